@@ -1,0 +1,18 @@
+#pragma once
+
+#include <ostream>
+#include <string>
+
+#include "ds/DsModel.h"
+
+namespace zr9::cli {
+
+// Prints a file of the block format: tables with id, label and conditions, columns with id
+// and label, rows with their kinds and values.
+void PrintDump(const TDsDatabase& db, std::ostream& out);
+void PrintDumpJson(const TDsDatabase& db, std::ostream& out);
+
+// `zr9man-cli dump FILE [--json]`; gives the exit status.
+int RunDump(const std::string& file, bool json);
+
+}  // namespace zr9::cli

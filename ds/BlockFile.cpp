@@ -1,0 +1,311 @@
+#include "ds/BlockFile.h"
+
+#include <optional>
+
+#include "ds/ByteCursor.h"
+#include "platform/FileSystem.h"
+
+namespace zr9 {
+
+namespace {
+
+constexpr std::size_t kHeaderSize = 33;
+constexpr std::size_t kTableCountOffset = 8;
+constexpr std::uint8_t kTagInteger = 1;
+constexpr std::uint8_t kTagFloat = 2;
+constexpr std::uint8_t kTagString = 16;
+
+std::uint8_t ByteOf(std::string_view bytes, std::size_t i) {
+    return static_cast<std::uint8_t>(bytes[i]);
+}
+std::uint16_t WordOf(std::string_view bytes, std::size_t i) {
+    return static_cast<std::uint16_t>(ByteOf(bytes, i) | (ByteOf(bytes, i + 1) << 8));
+}
+
+// A label or short string: `length` bytes and a terminator, or nothing when `length` is 0.
+// The terminator is not looked at.
+std::string ReadShortString(ByteReader& in, std::size_t length) {
+    if (length == 0) {
+        return {};
+    }
+    return std::string(in.Take(length + 1).substr(0, length));
+}
+
+void WriteShortString(ByteWriter& out, const std::string& text) {
+    out.Int32(static_cast<std::int32_t>(text.size()));
+    if (!text.empty()) {
+        out.Bytes(text);
+        out.Byte(0);
+    }
+}
+
+// The conditions block, whose tag has been read already.
+void ReadConditions(ByteReader& in, TDsTable& table) {
+    const std::size_t countOffset = in.Offset();
+    const std::uint16_t count = WordOf(in.Take(4), 0);
+    if (count > 255) {
+        throw in.At(RangeCheckError().WithDetail("a table announces " + std::to_string(count) +
+                                                 " conditions; at most 255 fit"),
+                    countOffset);
+    }
+    table.ConditionCount = static_cast<std::uint8_t>(count);
+    table.Conditions.Resize(count);
+    for (std::int64_t j = 1; j <= count; ++j) {
+        const std::uint16_t length = WordOf(in.Take(4), 0);
+        table.Conditions[j] += std::string(in.Take(length + std::size_t{1}).substr(0, length));
+    }
+}
+
+// Reads one value; false when its tag byte names no kind.
+bool ReadValue(ByteReader& in, TDsValue& value) {
+    value = TDsValue{};
+    switch (in.Byte()) {
+        case kTagInteger:
+            value.Kind = kKindInteger;
+            value.IntValue = in.Int32();
+            return true;
+        case kTagFloat:
+            value.Kind = kKindFloat;
+            value.FloatValue = in.Single();
+            return true;
+        case kTagString: {
+            value.Kind = kKindString;
+            const std::size_t lengthOffset = in.Offset();
+            const auto length = static_cast<std::uint32_t>(in.Int32());
+            if (length > kMaxStringValueLength) {
+                throw in.At(RangeCheckError().WithDetail(
+                                "string value of " + std::to_string(length) +
+                                " bytes; at most " + std::to_string(kMaxStringValueLength) +
+                                " are supported"),
+                            lengthOffset);
+            }
+            if (length > 0) {
+                const std::string_view bytes = in.Take(length + std::size_t{1});
+                value.Text = std::string(bytes.substr(0, bytes.find('\0')));
+            }
+            return true;
+        }
+        default:
+            value = TDsValue{};
+            return false;
+    }
+}
+
+// Reads a column after its "NDCO" tag: fixed part, label, four strings, values. Gives the
+// offset of a value of unknown kind, at which the reading of the file stops.
+std::optional<std::size_t> ReadColumn(ByteReader& in, std::int64_t table,
+                                      const TBlockFileRoom& room, TDsColumn& column) {
+    const std::string_view fixed = in.Take(24);
+    column.ValueCount = WordOf(fixed, 4);
+    column.Id = WordOf(fixed, 12);
+    column.Label = ReadShortString(in, ByteOf(fixed, 20));
+    const std::string_view unit = in.Take(13);
+    column.VAiU = ByteOf(unit, 4);
+    column.VASM = ReadShortString(in, ByteOf(unit, 9));
+    for (std::string* text : {&column.VAST, &column.VAIC, &column.VASC}) {
+        *text = ReadShortString(in, ByteOf(in.Take(8), 4));
+    }
+    column.Values.Resize(column.ValueCount + (room.SpareRows ? SpareRows(table) : 0));
+    for (std::int64_t r = 1; r <= column.ValueCount; ++r) {
+        const std::size_t valueOffset = in.Offset();
+        if (!ReadValue(in, column.Values[r])) {
+            return valueOffset;
+        }
+    }
+    return std::nullopt;
+}
+
+// Reads table t: fixed part, label, and its columns with their values (the conditions block
+// stands ahead of a column). Gives the offset where reading stopped, if it did.
+std::optional<std::size_t> ReadTable(ByteReader& in, std::int64_t t, const TBlockFileRoom& room,
+                                     TDsTable& table) {
+    const std::string_view fixed = in.Take(33);
+    table.ColumnCount = WordOf(fixed, 8);
+    table.Id = WordOf(fixed, 16);
+    table.VAiC = ByteOf(fixed, 24);
+    table.Label = ReadShortString(in, ByteOf(fixed, 29));
+    if (table.ColumnCount == 0 && in.Peek(4) == "Cond") {
+        // Conditions are looked for only ahead of a column: the next table would be read
+        // from the middle of this block.
+        throw in.Here(Error("Unsupported table").WithDetail(
+            "table " + std::to_string(t) + " has conditions but no columns"));
+    }
+    table.Columns.Resize(room.ColumnsPerTable > 0 ? room.ColumnsPerTable : table.ColumnCount);
+    for (std::int64_t c = 1; c <= table.ColumnCount; ++c) {
+        TDsColumn& column = table.Columns[c];
+        if (in.Take(4) != "NDCO") {
+            // Any other tag is taken as "Cond"; the column's own tag follows the block.
+            ReadConditions(in, table);
+            in.Skip(4);
+        }
+        if (const auto stoppedAt = ReadColumn(in, t, room, column)) {
+            return stoppedAt;
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::int32_t SpareRows(std::int64_t table) {
+    return (table == 14 || table == 16 || table == 19 || table == 49) ? 2047 : 9;
+}
+
+void ReadBlockFile(std::string_view bytes, const std::string& file, const TBlockFileRoom& room,
+                   TDsDatabase& into) {
+    into = TDsDatabase{};
+    ByteReader in(bytes, file);
+    into.Header = std::string(in.Take(kHeaderSize));
+    into.TableCount = ByteOf(into.Header, kTableCountOffset);
+    into.Tables.Resize(room.Tables > 0 ? room.Tables : into.TableCount);
+    for (std::int64_t t = 1; t <= into.TableCount; ++t) {
+        if (const auto stoppedAt = ReadTable(in, t, room, into.Tables[t])) {
+            into.ReadStoppedAt = *stoppedAt;
+            return;
+        }
+    }
+}
+
+namespace {
+
+std::string Where(std::int64_t t, std::int64_t c) {
+    return "table " + std::to_string(t) + ", column " + std::to_string(c);
+}
+
+// What the reader could not read back; checked before a byte is written.
+Error Unwritable(const std::string& file, const std::string& detail) {
+    return RangeCheckError().WithDetail(detail + "; the file is not written").InFile(file);
+}
+
+void CheckShortString(const std::string& text, const std::string& file, const std::string& what) {
+    if (text.size() > 255) {
+        throw Unwritable(file, what + " is longer than 255 bytes");
+    }
+}
+
+void WriteTable(ByteWriter& out, const TDsTable& table, std::int64_t t, const std::string& file) {
+    if (table.ColumnCount < 0 || table.ColumnCount > 0xFFFF) {
+        throw Unwritable(file, "table " + std::to_string(t) + " has " +
+                                   std::to_string(table.ColumnCount) + " columns");
+    }
+    if (table.ConditionCount > 0 && table.ColumnCount == 0) {
+        throw Unwritable(file, "table " + std::to_string(t) + " has conditions but no columns");
+    }
+    CheckShortString(table.Label, file, "the label of table " + std::to_string(t));
+    out.Bytes("NDTB");
+    out.Bytes("VAEn");
+    out.Int32(table.ColumnCount);
+    out.Bytes("VAId");
+    out.Int32(table.Id);
+    out.Bytes("VAiC");
+    out.Byte(table.VAiC);
+    out.Bytes("VALb");
+    WriteShortString(out, table.Label);
+    if (table.ConditionCount > 0) {
+        out.Bytes("Cond");
+        out.Int32(table.ConditionCount);
+        for (std::int64_t j = 1; j <= table.ConditionCount; ++j) {
+            const std::string& condition = table.Conditions[j];
+            if (condition.size() > 0xFFFF) {
+                throw Unwritable(file, "a condition of table " + std::to_string(t) +
+                                           " is longer than 65535 bytes");
+            }
+            out.Int32(static_cast<std::int32_t>(condition.size()));
+            out.Bytes(condition);
+            out.Byte(0);
+        }
+    }
+}
+
+void WriteValue(ByteWriter& out, const TDsValue& value, const std::string& file,
+                const std::string& where) {
+    switch (value.Kind) {
+        case kKindInteger:
+            out.Byte(kTagInteger);
+            out.Int32(value.IntValue);
+            return;
+        case kKindFloat:
+            out.Byte(kTagFloat);
+            out.Single(value.FloatValue);
+            return;
+        case kKindString:
+            if (value.Text.size() > kMaxStringValueLength) {
+                throw Unwritable(file, "a string value of " + where + " is longer than " +
+                                           std::to_string(kMaxStringValueLength) + " bytes");
+            }
+            out.Byte(kTagString);
+            out.Int32(static_cast<std::int32_t>(value.Text.size()));
+            if (!value.Text.empty()) {
+                out.Bytes(value.Text);
+                out.Byte(0);
+            }
+            return;
+        default:
+            throw Unwritable(file, where + " has a row without a value");
+    }
+}
+
+void WriteColumn(ByteWriter& out, const TDsColumn& column, std::int64_t t, std::int64_t c,
+                 const std::string& file) {
+    const std::string where = Where(t, c);
+    if (column.ValueCount < 0 || column.ValueCount > 0xFFFF ||
+        column.ValueCount > column.Values.Room()) {
+        throw Unwritable(file, where + " has " + std::to_string(column.ValueCount) + " rows");
+    }
+    CheckShortString(column.Label, file, "the label of " + where);
+    for (const std::string* text : {&column.VASM, &column.VAST, &column.VAIC, &column.VASC}) {
+        CheckShortString(*text, file, "a string of " + where);
+    }
+    out.Bytes("NDCO");
+    out.Bytes("VAEn");
+    out.Int32(column.ValueCount);
+    out.Bytes("VAId");
+    out.Int32(column.Id);
+    out.Bytes("VALb");
+    WriteShortString(out, column.Label);
+    out.Bytes("VAiU");
+    out.Byte(column.VAiU);
+    for (const auto& [tag, text] : {std::pair{"VASM", &column.VASM}, std::pair{"VAST", &column.VAST},
+                                    std::pair{"VAIC", &column.VAIC}, std::pair{"VASC", &column.VASC}}) {
+        out.Bytes(tag);
+        WriteShortString(out, *text);
+    }
+    for (std::int64_t r = 1; r <= column.ValueCount; ++r) {
+        WriteValue(out, column.Values[r], file, where + ", row " + std::to_string(r));
+    }
+}
+
+}  // namespace
+
+std::string WriteBlockFile(const TDsDatabase& db, const std::string& file) {
+    if (db.ReadStoppedAt) {
+        throw Error("File was read only in part")
+            .WithDetail("reading stopped at byte " + std::to_string(*db.ReadStoppedAt) +
+                        "; writing it back would lose the rest, so it is not written")
+            .InFile(file);
+    }
+    if (db.Header.size() != kHeaderSize ||
+        ByteOf(db.Header, kTableCountOffset) != db.TableCount || db.Tables.Room() < db.TableCount) {
+        throw Unwritable(file, "the header does not match the tables");
+    }
+    ByteWriter out;
+    out.Bytes(db.Header);
+    for (std::int64_t t = 1; t <= db.TableCount; ++t) {
+        const TDsTable& table = db.Tables[t];
+        WriteTable(out, table, t, file);
+        for (std::int64_t c = 1; c <= table.ColumnCount; ++c) {
+            WriteColumn(out, table.Columns[c], t, c, file);
+        }
+    }
+    return out.Take();
+}
+
+void LoadDatabase(TDsDatabase& db, const std::filesystem::path& path) {
+    ReadBlockFile(ReadWholeFile(path), path.string(), kDatabaseRoom, db);
+}
+
+void SaveDatabase(const TDsDatabase& db, const std::filesystem::path& path) {
+    ReplaceFile(path, WriteBlockFile(db, path.string()));
+}
+
+}  // namespace zr9

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "ds/DsModel.h"
+
+namespace zr9 {
+
+// How much room a file of the block format gets in memory.
+struct TBlockFileRoom {
+    // Fixed room for tables, and for the columns of each table; 0 gives exactly what the file
+    // holds. A file that needs more fails with "Range check error" at the first item that
+    // does not fit.
+    std::int32_t Tables = 0;
+    std::int32_t ColumnsPerTable = 0;
+    // Room for rows that the merges add behind the loaded ones.
+    bool SpareRows = true;
+};
+
+inline constexpr TBlockFileRoom kDatabaseRoom{0, 0, true};
+
+// Rows a loaded column can take beyond its values: many in the tables the merges extend
+// (tracks, sceneries, missions, races), a few elsewhere.
+std::int32_t SpareRows(std::int64_t table);
+
+// The longest string value the format supports here.
+inline constexpr std::uint32_t kMaxStringValueLength = 1'023'999;
+
+// Reads a whole file of the block format into `into`, replacing its content. What was read
+// before an error stays. A value of unknown kind stops the reading quietly and marks the
+// model as read only in part (ReadStoppedAt).
+void ReadBlockFile(std::string_view bytes, const std::string& file, const TBlockFileRoom& room,
+                   TDsDatabase& into);
+
+// The bytes of the model in the block format. Refuses, naming `file`, a model that was read
+// only in part or that the format cannot hold, so that no such file is ever written.
+std::string WriteBlockFile(const TDsDatabase& db, const std::string& file);
+
+void LoadDatabase(TDsDatabase& db, const std::filesystem::path& path);
+// Writes the database through a temporary file that replaces the old one only when complete.
+void SaveDatabase(const TDsDatabase& db, const std::filesystem::path& path);
+
+}  // namespace zr9

@@ -1,0 +1,91 @@
+#include "ds/TextRef.h"
+
+#include <limits>
+
+#include "common/Error.h"
+
+namespace zr9 {
+
+namespace {
+
+constexpr std::int64_t kTextTable = 1;
+constexpr std::int64_t kTextColumn = 3;
+
+// Appends the decimal digit `c` to `value`, failing on anything but a digit or on overflow.
+std::int32_t AppendDigit(std::int32_t value, char c, bool negative) {
+    if (c < '0' || c > '9') {
+        throw InvalidInteger(std::string(1, c));
+    }
+    const std::int64_t digit = c - '0';
+    const std::int64_t next = std::int64_t{value} * 10 + (negative ? -digit : digit);
+    if (next > std::numeric_limits<std::int32_t>::max() ||
+        next < std::numeric_limits<std::int32_t>::min()) {
+        throw IntegerOverflow();
+    }
+    return static_cast<std::int32_t>(next);
+}
+
+// Text number `number`, or "" for a row that holds no text (also one past the room).
+std::string GameText(const TDsDatabase& db, std::int64_t number) {
+    const TDsColumn& texts = db.Tables[kTextTable].Columns[kTextColumn];
+    const std::int64_t row = number + 1;
+    return texts.Values.Has(row) ? texts.Values[row].Text : std::string();
+}
+
+}  // namespace
+
+std::string ResolveTextRef(const TDsDatabase& db, std::string_view text) {
+    if (text.size() < 2) {
+        return {};
+    }
+    if (text[0] != '[') {
+        return std::string(text);
+    }
+    // Positions count from 0 here; the digits run from position 1 until "]" or ":", and the
+    // last character is never taken as a digit.
+    std::int32_t number = 0;
+    std::size_t p = 1;
+    do {
+        number = AppendDigit(number, text[p], false);
+        ++p;
+    } while (p < text.size() - 1 && text[p] != ']' && text[p] != ':');
+    if (p < text.size() && text[p] == ':') {
+        return {};
+    }
+    const std::string_view rest = p + 1 < text.size() ? text.substr(p + 1) : std::string_view();
+    return GameText(db, number) + std::string(rest);
+}
+
+std::int32_t NumberAfterNthSpace(std::string_view text, int n) {
+    if (n < 1) {
+        throw RangeCheckError();
+    }
+    if (text.empty()) {
+        return 0;
+    }
+    // p counts from 1; position 0 stands before the text. Each round moves back at least once
+    // and stops on a space or at the start.
+    std::size_t p = text.size();
+    for (int round = 0; round < n; ++round) {
+        if (p == 0) {
+            throw RangeCheckError();
+        }
+        --p;
+        while (p > 0 && text[p - 1] != ' ') {
+            --p;
+        }
+    }
+    // The number runs from position p + 1 to the next space or the end of the text.
+    const bool negative = text[p] == '-' && p + 1 < text.size() && text[p + 1] != ' ';
+    if (negative) {
+        ++p;
+    }
+    std::int32_t value = 0;
+    do {
+        ++p;
+        value = AppendDigit(value, text[p - 1], negative);
+    } while (p != text.size() && text[p] != ' ');
+    return value;
+}
+
+}  // namespace zr9

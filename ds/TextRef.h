@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "ds/DsModel.h"
+
+namespace zr9 {
+
+// The text the game shows for a database value: "[12]abc" is text 12 of the text table
+// (table 1, column 3, row 13) followed by "abc"; "[7:2]" is empty. A value that does not begin
+// with "[" is a name already and stands for itself.
+std::string ResolveTextRef(const TDsDatabase& db, std::string_view text);
+
+// The number written after the n-th space counted from the end of a list line (n >= 1): the
+// hidden record numbers behind the visible text. A minus sign in front is read as one.
+std::int32_t NumberAfterNthSpace(std::string_view text, int n);
+
+}  // namespace zr9
