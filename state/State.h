@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "addons/CarRecords.h"
+#include "addons/MissionRecords.h"
+#include "addons/SceneryRecords.h"
+#include "common/OneBased.h"
+#include "ds/DsModel.h"
+#include "profiles/ProfileRecords.h"
+
+namespace zr9 {
+
+// Everything the tool knows while it runs: the game folder, the database, the careers and
+// the catalogue, filled at start-up. Procedures take it by reference, so every test starts
+// from a fresh state.
+struct TState {
+    std::string GameFolder;  // native, ending in one separator
+    TDsDatabase Database;
+
+    OneBased<TProfile> Profiles{kMaxProfiles};
+    std::int32_t ProfileCount = 0;
+    OneBased<TCareer> Careers{kMaxProfiles};
+
+    OneBased<TCar> Cars{kMaxCars};
+    std::int32_t CarCount = 0;
+
+    OneBased<TScenery> Sceneries{kMaxSceneries};
+    std::int32_t SceneryCount = 0;
+
+    OneBased<TMission> Missions{kMaxMissions};
+    std::int32_t MissionCount = 0;
+};
+
+}  // namespace zr9
