@@ -1,0 +1,259 @@
+#include "ds/BlockFile.h"
+
+#include <gtest/gtest.h>
+
+#include "common/Error.h"
+#include "tests/support/TempFolder.h"
+
+namespace zr9 {
+namespace {
+
+using namespace std::string_literals;
+using test::ReadBytes;
+using test::TempFolder;
+using test::WriteBytes;
+
+// One table with two conditions (the first empty) and one column of five values: every fixed
+// byte pattern of the format in a file small enough to read.
+const std::string kHeader = "ZR9DSHDR\x01" + std::string(24, 'h');
+const std::string kTable = "NDTBVAEn\x01\0\0\0VAId\x07\0\0\0VAiC\x05VALb\0\0\0\0"s;
+const std::string kConditions = "Cond\x02\0\0\0\0\0\0\0\0\x03\0\0\0a=b\0"s;
+const std::string kColumn =
+    "NDCOVAEn\x05\0\0\0VAId\x02\0\0\0VALb\x03\0\0\0Car\0VAiU\x09VASM\0\0\0\0VAST\x02\0\0\0ab\0"
+    "VAIC\0\0\0\0VASC\0\0\0\0"s;
+const std::string kValues =
+    "\x01\xFF\xFF\xFF\xFF"          // integer -1
+    "\x02\0\0\x80\x3F"              // float 1.0
+    "\x10\0\0\0\0"                  // empty string: no terminator
+    "\x10\x03\0\0\0abc\0"           // "abc"
+    "\x02\0\0\x20\xC0"s;            // float -2.5
+const std::string kFile = kHeader + kTable + kConditions + kColumn + kValues;
+
+TDsDatabase Read(const std::string& bytes) {
+    TDsDatabase db;
+    ReadBlockFile(bytes, "zr9.ds", kDatabaseRoom, db);
+    return db;
+}
+
+std::string Replace(std::string bytes, const std::string& from, const std::string& to) {
+    const auto at = bytes.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    return bytes.replace(at, from.size(), to);
+}
+
+TEST(BlockFile, ReadsEveryFieldOfASmallFile) {
+    const TDsDatabase db = Read(kFile);
+    EXPECT_EQ(db.Header, kHeader);
+    ASSERT_EQ(db.TableCount, 1);
+    const TDsTable& table = db.Tables[1];
+    EXPECT_EQ(table.Id, 7);
+    EXPECT_EQ(table.VAiC, 5);
+    EXPECT_EQ(table.Label, "");
+    ASSERT_EQ(table.ConditionCount, 2);
+    EXPECT_EQ(table.Conditions[1], "");
+    EXPECT_EQ(table.Conditions[2], "a=b");
+    const TDsColumn& column = table.Columns[1];
+    EXPECT_EQ(column.Id, 2);
+    EXPECT_EQ(column.Label, "Car");
+    EXPECT_EQ(column.VAiU, 9);
+    EXPECT_EQ(column.VAST, "ab");
+    ASSERT_EQ(column.ValueCount, 5);
+    EXPECT_EQ(column.Values[1], (TDsValue{kKindInteger, -1, 0.0f, ""}));
+    EXPECT_EQ(column.Values[2], (TDsValue{kKindFloat, 0, 1.0f, ""}));
+    EXPECT_EQ(column.Values[3], (TDsValue{kKindString, 0, 0.0f, ""}));
+    EXPECT_EQ(column.Values[4], (TDsValue{kKindString, 0, 0.0f, "abc"}));
+    EXPECT_EQ(column.Values[5], (TDsValue{kKindFloat, 0, -2.5f, ""}));
+    EXPECT_FALSE(db.ReadStoppedAt);
+}
+
+TEST(BlockFile, WritesBackByteForByte) { EXPECT_EQ(WriteBlockFile(Read(kFile), "zr9.ds"), kFile); }
+
+TEST(BlockFile, NegativeZeroIsWrittenAsZero) {
+    TDsDatabase db = Read(kFile);
+    db.Tables[1].Columns[1].Values[2].FloatValue = -0.0f;
+    EXPECT_EQ(WriteBlockFile(db, "zr9.ds"), Replace(kFile, "\x02\0\0\x80\x3F"s, "\x02\0\0\0\0"s));
+}
+
+// Files outside the round-trip conditions: what the next save makes of them.
+TEST(BlockFile, NormalisesWhatItDoesNotKeep) {
+    struct Case {
+        const char* what;
+        std::string input;
+        std::string written;
+    };
+    const std::vector<Case> cases = {
+        {"column count with upper bytes", Replace(kFile, "VAEn\x01\0\0\0"s, "VAEn\x01\0\x01\0"s),
+         kFile},
+        {"value count with upper bytes", Replace(kFile, "VAEn\x05\0\0\0"s, "VAEn\x05\0\x02\0"s),
+         kFile},
+        {"unknown tags", Replace(Replace(kFile, "NDTB", "XXXX"), "VASC", "YYYY"), kFile},
+        {"label terminator", Replace(kFile, "Car\0"s, "CarX"), kFile},
+        {"bytes after the last table", kFile + "trailing", kFile},
+        {"string cut at a 0 byte", Replace(kFile, "abc\0"s, "a\0c\0"s),
+         Replace(kFile, "\x10\x03\0\0\0abc\0"s, "\x10\x01\0\0\0a\0"s)},
+        {"conditions block of 0 conditions",
+         Replace(kFile, kConditions, "Cond\0\0\0\0"s),
+         Replace(kFile, kConditions, "")},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(WriteBlockFile(Read(c.input), "zr9.ds"), c.written) << c.what;
+    }
+}
+
+TEST(BlockFile, ASecondConditionsBlockAppendsToTheFirst) {
+    // Two columns, each with a conditions block ahead of it.
+    const std::string twoColumns = Replace(kHeader + kTable, "VAEn\x01", "VAEn\x02") +
+                                   kConditions + kColumn + kValues +
+                                   "Cond\x01\0\0\0\x02\0\0\0xy\0"s + kColumn + kValues;
+    const TDsTable table = Read(twoColumns).Tables[1];
+    EXPECT_EQ(table.ConditionCount, 1);
+    EXPECT_EQ(table.Conditions[1], "xy");
+}
+
+TEST(BlockFile, EveryCutOfAValidFileFailsAndLeavesTheFileAsItWas) {
+    TempFolder folder;
+    const auto path = folder / "zr9.ds";
+    for (std::size_t size = 0; size < kFile.size(); ++size) {
+        const std::string cut = kFile.substr(0, size);
+        WriteBytes(path, cut);
+        TDsDatabase db;
+        try {
+            LoadDatabase(db, path);
+            ADD_FAILURE() << "cut at " << size << " was accepted";
+        } catch (const Error& error) {
+            EXPECT_EQ(error.Text(), "Read beyond end of file") << size;
+            EXPECT_EQ(error.File(), path.string());
+            ASSERT_TRUE(error.Offset());
+            EXPECT_LE(*error.Offset(), size);
+        }
+        EXPECT_EQ(ReadBytes(path), cut);
+    }
+}
+
+TEST(BlockFile, RejectsWhatTheFormatCannotHold) {
+    struct Case {
+        const char* what;
+        std::string input;
+        const char* text;
+        std::size_t offset;
+    };
+    const std::size_t conditionsAt = kHeader.size() + kTable.size();
+    const std::size_t stringAt = kFile.find("\x10\x03") + 1;
+    const std::vector<Case> cases = {
+        {"256 conditions", Replace(kFile, "Cond\x02\0"s, "Cond\0\x01"s), "Range check error",
+         conditionsAt + 4},
+        {"string of 1,024,000 bytes", Replace(kFile, "\x10\x03\0\0\0"s, "\x10\0\xA0\x0F\0"s),
+         "Range check error", stringAt},
+        {"string of negative length", Replace(kFile, "\x10\x03\0\0\0"s, "\x10\xFF\xFF\xFF\xFF"s),
+         "Range check error", stringAt},
+        {"conditions but no columns",
+         Replace(kFile, "VAEn\x01\0\0\0VAId\x07"s, "VAEn\0\0\0\0VAId\x07"s), "Unsupported table",
+         conditionsAt},
+    };
+    for (const Case& c : cases) {
+        try {
+            Read(c.input);
+            ADD_FAILURE() << c.what;
+        } catch (const Error& error) {
+            EXPECT_EQ(error.Text(), c.text) << c.what;
+            EXPECT_EQ(error.File(), "zr9.ds") << c.what;
+            EXPECT_EQ(error.Offset(), c.offset) << c.what;
+        }
+    }
+}
+
+TEST(BlockFile, UnknownValueTagStopsReadingAndTheFileIsNeverWrittenBack) {
+    TempFolder folder;
+    const auto path = folder / "zr9.ds";
+    const std::string damaged = Replace(kFile, "\x10\x03\0\0\0abc\0"s, "\x07\x03\0\0\0abc\0"s);
+    WriteBytes(path, damaged);
+
+    TDsDatabase db;
+    LoadDatabase(db, path);
+    EXPECT_EQ(db.ReadStoppedAt, kFile.find("\x10\x03"));
+    const TDsColumn& column = db.Tables[1].Columns[1];
+    EXPECT_EQ(column.Values[3].Kind, kKindString);
+    EXPECT_EQ(column.Values[4].Kind, kKindNone);
+
+    try {
+        SaveDatabase(db, path);
+        FAIL();
+    } catch (const Error& error) {
+        EXPECT_EQ(error.Text(), "File was read only in part");
+        EXPECT_EQ(error.File(), path.string());
+    }
+    EXPECT_EQ(ReadBytes(path), damaged);
+}
+
+TEST(BlockFile, RefusesToWriteAModelItCouldNotReadBack) {
+    struct Case {
+        const char* what;
+        void (*change)(TDsDatabase&);
+    };
+    const std::vector<Case> cases = {
+        {"row without a value", [](TDsDatabase& db) { db.Tables[1].Columns[1].ValueCount = 6; }},
+        {"label of 256 bytes", [](TDsDatabase& db) { db.Tables[1].Label = std::string(256, 'x'); }},
+        {"conditions but no columns", [](TDsDatabase& db) { db.Tables[1].ColumnCount = 0; }},
+        {"string value too long",
+         [](TDsDatabase& db) {
+             db.Tables[1].Columns[1].Values[4].Text = std::string(kMaxStringValueLength + 1, 'x');
+         }},
+    };
+    TempFolder folder;
+    const auto path = folder / "zr9.ds";
+    WriteBytes(path, kFile);
+    for (const Case& c : cases) {
+        TDsDatabase db = Read(kFile);
+        c.change(db);
+        try {
+            SaveDatabase(db, path);
+            ADD_FAILURE() << c.what;
+        } catch (const Error& error) {
+            EXPECT_EQ(error.Text(), "Range check error") << c.what;
+            EXPECT_EQ(error.File(), path.string()) << c.what;
+        }
+        EXPECT_EQ(ReadBytes(path), kFile) << c.what;
+    }
+}
+
+TEST(BlockFile, LoadedColumnsHaveRoomForAddedRows) {
+    // 49 tables of one column with two values each.
+    TDsDatabase source;
+    source.Header = std::string(33, '\0');
+    source.Header[8] = 49;
+    source.TableCount = 49;
+    source.Tables.Resize(49);
+    for (std::int64_t t = 1; t <= 49; ++t) {
+        TDsTable& table = source.Tables[t];
+        table.ColumnCount = 1;
+        table.Columns.Resize(1);
+        table.Columns[1].ValueCount = 2;
+        table.Columns[1].Values.Resize(2);
+        table.Columns[1].Values[1] = {kKindInteger, 1, 0.0f, ""};
+        table.Columns[1].Values[2] = {kKindInteger, 2, 0.0f, ""};
+    }
+    const TDsDatabase db = Read(WriteBlockFile(source, "zr9.ds"));
+    for (std::int64_t t = 1; t <= 49; ++t) {
+        const bool extended = t == 14 || t == 16 || t == 19 || t == 49;
+        const auto& values = db.Tables[t].Columns[1].Values;
+        EXPECT_EQ(values.Room(), extended ? 2 + 2047 : 2 + 9) << "table " << t;
+        EXPECT_EQ(values[values.Room()].Kind, kKindNone);
+        EXPECT_THROW(values[values.Room() + 1], Error);
+    }
+    EXPECT_THROW(db.Tables[50], Error);
+}
+
+TEST(BlockFile, MissingFileIsReportedWithItsName) {
+    TempFolder folder;
+    TDsDatabase db;
+    try {
+        LoadDatabase(db, folder / "zr9.ds");
+        FAIL();
+    } catch (const Error& error) {
+        EXPECT_EQ(error.Text(), "File not found");
+        EXPECT_EQ(error.File(), (folder / "zr9.ds").string());
+    }
+}
+
+}  // namespace
+}  // namespace zr9

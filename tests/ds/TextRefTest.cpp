@@ -1,0 +1,99 @@
+#include "ds/TextRef.h"
+
+#include <gtest/gtest.h>
+
+#include "common/Error.h"
+
+namespace zr9 {
+namespace {
+
+// A text table of texts 0 to 12 ("text 0" ...), with the database's room for 9 more rows.
+TDsDatabase TextTable() {
+    TDsDatabase db;
+    db.TableCount = 1;
+    db.Tables.Resize(1);
+    TDsTable& table = db.Tables[1];
+    table.ColumnCount = 3;
+    table.Columns.Resize(3);
+    TDsColumn& texts = table.Columns[3];
+    texts.ValueCount = 13;
+    texts.Values.Resize(13 + 9);
+    for (int n = 0; n <= 12; ++n) {
+        texts.Values[n + 1] = {kKindString, 0, 0.0f, "text " + std::to_string(n)};
+    }
+    return db;
+}
+
+TEST(ResolveTextRef, ResolvesReferencesIntoTheTextTable) {
+    struct Case {
+        const char* value;
+        const char* expected;
+    };
+    const TDsDatabase db = TextTable();
+    for (const Case& c : {Case{"[0]", "text 0"}, Case{"[12]", "text 12"},
+                          Case{"[12]abc", "text 12abc"}, Case{"[7:2]", ""},
+                          Case{"[12", "text 1"},  // the last character is never a digit
+                          Case{"[1", "text 1"}, Case{"", ""}, Case{"[", ""},
+                          Case{"[20]x", "x"},            // inside the room, no text yet
+                          Case{"[99999]x", "x"},         // past the room
+                          Case{"Alps", "Alps"}}) {       // a plain name stands for itself
+        EXPECT_EQ(ResolveTextRef(db, c.value), c.expected) << c.value;
+    }
+}
+
+TEST(ResolveTextRef, NonDigitsAndOverflowFail) {
+    const TDsDatabase db = TextTable();
+    struct Case {
+        const char* value;
+        const char* error;
+    };
+    for (const Case& c : {Case{"[a]", "'a' is not a valid integer value"},
+                          Case{"[]", "']' is not a valid integer value"},
+                          Case{"[1 2]", "' ' is not a valid integer value"},
+                          Case{"[99999999999]", "Integer overflow"}}) {
+        try {
+            ResolveTextRef(db, c.value);
+            ADD_FAILURE() << c.value;
+        } catch (const Error& error) {
+            EXPECT_EQ(error.Text(), c.error) << c.value;
+        }
+    }
+}
+
+TEST(NumberAfterNthSpace, ReadsTheHiddenNumbersOfAListLine) {
+    const std::string pad(106, ' ');
+    struct Case {
+        std::string line;
+        int n;
+        std::int32_t expected;
+    };
+    for (const Case& c : {Case{"Item" + pad + "15", 1, 15}, Case{"Car" + pad + "3 12", 2, 3},
+                          Case{"Car" + pad + "3 12", 1, 12}, Case{"", 1, 0}, Case{"42", 1, 42},
+                          Case{"7 8", 2, 7},  // exactly n - 1 spaces: read from the start
+                          Case{"\xA0Racer" + pad + "3 -120", 1, -120},
+                          Case{"Racer" + pad + "-3 5", 2, -3}}) {
+        EXPECT_EQ(NumberAfterNthSpace(c.line, c.n), c.expected) << c.line << " n=" << c.n;
+    }
+}
+
+TEST(NumberAfterNthSpace, FailsOnTooFewSpacesNonDigitsAndOverflow) {
+    struct Case {
+        std::string line;
+        int n;
+        const char* error;
+    };
+    for (const Case& c : {Case{"a 5", 3, "Range check error"}, Case{"a 5", 0, "Range check error"},
+                          Case{"Car 1x", 1, "'x' is not a valid integer value"},
+                          Case{"Car -", 1, "'-' is not a valid integer value"},
+                          Case{"Car 99999999999", 1, "Integer overflow"}}) {
+        try {
+            NumberAfterNthSpace(c.line, c.n);
+            ADD_FAILURE() << c.line;
+        } catch (const Error& error) {
+            EXPECT_EQ(error.Text(), c.error) << c.line;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace zr9

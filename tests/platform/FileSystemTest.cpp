@@ -1,0 +1,137 @@
+#include "platform/FileSystem.h"
+
+#include <dirent.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include "common/Error.h"
+#include "tests/support/TempFolder.h"
+
+namespace zr9 {
+namespace {
+
+namespace fs = std::filesystem;
+using test::ReadBytes;
+using test::TempFolder;
+using test::WriteBytes;
+
+std::vector<std::string> RawListing(const fs::path& folder) {
+    std::vector<std::string> names;
+    DIR* dir = ::opendir(folder.c_str());
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string name = entry->d_name;
+        if (name != "." && name != "..") {
+            names.push_back(name);
+        }
+    }
+    ::closedir(dir);
+    return names;
+}
+
+TEST(ListFolder, GivesEntriesInFileSystemOrderAndFlagsNamesTheGameCannotUse) {
+    TempFolder folder;
+    for (const char* name : {"b", "A", "c_", "a?b", "\u00C9lan", "\xFF"}) {
+        fs::create_directories(folder / name);
+    }
+    WriteBytes(folder / "notes.txt", "x");
+
+    const std::vector<TFolderEntry> entries = ListFolder(folder.Path());
+    std::vector<std::string> names;
+    for (const TFolderEntry& entry : entries) {
+        names.push_back(entry.NativeName);
+        const bool usable = entry.NativeName != "a?b" && entry.NativeName != "\xFF";
+        EXPECT_EQ(entry.Usable, usable) << entry.NativeName;
+        EXPECT_EQ(entry.IsFolder, entry.NativeName != "notes.txt") << entry.NativeName;
+        if (entry.NativeName == "\u00C9lan") {
+            EXPECT_EQ(entry.Name, "\xC9lan");
+        }
+    }
+    EXPECT_EQ(names, RawListing(folder.Path()));
+}
+
+TEST(ListFolder, MissingFolderIsReportedWithItsName) {
+    TempFolder folder;
+    try {
+        ListFolder(folder / "nothing");
+        FAIL();
+    } catch (const Error& error) {
+        EXPECT_EQ(error.Text(), "File not found");
+        EXPECT_EQ(error.File(), (folder / "nothing").string());
+    }
+}
+
+TEST(ReadWholeFile, MissingFileNamesTheFile) {
+    TempFolder folder;
+    try {
+        ReadWholeFile(folder / "zr9.ds");
+        FAIL();
+    } catch (const Error& error) {
+        EXPECT_EQ(error.Text(), "File not found");
+        EXPECT_NE(std::string(error.what()).find("zr9.ds"), std::string::npos);
+    }
+}
+
+TEST(ReadFilePrefix, StopsAtTheLimitOrTheEnd) {
+    TempFolder folder;
+    WriteBytes(folder / "car", "0123456789");
+    EXPECT_EQ(ReadFilePrefix(folder / "car", 4), "0123");
+    EXPECT_EQ(ReadFilePrefix(folder / "car", 100), "0123456789");
+}
+
+TEST(CopyFileNoOverwrite, CopiesOnceAndNeverOverwrites) {
+    TempFolder folder;
+    WriteBytes(folder / "zr9.ds", "first");
+    EXPECT_TRUE(CopyFileNoOverwrite(folder / "zr9.ds", folder / "ZR9.bak"));
+    WriteBytes(folder / "zr9.ds", "second");
+    EXPECT_FALSE(CopyFileNoOverwrite(folder / "zr9.ds", folder / "ZR9.bak"));
+    EXPECT_EQ(ReadBytes(folder / "ZR9.bak"), "first");
+    EXPECT_FALSE(CopyFileNoOverwrite(folder / "missing", folder / "other.bak"));
+    EXPECT_FALSE(fs::exists(folder / "other.bak"));
+}
+
+TEST(RenameNoReplace, FailsWhenTheTargetExistsAndTouchesNeither) {
+    TempFolder folder;
+    WriteBytes(folder / "Career.zrc", "old");
+    WriteBytes(folder / "Career.new", "new");
+    EXPECT_FALSE(RenameNoReplace(folder / "Career.new", folder / "Career.zrc"));
+    EXPECT_EQ(ReadBytes(folder / "Career.zrc"), "old");
+    EXPECT_EQ(ReadBytes(folder / "Career.new"), "new");
+
+    EXPECT_TRUE(RenameNoReplace(folder / "Career.zrc", folder / "Career 2008-12-20 14-05-09.bak"));
+    EXPECT_TRUE(RenameNoReplace(folder / "Career.new", folder / "Career.zrc"));
+    EXPECT_EQ(ReadBytes(folder / "Career.zrc"), "new");
+    EXPECT_EQ(ReadBytes(folder / "Career 2008-12-20 14-05-09.bak"), "old");
+}
+
+TEST(ReplaceFile, ReplacesWholeKeepsPermissionsAndLeavesNoTemporaryFile) {
+    TempFolder folder;
+    const fs::path script = folder / "Runtime.fxp";
+    WriteBytes(script, "old content that is longer");
+    ::chmod(script.c_str(), 0640);
+
+    ReplaceFile(script, "new");
+
+    EXPECT_EQ(ReadBytes(script), "new");
+    struct stat info {};
+    ::stat(script.c_str(), &info);
+    EXPECT_EQ(info.st_mode & 0777, 0640u);
+    EXPECT_EQ(RawListing(folder.Path()), std::vector<std::string>{"Runtime.fxp"});
+}
+
+TEST(ReplaceFile, WritesTheFileBehindALink) {
+    TempFolder folder;
+    WriteBytes(folder / "real.ds", "old");
+    fs::create_symlink(folder / "real.ds", folder / "zr9.ds");
+    ReplaceFile(folder / "zr9.ds", "new");
+    EXPECT_TRUE(fs::is_symlink(folder / "zr9.ds"));
+    EXPECT_EQ(ReadBytes(folder / "real.ds"), "new");
+}
+
+TEST(ReplaceFile, AFailedWriteLeavesNoFileBehind) {
+    TempFolder folder;
+    EXPECT_THROW(ReplaceFile(folder / "missing" / "zr9.ds", "x"), Error);
+    EXPECT_FALSE(fs::exists(folder / "missing"));
+}
+
+}  // namespace
+}  // namespace zr9

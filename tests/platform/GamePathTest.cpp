@@ -1,0 +1,56 @@
+#include "platform/GamePath.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/support/TempFolder.h"
+
+namespace zr9 {
+namespace {
+
+namespace fs = std::filesystem;
+using test::TempFolder;
+using test::WriteBytes;
+
+TEST(GameFolder, EndsInExactlyOneSeparator) {
+    struct Case {
+        const char* folder;
+        const char* expected;
+    };
+    for (const Case& c : {Case{"/", "/"}, Case{"/games/Zyrax 9", "/games/Zyrax 9/"},
+                          Case{"/games/Zyrax 9/", "/games/Zyrax 9/"}, Case{"/games//", "/games/"}}) {
+        EXPECT_EQ(MakeGameFolder(c.folder), c.expected) << c.folder;
+    }
+}
+
+TEST(GamePath, MatchesEveryComponentWhateverItsLetterCase) {
+    TempFolder game;
+    WriteBytes(game / "frontend" / "ZR9.DS", "db");
+    EXPECT_EQ(ResolveGamePath(game.Path(), "FrontEnd\\zr9.ds"), game / "frontend" / "ZR9.DS");
+    EXPECT_EQ(ResolveGamePath(game.Path(), "FrontEnd\\ZR9.ds"), game / "frontend" / "ZR9.DS");
+}
+
+TEST(GamePath, PrefersTheExactSpelling) {
+    TempFolder game;
+    WriteBytes(game / "FrontEnd" / "zr9.ds", "a");
+    WriteBytes(game / "frontend" / "zr9.ds", "b");
+    EXPECT_EQ(ResolveGamePath(game.Path(), "FrontEnd\\zr9.ds"), game / "FrontEnd" / "zr9.ds");
+    EXPECT_EQ(ResolveGamePath(game.Path(), "frontend\\zr9.ds"), game / "frontend" / "zr9.ds");
+}
+
+TEST(GamePath, MissingComponentsKeepTheGivenSpelling) {
+    TempFolder game;
+    fs::create_directories(game / "frontend");
+    EXPECT_EQ(ResolveGamePath(game.Path(), "FrontEnd\\ZR9.bak"), game / "frontend" / "ZR9.bak");
+    EXPECT_EQ(ResolveGamePath(game.Path(), "AddOns\\Sceneries\\"), game / "AddOns" / "Sceneries");
+}
+
+TEST(GamePath, FoldsAsciiLettersOnlyAndConvertsNames) {
+    TempFolder game;
+    fs::create_directories(game / "\u00E9lan");
+    // É and é differ: only a to z are folded, as the game's file system does for these names.
+    EXPECT_EQ(ResolveGamePath(game.Path(), "\xC9LAN"), game / "\u00C9LAN");
+    EXPECT_EQ(ResolveGamePath(game.Path(), "\xE9LAN"), game / "\u00E9lan");
+}
+
+}  // namespace
+}  // namespace zr9

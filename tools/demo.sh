@@ -1,0 +1,13 @@
+#!/bin/sh
+# Sets up everything, makes a demo game folder in ./demo and runs ZR9 Manager on it.
+set -eu
+cd "$(dirname "$0")/.."
+
+tools/install-deps.sh
+cmake --preset release >/dev/null
+cmake --build --preset release
+
+if [ ! -d demo ]; then
+    build/release/tools/zr9-gamegen demo --preset demo
+fi
+build/release/cli/zr9man-cli dump demo/FrontEnd/zr9.ds

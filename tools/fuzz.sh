@@ -1,0 +1,27 @@
+#!/bin/sh
+# Runs every fuzzer of the sanitize build for a bounded time each; fails on any finding.
+# Seeds come from a generated game folder.
+set -eu
+cd "$(dirname "$0")/.."
+seconds="${1:-60}"
+build=build/sanitize
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+"$build/tools/zr9-gamegen" "$work/game" --preset demo >/dev/null
+
+run() {
+    name=$1
+    shift
+    mkdir -p "$work/corpus-$name"
+    for seed in "$@"; do
+        cp "$seed" "$work/corpus-$name/" 2>/dev/null || true
+    done
+    echo "fuzzing $name for ${seconds}s"
+    "$build/fuzz/$name" -max_total_time="$seconds" -max_len=65536 -timeout=10 \
+        -artifact_prefix="$work/" -print_final_stats=1 "$work/corpus-$name" 2>"$work/$name.log" ||
+        { tail -n 60 "$work/$name.log"; exit 1; }
+    grep -E "stat::number_of_executed_units|Done" "$work/$name.log" || true
+}
+
+run fuzz_block_file "$work"/game/AddOns/autos/*/EditCar.car "$work"/game/ZR9-Saves/*/*

@@ -1,0 +1,19 @@
+#!/bin/sh
+# Sets up everything and runs every test: the unit and end-to-end tests in an optimised build
+# (warnings are errors, benchmarks built), again under AddressSanitizer and
+# UndefinedBehaviorSanitizer, then each fuzzer for a bounded time.
+set -eu
+cd "$(dirname "$0")/.."
+fuzz_seconds="${ZR9_FUZZ_SECONDS:-60}"
+
+tools/install-deps.sh
+
+cmake --preset ci
+cmake --build --preset ci
+ctest --preset ci
+
+cmake --preset sanitize
+cmake --build --preset sanitize
+ctest --preset sanitize
+
+tools/fuzz.sh "$fuzz_seconds"
