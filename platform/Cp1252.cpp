@@ -112,6 +112,21 @@ std::optional<std::string> Utf8ToCp1252(std::string_view utf8) {
     return out;
 }
 
+std::string Utf8ToCp1252Lossy(std::string_view utf8) {
+    std::string out;
+    std::size_t pos = 0;
+    while (pos < utf8.size()) {
+        const std::size_t start = pos;
+        const auto cp = DecodeUtf8(utf8, pos);
+        const auto byte = cp ? ByteOf(*cp) : std::nullopt;
+        out += byte ? static_cast<char>(*byte) : '?';
+        if (pos == start) {
+            ++pos;
+        }
+    }
+    return out;
+}
+
 bool IsWindowsFileName(std::string_view cp1252) {
     if (cp1252.empty()) {
         return false;

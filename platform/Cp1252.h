@@ -16,6 +16,10 @@ std::string Cp1252ToUtf8(std::string_view cp1252);
 // holds a character that Windows-1252 lacks.
 std::optional<std::string> Utf8ToCp1252(std::string_view utf8);
 
+// The Windows-1252 form of a UTF-8 text for messages: a character without one, or a byte
+// that is not UTF-8, becomes "?".
+std::string Utf8ToCp1252Lossy(std::string_view utf8);
+
 // Whether Windows could hold a file or folder of this name (Windows-1252 bytes): no control
 // characters and none of \ / : * ? " < > |.
 bool IsWindowsFileName(std::string_view cp1252);

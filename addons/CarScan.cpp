@@ -1,0 +1,7 @@
+#include "addons/CarScan.h"
+
+namespace zr9 {
+
+void ScanCars(TState&, View&) {}
+
+}  // namespace zr9

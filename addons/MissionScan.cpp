@@ -1,0 +1,7 @@
+#include "addons/MissionScan.h"
+
+namespace zr9 {
+
+void ScanMissions(TState&, View&) {}
+
+}  // namespace zr9

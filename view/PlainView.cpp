@@ -1,0 +1,112 @@
+#include "view/PlainView.h"
+
+#include <algorithm>
+
+#include "common/Error.h"
+#include "view/SortedListOrder.h"
+
+namespace zr9 {
+
+PlainView::PlainView()
+    : Labels{{TLabelId::Label127, "Available sceneries:"},
+             {TLabelId::Label141, "Available cars:"}},
+      Options{{TOptionBox::R_SceneryBG, true},
+              {TOptionBox::R_WriteKM, false},
+              {TOptionBox::r_Stats, false},
+              {TOptionBox::Cheat_AllCarsTracks, true}} {
+    for (const TListId list : {TListId::CLBProfiles, TListId::CLBSceneries, TListId::CLBMissions,
+                               TListId::CBCars, TListId::ListCars2, TListId::LBTracks}) {
+        lists_[list];
+    }
+}
+
+void PlainView::ShowSplash(const std::string& text) {
+    SplashVersion = text;
+    SplashShowing = true;
+}
+
+void PlainView::SetScanItem(const std::string& text) {
+    ScanItem = text;
+    ScanItemVisible = true;
+    ScanItemsShown.push_back(text);
+}
+
+void PlainView::Show(TPlainMessage message) {
+    Messages.push_back(message);
+    if (OnMessage) {
+        OnMessage(message);
+    }
+}
+
+void PlainView::ShowScanMessage(const std::string& text, const std::string& caption) {
+    Show({text, caption});
+}
+
+void PlainView::WarnAndClose(const std::string& text, const std::string& caption) {
+    Show({text, caption});
+    Closed = true;
+    MainWindowVisible = false;
+}
+
+void PlainView::ShowError(const Error& error) { Show({error.what(), "Error"}); }
+
+void PlainView::AppendLine(TListId list, const std::string& text) {
+    std::vector<TPlainLine>& lines = lists_.at(list);
+    if (list != TListId::CBCars) {
+        lines.push_back({text});
+        return;
+    }
+    // After the lines that sort before it or equal to it: equal lines keep their order.
+    const auto at = std::upper_bound(
+        lines.begin(), lines.end(), text,
+        [](const std::string& t, const TPlainLine& line) { return SortsBefore(t, line.Text); });
+    lines.insert(at, {text});
+}
+
+namespace {
+// Line `position` of a list, for a const or a changing view alike.
+template <typename Lists>
+auto& LineAt(Lists& lists, TListId list, int position) {
+    auto& lines = lists.at(list);
+    if (position < 0 || position >= static_cast<int>(lines.size())) {
+        throw RangeCheckError();
+    }
+    return lines[static_cast<std::size_t>(position)];
+}
+}  // namespace
+
+void PlainView::SetChecked(TListId list, int position, bool checked) {
+    LineAt(lists_, list, position).Checked = checked;
+}
+
+bool PlainView::IsChecked(TListId list, int position) const {
+    return LineAt(lists_, list, position).Checked;
+}
+
+void PlainView::SetGrayedAndDisabled(TListId list, int position) {
+    TPlainLine& line = LineAt(lists_, list, position);
+    line.Grayed = true;
+    line.Enabled = false;
+}
+
+void PlainView::SelectFirstLine(TListId list) {
+    if (!lists_.at(list).empty()) {
+        SelectedLine[list] = 0;
+    }
+}
+
+int PlainView::LineCount(TListId list) const { return static_cast<int>(lists_.at(list).size()); }
+
+std::string PlainView::Line(TListId list, int position) const {
+    return LineAt(lists_, list, position).Text;
+}
+
+TTreeNode PlainView::AddTreeNode(const std::string& text, TTreeNode parent) {
+    if (parent < kNoTreeNode || parent > static_cast<int>(TreeNodes.size())) {
+        throw RangeCheckError();
+    }
+    TreeNodes.push_back({text, parent});
+    return static_cast<TTreeNode>(TreeNodes.size());
+}
+
+}  // namespace zr9

@@ -1,0 +1,91 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "view/View.h"
+
+namespace zr9 {
+
+struct TPlainLine {
+    std::string Text;
+    bool Checked = false;
+    bool Grayed = false;
+    bool Enabled = true;
+    bool operator==(const TPlainLine&) const = default;
+};
+
+struct TPlainMessage {
+    std::string Text;  // Windows-1252; for an error report, UTF-8
+    std::string Caption;
+    bool operator==(const TPlainMessage&) const = default;
+};
+
+struct TPlainTreeNode {
+    std::string Text;
+    TTreeNode Parent = kNoTreeNode;
+};
+
+// The windows as plain data: what every list, label and box would show, and every message
+// that would have popped up. The command line prints it; the tests read it.
+class PlainView final : public View {
+public:
+    PlainView();
+
+    void HideMainWindow() override { MainWindowVisible = false; }
+    void SetMainCaption(const std::string& text) override { MainCaption = text; }
+    void ShowSplash(const std::string& text) override;
+    void SetScanPhase(const std::string& text) override { ScanPhase = text; }
+    void SetScanItem(const std::string& text) override;
+    void HideScanItem() override { ScanItemVisible = false; }
+    void ShowScanMessage(const std::string& text, const std::string& caption) override;
+    void CloseSplash() override { SplashShowing = false; }
+    void SetScriptOptionGroupVisible(bool visible) override { ScriptOptionGroupVisible = visible; }
+    void ShowMainWindow() override { MainWindowVisible = true; }
+    void WarnAndClose(const std::string& text, const std::string& caption) override;
+    void RequestClose() override { CloseRequested = true; }
+    void ShowError(const Error& error) override;
+
+    void AppendLine(TListId list, const std::string& text) override;
+    void SetChecked(TListId list, int position, bool checked) override;
+    bool IsChecked(TListId list, int position) const override;
+    void SetGrayedAndDisabled(TListId list, int position) override;
+    void SelectFirstLine(TListId list) override;
+    int LineCount(TListId list) const override;
+    std::string Line(TListId list, int position) const override;
+    TTreeNode AddTreeNode(const std::string& text, TTreeNode parent) override;
+    void SetLabel(TLabelId label, const std::string& text) override { Labels[label] = text; }
+    bool IsOptionChecked(TOptionBox box) const override { return Options.at(box); }
+    void SetOptionChecked(TOptionBox box, bool checked) override { Options[box] = checked; }
+
+    const std::vector<TPlainLine>& Lines(TListId list) const { return lists_.at(list); }
+
+    // Called with every message as it is shown, besides keeping it in Messages.
+    std::function<void(const TPlainMessage&)> OnMessage;
+
+    std::string MainCaption;
+    bool MainWindowVisible = false;
+    bool SplashShowing = true;  // the splash is visible from its creation
+    std::string SplashVersion = "Scanning:";
+    std::string ScanPhase = "Scanning:";
+    std::string ScanItem;
+    bool ScanItemVisible = false;
+    std::vector<std::string> ScanItemsShown;
+    bool ScriptOptionGroupVisible = true;
+    bool Closed = false;
+    bool CloseRequested = false;
+    std::vector<TPlainMessage> Messages;
+    std::map<TLabelId, std::string> Labels;
+    std::map<TOptionBox, bool> Options;
+    std::map<TListId, int> SelectedLine;  // no entry: nothing selected
+    std::vector<TPlainTreeNode> TreeNodes;  // node n is TreeNodes[n - 1], in the order added
+
+private:
+    void Show(TPlainMessage message);
+
+    std::map<TListId, std::vector<TPlainLine>> lists_;
+};
+
+}  // namespace zr9

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <string>
+
+namespace zr9 {
+
+class Error;
+
+// The lists of the main window that the logic fills and reads.
+enum class TListId { CLBProfiles, CLBSceneries, CLBMissions, CBCars, ListCars2, LBTracks };
+enum class TLabelId { Label127, Label141 };
+enum class TOptionBox { R_SceneryBG, R_WriteKM, r_Stats, Cheat_AllCarsTracks };
+
+// A node of the stock mission tree; kNoTreeNode stands for "no parent".
+using TTreeNode = int;
+inline constexpr TTreeNode kNoTreeNode = 0;
+
+// What the start-up, the scans and the handlers need of the windows. Texts are Windows-1252,
+// as everywhere in the tool; an implementation converts them for display. Positions count
+// from 0. The desktop windows implement it with widgets; PlainView holds plain data for the
+// command line and the tests.
+class View {
+public:
+    virtual ~View() = default;
+
+    // The start-up and its splash.
+    virtual void HideMainWindow() = 0;
+    virtual void SetMainCaption(const std::string& text) = 0;
+    virtual void ShowSplash(const std::string& text) = 0;
+    virtual void SetScanPhase(const std::string& text) = 0;
+    virtual void SetScanItem(const std::string& text) = 0;
+    virtual void HideScanItem() = 0;
+    // A modal box with an OK button, never hidden behind the splash.
+    virtual void ShowScanMessage(const std::string& text, const std::string& caption) = 0;
+    virtual void CloseSplash() = 0;
+    virtual void SetScriptOptionGroupVisible(bool visible) = 0;
+    virtual void ShowMainWindow() = 0;
+    // A modal box, then the main window closes (the start-up failed).
+    virtual void WarnAndClose(const std::string& text, const std::string& caption) = 0;
+    // The main window is to close once the start-up is over (a malformed car file).
+    virtual void RequestClose() = 0;
+    // Reports an error that stopped an operation; its report is UTF-8 (it names files as the
+    // file system spells them).
+    virtual void ShowError(const Error& error) = 0;
+
+    // The lists. AppendLine adds at the end, except in CBCars, which keeps its lines sorted.
+    virtual void AppendLine(TListId list, const std::string& text) = 0;
+    virtual void SetChecked(TListId list, int position, bool checked) = 0;
+    virtual bool IsChecked(TListId list, int position) const = 0;
+    virtual void SetGrayedAndDisabled(TListId list, int position) = 0;
+    // Selects the first line without running the list's change handler.
+    virtual void SelectFirstLine(TListId list) = 0;
+    virtual int LineCount(TListId list) const = 0;
+    virtual std::string Line(TListId list, int position) const = 0;
+
+    // The stock mission tree: adds a node as the last child of `parent` (or as the last
+    // top-level node) and gives it back.
+    virtual TTreeNode AddTreeNode(const std::string& text, TTreeNode parent) = 0;
+
+    virtual void SetLabel(TLabelId label, const std::string& text) = 0;
+
+    virtual bool IsOptionChecked(TOptionBox box) const = 0;
+    virtual void SetOptionChecked(TOptionBox box, bool checked) = 0;
+};
+
+}  // namespace zr9
