@@ -12,6 +12,9 @@ namespace zr9 {
 
 class View;
 
+// The spaces that push the hidden record numbers of a list line out of sight.
+inline const std::string ItemPad(106, ' ');
+
 // The splash's item line for item n of count: "2/5 (Anna)".
 std::string ScanItemText(int n, int count, std::string_view name);
 
