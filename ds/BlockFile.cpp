@@ -81,7 +81,7 @@ bool ReadValue(ByteReader& in, TDsValue& value) {
             }
             if (length > 0) {
                 const std::string_view bytes = in.Take(length + std::size_t{1});
-                value.Text = std::string(bytes.substr(0, bytes.find('\0')));
+                value.Text.assign(bytes.substr(0, bytes.find('\0')));
             }
             return true;
         }
@@ -217,8 +217,10 @@ void WriteTable(ByteWriter& out, const TDsTable& table, std::int64_t t, const st
     }
 }
 
+// `where` names the row only when the value cannot be written, which is rare.
+template <typename Where>
 void WriteValue(ByteWriter& out, const TDsValue& value, const std::string& file,
-                const std::string& where) {
+                const Where& where) {
     switch (value.Kind) {
         case kKindInteger:
             out.Byte(kTagInteger);
@@ -230,7 +232,7 @@ void WriteValue(ByteWriter& out, const TDsValue& value, const std::string& file,
             return;
         case kKindString:
             if (value.Text.size() > kMaxStringValueLength) {
-                throw Unwritable(file, "a string value of " + where + " is longer than " +
+                throw Unwritable(file, "a string value of " + where() + " is longer than " +
                                            std::to_string(kMaxStringValueLength) + " bytes");
             }
             out.Byte(kTagString);
@@ -241,7 +243,7 @@ void WriteValue(ByteWriter& out, const TDsValue& value, const std::string& file,
             }
             return;
         default:
-            throw Unwritable(file, where + " has a row without a value");
+            throw Unwritable(file, where() + " has no value");
     }
 }
 
@@ -271,8 +273,26 @@ void WriteColumn(ByteWriter& out, const TDsColumn& column, std::int64_t t, std::
         WriteShortString(out, *text);
     }
     for (std::int64_t r = 1; r <= column.ValueCount; ++r) {
-        WriteValue(out, column.Values[r], file, where + ", row " + std::to_string(r));
+        WriteValue(out, column.Values[r], file,
+                   [&] { return where + ", row " + std::to_string(r); });
     }
+}
+
+// Close to the size of the written file, so that its bytes are collected without copying.
+std::size_t EncodedSizeEstimate(const TDsDatabase& db) {
+    std::size_t size = kHeaderSize;
+    for (std::int64_t t = 1; t <= db.TableCount; ++t) {
+        const TDsTable& table = db.Tables[t];
+        size += 64;
+        for (std::int64_t c = 1; c <= table.ColumnCount && c <= table.Columns.Room(); ++c) {
+            const TDsColumn& column = table.Columns[c];
+            size += 96;
+            for (std::int64_t r = 1; r <= column.ValueCount && r <= column.Values.Room(); ++r) {
+                size += 6 + column.Values[r].Text.size();
+            }
+        }
+    }
+    return size;
 }
 
 }  // namespace
@@ -289,6 +309,7 @@ std::string WriteBlockFile(const TDsDatabase& db, const std::string& file) {
         throw Unwritable(file, "the header does not match the tables");
     }
     ByteWriter out;
+    out.Reserve(EncodedSizeEstimate(db));
     out.Bytes(db.Header);
     for (std::int64_t t = 1; t <= db.TableCount; ++t) {
         const TDsTable& table = db.Tables[t];

@@ -44,6 +44,7 @@ private:
 // Collects the bytes of a file in memory, to be written in one go.
 class ByteWriter {
 public:
+    void Reserve(std::size_t size) { out_.reserve(size); }
     void Bytes(std::string_view bytes) { out_.append(bytes); }
     void Byte(std::uint8_t value) { out_ += static_cast<char>(value); }
     void Word(std::uint16_t value);

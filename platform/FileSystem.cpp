@@ -56,15 +56,18 @@ FileDescriptor OpenForReading(const fs::path& path) {
 
 std::string ReadUpTo(const fs::path& path, std::size_t maxBytes) {
     FileDescriptor fd = OpenForReading(path);
-    std::string bytes;
     struct stat info {};
-    if (::fstat(fd.Get(), &info) == 0 && info.st_size > 0) {
-        bytes.reserve(std::min(maxBytes, static_cast<std::size_t>(info.st_size)));
-    }
-    char buffer[65536];
-    while (bytes.size() < maxBytes) {
-        const std::size_t wanted = std::min(sizeof buffer, maxBytes - bytes.size());
-        const ssize_t got = ::read(fd.Get(), buffer, wanted);
+    const std::size_t expected =
+        ::fstat(fd.Get(), &info) == 0 && info.st_size > 0 ? static_cast<std::size_t>(info.st_size)
+                                                           : 65536;
+    std::string bytes(std::min(maxBytes, expected), '\0');
+    std::size_t filled = 0;
+    while (filled < maxBytes) {
+        if (filled == bytes.size()) {
+            // The file grew while being read, or its size was not known.
+            bytes.resize(std::min(maxBytes, bytes.size() * 2));
+        }
+        const ssize_t got = ::read(fd.Get(), bytes.data() + filled, bytes.size() - filled);
         if (got < 0) {
             if (errno == EINTR) {
                 continue;
@@ -74,8 +77,9 @@ std::string ReadUpTo(const fs::path& path, std::size_t maxBytes) {
         if (got == 0) {
             break;
         }
-        bytes.append(buffer, static_cast<std::size_t>(got));
+        filled += static_cast<std::size_t>(got);
     }
+    bytes.resize(filled);
     return bytes;
 }
 
@@ -201,8 +205,9 @@ std::string ReadFilePrefix(const fs::path& path, std::size_t maxBytes) {
 void ReplaceFile(const fs::path& path, std::string_view bytes) {
     std::error_code error;
     // A link keeps pointing at the file it named: the file behind it is replaced.
-    const fs::path target = fs::is_symlink(path, error) ? fs::canonical(path, error) : path;
-    if (error) {
+    const bool isLink = fs::is_symlink(fs::symlink_status(path, error));
+    const fs::path target = isLink ? fs::canonical(path, error) : path;
+    if (isLink && error) {
         throw ErrorFromErrno(error.value(), path);
     }
     struct stat old {};

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/Error.h"
+#include "platform/Cp1252.h"
 #include "view/SortedListOrder.h"
 
 namespace zr9 {
@@ -39,11 +40,11 @@ void PlainView::Show(TPlainMessage message) {
 }
 
 void PlainView::ShowScanMessage(const std::string& text, const std::string& caption) {
-    Show({text, caption});
+    Show({Cp1252ToUtf8(text), Cp1252ToUtf8(caption)});
 }
 
 void PlainView::WarnAndClose(const std::string& text, const std::string& caption) {
-    Show({text, caption});
+    Show({Cp1252ToUtf8(text), Cp1252ToUtf8(caption)});
     Closed = true;
     MainWindowVisible = false;
 }

@@ -17,8 +17,9 @@ struct TPlainLine {
     bool operator==(const TPlainLine&) const = default;
 };
 
+// A message box as shown, in UTF-8.
 struct TPlainMessage {
-    std::string Text;  // Windows-1252; for an error report, UTF-8
+    std::string Text;
     std::string Caption;
     bool operator==(const TPlainMessage&) const = default;
 };

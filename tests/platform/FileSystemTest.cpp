@@ -118,6 +118,12 @@ TEST(ReplaceFile, ReplacesWholeKeepsPermissionsAndLeavesNoTemporaryFile) {
     EXPECT_EQ(RawListing(folder.Path()), std::vector<std::string>{"Runtime.fxp"});
 }
 
+TEST(ReplaceFile, CreatesAFileThatDidNotExist) {
+    TempFolder folder;
+    ReplaceFile(folder / "ZR9Man.ini", "settings");
+    EXPECT_EQ(ReadBytes(folder / "ZR9Man.ini"), "settings");
+}
+
 TEST(ReplaceFile, WritesTheFileBehindALink) {
     TempFolder folder;
     WriteBytes(folder / "real.ds", "old");
