@@ -125,8 +125,8 @@ std::optional<std::size_t> ReadTable(ByteReader& in, std::int64_t t, const TBloc
     table.VAiC = ByteOf(fixed, 24);
     table.Label = ReadShortString(in, ByteOf(fixed, 29));
     if (table.ColumnCount == 0 && in.Peek(4) == "Cond") {
-        // Conditions are looked for only ahead of a column: the next table would be read
-        // from the middle of this block.
+        // Conditions are looked for only ahead of a column: the next table would be read from
+        // the middle of this block, and after the last table they would be lost on saving.
         throw in.Here(Error("Unsupported table").WithDetail(
             "table " + std::to_string(t) + " has conditions but no columns"));
     }

@@ -1,5 +1,7 @@
 #include "ds/ByteCursor.h"
 
+#include <algorithm>
+
 #include "ds/ByteCodecs.h"
 
 namespace zr9 {

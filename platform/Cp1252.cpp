@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 namespace zr9 {
 namespace {
@@ -127,8 +128,24 @@ std::string Utf8ToCp1252Lossy(std::string_view utf8) {
     return out;
 }
 
+namespace {
+// Device names: Windows opens the device, whatever extension follows.
+bool IsDeviceName(std::string_view name) {
+    std::string stem(name.substr(0, name.find('.')));
+    for (char& c : stem) {
+        c = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+    }
+    if (stem == "CON" || stem == "PRN" || stem == "AUX" || stem == "NUL") {
+        return true;
+    }
+    return stem.size() == 4 && (stem.starts_with("COM") || stem.starts_with("LPT")) &&
+           stem[3] >= '1' && stem[3] <= '9';
+}
+}  // namespace
+
 bool IsWindowsFileName(std::string_view cp1252) {
-    if (cp1252.empty()) {
+    // Windows drops a trailing space or dot, so such a name addresses another entry.
+    if (cp1252.empty() || cp1252.back() == ' ' || cp1252.back() == '.' || IsDeviceName(cp1252)) {
         return false;
     }
     for (const char c : cp1252) {

@@ -21,7 +21,8 @@ std::optional<std::string> Utf8ToCp1252(std::string_view utf8);
 std::string Utf8ToCp1252Lossy(std::string_view utf8);
 
 // Whether Windows could hold a file or folder of this name (Windows-1252 bytes): no control
-// characters and none of \ / : * ? " < > |.
+// characters, none of \ / : * ? " < > |, no trailing space or dot, no device name (CON, NUL,
+// COM1, LPT1 ... with or without an extension).
 bool IsWindowsFileName(std::string_view cp1252);
 
 }  // namespace zr9

@@ -26,6 +26,11 @@ void PlainView::ShowSplash(const std::string& text) {
     SplashShowing = true;
 }
 
+void PlainView::SetScanPhase(const std::string& text) {
+    ScanPhase = text;
+    ScanPhasesShown.push_back(text);
+}
+
 void PlainView::SetScanItem(const std::string& text) {
     ScanItem = text;
     ScanItemVisible = true;

@@ -38,7 +38,7 @@ public:
     void HideMainWindow() override { MainWindowVisible = false; }
     void SetMainCaption(const std::string& text) override { MainCaption = text; }
     void ShowSplash(const std::string& text) override;
-    void SetScanPhase(const std::string& text) override { ScanPhase = text; }
+    void SetScanPhase(const std::string& text) override;
     void SetScanItem(const std::string& text) override;
     void HideScanItem() override { ScanItemVisible = false; }
     void ShowScanMessage(const std::string& text, const std::string& caption) override;
@@ -71,6 +71,7 @@ public:
     bool SplashShowing = true;  // the splash is visible from its creation
     std::string SplashVersion = "Scanning:";
     std::string ScanPhase = "Scanning:";
+    std::vector<std::string> ScanPhasesShown;
     std::string ScanItem;
     bool ScanItemVisible = false;
     std::vector<std::string> ScanItemsShown;

@@ -35,7 +35,10 @@ TEST(Cp1252, WindowsFileNames) {
     for (const Case& c : {Case{"Alps", true}, Case{"\xC9lan", true}, Case{"a b.MIS", true},
                           Case{"a?b", false}, Case{"a*", false}, Case{"a:b", false},
                           Case{"a\\b", false}, Case{"a\"b", false}, Case{"<x>", false},
-                          Case{"a|b", false}, Case{"tab\t", false}, Case{"", false}}) {
+                          Case{"a|b", false}, Case{"tab\t", false}, Case{"", false},
+                          Case{"Alps.", false}, Case{"Alps ", false}, Case{"nul.txt", false},
+                          Case{"COM1", false}, Case{"Con", false}, Case{"CONSOLE", true},
+                          Case{"COM0", true}, Case{"LPT9.MIS", false}, Case{".hidden", true}}) {
         EXPECT_EQ(IsWindowsFileName(c.name), c.valid) << c.name;
     }
 }

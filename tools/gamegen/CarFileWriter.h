@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "ds/DsModel.h"
+
+namespace zr9::gamegen {
+
+// What the car scan takes from "EditCar.car": row 2 of table 2, column 4 (model), column 5
+// (score), column 8 (menu class) and column 105 (brand).
+struct TCarFileContent {
+    std::string Brand;
+    std::string Model;
+    std::int32_t Score = 0;
+    std::int32_t MenuClass = 0;
+    // Without it, table 2 stops at column 104, as in cars made before brands were written.
+    bool HasBrandColumn = true;
+    bool operator==(const TCarFileContent&) const = default;
+};
+
+// Table 2 of a car file: the columns the car scan reads.
+inline constexpr std::int32_t kCarModelColumn = 4;
+inline constexpr std::int32_t kCarScoreColumn = 5;
+inline constexpr std::int32_t kCarMenuClassColumn = 8;
+inline constexpr std::int32_t kCarBrandColumn = 105;
+inline constexpr std::int32_t kCarValueRow = 2;
+
+// A whole car file of the block format: three tables, the second with the car's values and
+// made-up settings around them (the same content always gives the same file). A few
+// kilobytes, far below what the car scan reads of a file.
+TDsDatabase CarFile(const TCarFileContent& car);
+std::string CarFileBytes(const TCarFileContent& car);
+
+}  // namespace zr9::gamegen

@@ -1,0 +1,33 @@
+#include "tools/gamegen/FileOutput.h"
+
+#include <cerrno>
+#include <fstream>
+
+#include "common/Error.h"
+#include "ds/BlockFile.h"
+
+namespace zr9::gamegen {
+
+void MakeFolder(const std::filesystem::path& folder) {
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error) {
+        throw IoError(error.value()).InFile(folder.string());
+    }
+}
+
+void WriteFileBytes(const std::filesystem::path& path, std::string_view bytes) {
+    MakeFolder(path.parent_path());
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    out.close();
+    if (!out) {
+        throw IoError(errno).InFile(path.string());
+    }
+}
+
+void WriteBlockFileTo(const std::filesystem::path& path, const TDsDatabase& file) {
+    WriteFileBytes(path, WriteBlockFile(file, path.string()));
+}
+
+}  // namespace zr9::gamegen
