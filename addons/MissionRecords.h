@@ -38,8 +38,8 @@ struct TMission {
     std::int32_t MissionClass = 0;
     std::int32_t AwardCash = 0;
     std::uint8_t Value18 = 0;
-    std::string Author;   // files of version 2 or later
-    std::string Contact;  // files of version 2 or later
+    std::string Author;      // files of version 2 or later
+    std::string Contact;     // files of version 2 or later
     std::string ExtraText1;  // files of version 3 or later, like the next two
     std::string ExtraText2;
     std::string ExtraText3;

@@ -1,7 +1,106 @@
 #include "addons/MissionScan.h"
 
+#include <map>
+#include <string_view>
+
+#include "addons/MissionFile.h"
+#include "addons/ScanSupport.h"
+#include "ds/TextRef.h"
+#include "platform/FileSystem.h"
+#include "platform/GamePath.h"
+
 namespace zr9 {
 
-void ScanMissions(TState&, View&) {}
+namespace {
+
+// The stock missions: rows 2 to 74 of table 19, named by a text reference in column 7 and
+// grouped by the mission class in column 15.
+constexpr std::int64_t kMissionTable = 19;
+constexpr std::int64_t kNameColumn = 7;
+constexpr std::int64_t kClassColumn = 15;
+constexpr std::int64_t kFirstStockRow = 2;
+constexpr std::int64_t kLastStockRow = 74;
+
+constexpr std::string_view kMissionExtension = ".MIS";
+
+char AsciiUpper(char c) {
+    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+// A file whose name is more than the extension and ends in ".MIS" in any letter case. Names
+// the game cannot address pass the test too, so that they are reported and passed over: their
+// UTF-8 spelling ends in the same four ASCII characters and is longer exactly when it is.
+bool IsMissionFile(const TFolderEntry& entry) {
+    const std::string_view name = entry.NativeName;
+    if (entry.IsFolder || name.size() <= kMissionExtension.size()) {
+        return false;
+    }
+    const std::string_view tail = name.substr(name.size() - kMissionExtension.size());
+    for (std::size_t i = 0; i < tail.size(); ++i) {
+        if (AsciiUpper(tail[i]) != kMissionExtension[i]) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Fills the records from the mission files and reads each file, reporting progress.
+void ReadMissionFiles(TState& state, View& view, const std::filesystem::path& folder) {
+    const std::vector<TFolderEntry> files =
+        ListCandidates(view, folder, kMissionFolder, IsMissionFile);
+    if (files.size() > static_cast<std::size_t>(kMaxMissions)) {
+        throw RangeCheckError().WithDetail("\"" + std::string(kMissionFolder) +
+                                           "\" holds more than " + std::to_string(kMaxMissions) +
+                                           " mission files; \"" + files[kMaxMissions].NativeName +
+                                           "\" does not fit");
+    }
+    const int count = static_cast<int>(files.size());
+    for (int n = 1; n <= count; ++n) {
+        state.Missions[n].FileName = files[static_cast<std::size_t>(n - 1)].Name;
+    }
+    state.MissionCount = count;
+    for (int n = 1; n <= count; ++n) {
+        const std::string& fileName = state.Missions[n].FileName;
+        view.SetScanItem(ScanItemText(n, count, fileName));
+        ReadMissionFile(state, fileName, n);
+    }
+    view.HideScanItem();
+}
+
+// One top-level node per mission class, in the order the classes first occur; the later
+// missions of a class become children of its first.
+void BuildStockMissionTree(const TState& state, View& view) {
+    std::map<std::int32_t, TTreeNode> firstOfClass;
+    for (std::int64_t r = kFirstStockRow; r <= kLastStockRow; ++r) {
+        const std::string text = ResolveTextRef(
+            state.Database, ValueAt(state.Database, kMissionTable, kNameColumn, r).Text);
+        const std::int32_t missionClass =
+            ValueAt(state.Database, kMissionTable, kClassColumn, r).IntValue;
+        const auto first = firstOfClass.find(missionClass);
+        if (first != firstOfClass.end()) {
+            view.AddTreeNode(text, first->second);
+        } else {
+            firstOfClass.emplace(missionClass, view.AddTreeNode(text, kNoTreeNode));
+        }
+    }
+}
+
+}  // namespace
+
+void ScanMissions(TState& state, View& view) {
+    const std::filesystem::path folder = ResolveGamePath(state.GameFolder, kMissionFolder);
+    if (FolderExists(folder)) {
+        ReadMissionFiles(state, view, folder);
+    } else {
+        view.ShowScanMessage(FolderNotFoundText(std::string(kMissionFolder) + "\\"), "Warning");
+        state.MissionCount = 0;
+    }
+    for (int n = 1; n <= state.MissionCount; ++n) {
+        const TMission& mission = state.Missions[n];
+        view.AppendLine(TListId::CLBMissions, mission.FileName + " " + mission.Name);
+        view.SetChecked(TListId::CLBMissions, n - 1, mission.Selected != 0);
+    }
+    BuildStockMissionTree(state, view);
+}
 
 }  // namespace zr9

@@ -5,7 +5,8 @@
 
 namespace zr9 {
 
-// Reads the add-on missions in "AddOns\Missions" into CLBMissions and builds the stock mission tree.
+// Reads the add-on missions in "AddOns\Missions" into CLBMissions and builds the stock mission
+// tree.
 void ScanMissions(TState& state, View& view);
 
 }  // namespace zr9

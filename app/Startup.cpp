@@ -45,8 +45,10 @@ void BackUpOnce(const std::filesystem::path& gameFolder, const char* file, const
 void LoadGameDatabase(TState& state, View& view, const std::filesystem::path& path) {
     LoadDatabase(state.Database, path);
     if (state.Database.ReadStoppedAt) {
-        view.ShowScanMessage("\"" + std::string(kDatabase) + "\" is damaged: a value of unknown kind "
-                                 "stands at byte " + std::to_string(*state.Database.ReadStoppedAt) +
+        view.ShowScanMessage("\"" + std::string(kDatabase) +
+                                 "\" is damaged: a value of unknown kind "
+                                 "stands at byte " +
+                                 std::to_string(*state.Database.ReadStoppedAt) +
                                  ". Only the part before it was read, and the file will not be "
                                  "written back.",
                              "Warning");
@@ -70,9 +72,9 @@ bool RunStartup(TState& state, View& view, const std::filesystem::path& workingD
         const auto database = ResolveGamePath(gameFolder, kDatabase);
         if (!FileExists(database)) {
             view.CloseSplash();
-            view.WarnAndClose("\"" + std::string(kDatabase) +
-                                  "\" not found. Run ZR9Manager from ZR9 folder!",
-                              "Warning");
+            view.WarnAndClose(
+                "\"" + std::string(kDatabase) + "\" not found. Run ZR9Manager from ZR9 folder!",
+                "Warning");
             return false;
         }
         LoadGameDatabase(state, view, database);

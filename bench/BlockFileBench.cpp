@@ -3,12 +3,12 @@
 // the ratio shows what the block format's reader and writer add to the bare file work.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <filesystem>
 
 #include "bench/RatioReporter.h"
 #include "ds/BlockFile.h"
 #include "platform/FileSystem.h"
+#include "tests/support/TempFolder.h"
 #include "tools/gamegen/StockDatabase.h"
 
 namespace {
@@ -18,19 +18,14 @@ namespace fs = std::filesystem;
 // A generated database on disk for the whole run.
 struct TBenchFiles {
     TBenchFiles() {
-        std::string pattern = (fs::temp_directory_path() / "zr9bench.XXXXXX").string();
-        folder = ::mkdtemp(pattern.data());
-        source = folder / "zr9.ds";
-        target = folder / "ZR9.ds";
         zr9::gamegen::TStockDatabaseOptions options;
         options.Megabytes = 10;
-        zr9::ReplaceFile(source, zr9::WriteBlockFile(zr9::gamegen::MakeStockDatabase(options),
-                                                     source.string()));
+        zr9::ReplaceFile(
+            source, zr9::WriteBlockFile(zr9::gamegen::MakeStockDatabase(options), source.string()));
     }
-    ~TBenchFiles() { fs::remove_all(folder); }
-    fs::path folder;
-    fs::path source;
-    fs::path target;
+    zr9::test::TempFolder folder;
+    fs::path source = folder / "zr9.ds";
+    fs::path target = folder / "ZR9.ds";
 };
 
 const TBenchFiles& Files() {

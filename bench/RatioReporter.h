@@ -13,7 +13,7 @@ namespace zr9::bench {
 // Prints the usual table, then for each pair (measured, baseline) the ratio of their real
 // times in this run: the figure a goal such as "within 2x of a plain read" is judged by.
 class RatioReporter : public benchmark::ConsoleReporter {
-public:
+  public:
     explicit RatioReporter(std::vector<std::pair<std::string, std::string>> pairs)
         : pairs_(std::move(pairs)) {}
 
@@ -36,7 +36,7 @@ public:
         }
     }
 
-private:
+  private:
     std::vector<std::pair<std::string, std::string>> pairs_;
     std::map<std::string, double> seconds_;
 };

@@ -12,7 +12,9 @@ namespace zr9::cli {
 
 namespace {
 
-std::string Quoted(const std::string& cp1252) { return JsonText(cp1252).dump(); }
+std::string Quoted(const std::string& cp1252) {
+    return JsonText(cp1252).dump();
+}
 
 std::string FloatText(float value) {
     char buffer[32];

@@ -9,7 +9,9 @@
 
 namespace zr9::cli {
 
-nlohmann::json JsonText(std::string_view cp1252) { return Cp1252ToUtf8(cp1252); }
+nlohmann::json JsonText(std::string_view cp1252) {
+    return Cp1252ToUtf8(cp1252);
+}
 
 namespace {
 // The double whose shortest decimal form is the float's: 0.1f prints as 0.1, not as
@@ -26,8 +28,9 @@ nlohmann::json JsonValue(const TDsValue& value) {
         case kKindInteger:
             return value.IntValue;
         case kKindFloat:
-            return std::isfinite(value.FloatValue) ? nlohmann::json(ShortestDouble(value.FloatValue))
-                                                   : nlohmann::json(nullptr);
+            return std::isfinite(value.FloatValue)
+                       ? nlohmann::json(ShortestDouble(value.FloatValue))
+                       : nlohmann::json(nullptr);
         case kKindString:
             return JsonText(value.Text);
         default:

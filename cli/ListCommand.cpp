@@ -21,7 +21,9 @@ constexpr std::int64_t kStockCarTable = 24;
 constexpr std::int64_t kStockCarScoreColumn = 4;
 constexpr std::int64_t kStockCarMenuClassColumn = 7;
 
-bool IsSelected(std::int32_t flag) { return flag != 0; }
+bool IsSelected(std::int32_t flag) {
+    return flag != 0;
+}
 
 // The visible part of a car line: without its marker, the hidden numbers and leading spaces.
 std::string VisibleCarName(const std::string& line) {
@@ -30,16 +32,20 @@ std::string VisibleCarName(const std::string& line) {
 }
 
 std::string StockSceneryName(const TState& state, int number) {
-    return ResolveTextRef(state.Database, ValueAt(state.Database, kStockSceneryTable,
-                                                  kStockSceneryNameColumn, number + 1)
-                                              .Text);
+    return ResolveTextRef(
+        state.Database,
+        ValueAt(state.Database, kStockSceneryTable, kStockSceneryNameColumn, number + 1).Text);
 }
 
 json TrackJson(const TSceneryTrack& track, int number) {
-    return {{"number", number},          {"trackId", track.TrackID},
-            {"name", JsonText(track.Name)}, {"checkpoint", track.Checkpoint},
-            {"length", track.Length},     {"direction", track.Direction},
-            {"waypoint", track.Waypoint}, {"trackType", track.TrackType},
+    return {{"number", number},
+            {"trackId", track.TrackID},
+            {"name", JsonText(track.Name)},
+            {"checkpoint", track.Checkpoint},
+            {"length", track.Length},
+            {"direction", track.Direction},
+            {"waypoint", track.Waypoint},
+            {"trackType", track.TrackType},
             {"sections", track.Sections}};
 }
 
@@ -101,12 +107,12 @@ json CarsJson(const TState& state, const PlainView& view) {
         const auto value = [&](std::int64_t column) {
             return ValueAt(state.Database, kStockCarTable, column, number + 1).IntValue;
         };
-        cars.push_back(
-            {{"addon", addon},
-             {"number", number},
-             {"displayName", JsonText(VisibleCarName(line.Text))},
-             {"score", addon ? state.Cars[number].Score : value(kStockCarScoreColumn)},
-             {"menuClass", addon ? state.Cars[number].MenuClass : value(kStockCarMenuClassColumn)}});
+        cars.push_back({{"addon", addon},
+                        {"number", number},
+                        {"displayName", JsonText(VisibleCarName(line.Text))},
+                        {"score", addon ? state.Cars[number].Score : value(kStockCarScoreColumn)},
+                        {"menuClass",
+                         addon ? state.Cars[number].MenuClass : value(kStockCarMenuClassColumn)}});
     }
     return cars;
 }
@@ -125,7 +131,9 @@ json CarMenuJson(const PlainView& view) {
     return groups;
 }
 
-const char* Mark(std::int32_t selected) { return IsSelected(selected) ? "[x]" : "[ ]"; }
+const char* Mark(std::int32_t selected) {
+    return IsSelected(selected) ? "[x]" : "[ ]";
+}
 
 }  // namespace
 
@@ -177,12 +185,11 @@ void PrintCatalogue(const TState& state, const PlainView& view, std::ostream& ou
     for (int n = 1; n <= state.SceneryCount; ++n) {
         const TScenery& scenery = state.Sceneries[n];
         out << "  " << Mark(scenery.Selected) << " " << n << ": " << text(scenery.Name)
-            << "  (folder " << text(scenery.Folder) << ", " << scenery.TrackCount
-            << " tracks)\n";
+            << "  (folder " << text(scenery.Folder) << ", " << scenery.TrackCount << " tracks)\n";
     }
 
-    out << "\nMissions: " << state.MissionCount << " add-ons, "
-        << StockMissionsJson(view).size() << " stock mission classes\n";
+    out << "\nMissions: " << state.MissionCount << " add-ons, " << StockMissionsJson(view).size()
+        << " stock mission classes\n";
     for (int n = 1; n <= state.MissionCount; ++n) {
         const TMission& mission = state.Missions[n];
         out << "  " << Mark(mission.Selected) << " " << n << ": " << text(mission.FileName) << "  "
@@ -204,8 +211,7 @@ void PrintCatalogue(const TState& state, const PlainView& view, std::ostream& ou
 
     out << "\nOptions: SceneryBG " << (view.IsOptionChecked(TOptionBox::R_SceneryBG) ? "on" : "off")
         << ", WriteKM " << (view.IsOptionChecked(TOptionBox::R_WriteKM) ? "on" : "off")
-        << ", AdvancedStats " << (view.IsOptionChecked(TOptionBox::r_Stats) ? "on" : "off")
-        << "\n";
+        << ", AdvancedStats " << (view.IsOptionChecked(TOptionBox::r_Stats) ? "on" : "off") << "\n";
 }
 
 int RunList(const std::filesystem::path& folder, bool json) {

@@ -13,8 +13,9 @@ int main(int argc, char** argv) {
 
     std::string dumpFile;
     bool dumpJson = false;
-    CLI::App* dump = app.add_subcommand("dump", "Print a file of the block format "
-                                                "(database, career, car file)");
+    CLI::App* dump = app.add_subcommand("dump",
+                                        "Print a file of the block format "
+                                        "(database, career, car file)");
     dump->add_option("FILE", dumpFile, "The file to print")->required();
     dump->add_flag("--json", dumpJson, "Print one JSON object");
 

@@ -4,7 +4,9 @@
 
 namespace zr9 {
 
-Error::Error(std::string text) : text_(std::move(text)) { Compose(); }
+Error::Error(std::string text) : text_(std::move(text)) {
+    Compose();
+}
 
 Error& Error::InFile(std::string file) {
     if (file_.empty()) {
@@ -46,12 +48,24 @@ void Error::Compose() {
     }
 }
 
-Error FileNotFound() { return Error("File not found"); }
-Error ReadBeyondEndOfFile() { return Error("Read beyond end of file"); }
-Error DiskFull() { return Error("Disk full"); }
-Error IoError(int code) { return Error("I/O error " + std::to_string(code)); }
-Error RangeCheckError() { return Error("Range check error"); }
-Error IntegerOverflow() { return Error("Integer overflow"); }
+Error FileNotFound() {
+    return Error("File not found");
+}
+Error ReadBeyondEndOfFile() {
+    return Error("Read beyond end of file");
+}
+Error DiskFull() {
+    return Error("Disk full");
+}
+Error IoError(int code) {
+    return Error("I/O error " + std::to_string(code));
+}
+Error RangeCheckError() {
+    return Error("Range check error");
+}
+Error IntegerOverflow() {
+    return Error("Integer overflow");
+}
 Error InvalidInteger(std::string_view text) {
     return Error("'" + std::string(text) + "' is not a valid integer value");
 }

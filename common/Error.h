@@ -12,7 +12,7 @@ namespace zr9 {
 // "Range check error", ...) and, apart from it, what a player or modder needs to act on it:
 // the file concerned, the byte offset where reading failed, a short detail.
 class Error : public std::exception {
-public:
+  public:
     explicit Error(std::string text);
 
     // The standard text alone, exactly as the tool's messages spell it.
@@ -29,7 +29,7 @@ public:
     // The whole report: text, detail, file and offset, for a message box or standard error.
     const char* what() const noexcept override { return report_.c_str(); }
 
-private:
+  private:
     void Compose();
 
     std::string text_;

@@ -13,7 +13,7 @@ namespace zr9 {
 // off-by-one in 1-based code is caught instead of silently reading a spare record.
 template <typename T>
 class OneBased {
-public:
+  public:
     OneBased() = default;
     explicit OneBased(std::int64_t room) { Resize(room); }
 
@@ -40,7 +40,7 @@ public:
 
     bool operator==(const OneBased&) const = default;
 
-private:
+  private:
     void Check(std::int64_t index) const {
         if (!Has(index)) {
             throw RangeCheckError();

@@ -74,9 +74,8 @@ bool ReadValue(ByteReader& in, TDsValue& value) {
             const auto length = static_cast<std::uint32_t>(in.Int32());
             if (length > kMaxStringValueLength) {
                 throw in.At(RangeCheckError().WithDetail(
-                                "string value of " + std::to_string(length) +
-                                " bytes; at most " + std::to_string(kMaxStringValueLength) +
-                                " are supported"),
+                                "string value of " + std::to_string(length) + " bytes; at most " +
+                                std::to_string(kMaxStringValueLength) + " are supported"),
                             lengthOffset);
             }
             if (length > 0) {
@@ -127,11 +126,17 @@ std::optional<std::size_t> ReadTable(ByteReader& in, std::int64_t t, const TBloc
     if (table.ColumnCount == 0 && in.Peek(4) == "Cond") {
         // Conditions are looked for only ahead of a column: the next table would be read from
         // the middle of this block, and after the last table they would be lost on saving.
-        throw in.Here(Error("Unsupported table").WithDetail(
-            "table " + std::to_string(t) + " has conditions but no columns"));
+        throw in.Here(
+            Error("Unsupported table")
+                .WithDetail("table " + std::to_string(t) + " has conditions but no columns"));
     }
     table.Columns.Resize(room.ColumnsPerTable > 0 ? room.ColumnsPerTable : table.ColumnCount);
     for (std::int64_t c = 1; c <= table.ColumnCount; ++c) {
+        if (!table.Columns.Has(c)) {
+            throw in.Here(RangeCheckError().WithDetail(
+                "column " + std::to_string(c) + " of table " + std::to_string(t) +
+                " does not fit; at most " + std::to_string(table.Columns.Room()) + " do"));
+        }
         TDsColumn& column = table.Columns[c];
         if (in.Take(4) != "NDCO") {
             // Any other tag is taken as "Cond"; the column's own tag follows the block.
@@ -159,6 +164,11 @@ void ReadBlockFile(std::string_view bytes, const std::string& file, const TBlock
     into.TableCount = ByteOf(into.Header, kTableCountOffset);
     into.Tables.Resize(room.Tables > 0 ? room.Tables : into.TableCount);
     for (std::int64_t t = 1; t <= into.TableCount; ++t) {
+        if (!into.Tables.Has(t)) {
+            throw in.Here(RangeCheckError().WithDetail("table " + std::to_string(t) +
+                                                       " does not fit; at most " +
+                                                       std::to_string(into.Tables.Room()) + " do"));
+        }
         if (const auto stoppedAt = ReadTable(in, t, room, into.Tables[t])) {
             into.ReadStoppedAt = *stoppedAt;
             return;
@@ -267,8 +277,9 @@ void WriteColumn(ByteWriter& out, const TDsColumn& column, std::int64_t t, std::
     WriteShortString(out, column.Label);
     out.Bytes("VAiU");
     out.Byte(column.VAiU);
-    for (const auto& [tag, text] : {std::pair{"VASM", &column.VASM}, std::pair{"VAST", &column.VAST},
-                                    std::pair{"VAIC", &column.VAIC}, std::pair{"VASC", &column.VASC}}) {
+    for (const auto& [tag, text] :
+         {std::pair{"VASM", &column.VASM}, std::pair{"VAST", &column.VAST},
+          std::pair{"VAIC", &column.VAIC}, std::pair{"VASC", &column.VASC}}) {
         out.Bytes(tag);
         WriteShortString(out, *text);
     }
@@ -304,8 +315,8 @@ std::string WriteBlockFile(const TDsDatabase& db, const std::string& file) {
                         "; writing it back would lose the rest, so it is not written")
             .InFile(file);
     }
-    if (db.Header.size() != kHeaderSize ||
-        ByteOf(db.Header, kTableCountOffset) != db.TableCount || db.Tables.Room() < db.TableCount) {
+    if (db.Header.size() != kHeaderSize || ByteOf(db.Header, kTableCountOffset) != db.TableCount ||
+        db.Tables.Room() < db.TableCount) {
         throw Unwritable(file, "the header does not match the tables");
     }
     ByteWriter out;

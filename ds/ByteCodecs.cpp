@@ -10,10 +10,9 @@ std::uint16_t BytesToWord(std::uint8_t b0, std::uint8_t b1) {
 }
 
 std::int32_t BytesToInt32(std::uint8_t b0, std::uint8_t b1, std::uint8_t b2, std::uint8_t b3) {
-    const std::uint32_t bits = static_cast<std::uint32_t>(b0) |
-                               (static_cast<std::uint32_t>(b1) << 8) |
-                               (static_cast<std::uint32_t>(b2) << 16) |
-                               (static_cast<std::uint32_t>(b3) << 24);
+    const std::uint32_t bits =
+        static_cast<std::uint32_t>(b0) | (static_cast<std::uint32_t>(b1) << 8) |
+        (static_cast<std::uint32_t>(b2) << 16) | (static_cast<std::uint32_t>(b3) << 24);
     return std::bit_cast<std::int32_t>(bits);
 }
 

@@ -21,7 +21,9 @@ std::string_view ByteReader::Take(std::size_t count) {
     return taken;
 }
 
-std::uint8_t ByteReader::Byte() { return ByteAt(Take(1), 0); }
+std::uint8_t ByteReader::Byte() {
+    return ByteAt(Take(1), 0);
+}
 
 std::uint16_t ByteReader::Word() {
     const std::string_view b = Take(2);
@@ -54,6 +56,8 @@ void ByteWriter::Int32(std::int32_t value) {
     out_.append(bytes, 4);
 }
 
-void ByteWriter::Single(float value) { out_ += SingleToBytes(value); }
+void ByteWriter::Single(float value) {
+    out_ += SingleToBytes(value);
+}
 
 }  // namespace zr9

@@ -13,9 +13,8 @@ namespace zr9 {
 // Reads a file's bytes front to back. Every read is checked here, once: a read past the end
 // fails with "Read beyond end of file", naming the file and the offset where the read began.
 class ByteReader {
-public:
-    ByteReader(std::string_view bytes, std::string file)
-        : bytes_(bytes), file_(std::move(file)) {}
+  public:
+    ByteReader(std::string_view bytes, std::string file) : bytes_(bytes), file_(std::move(file)) {}
 
     std::string_view Take(std::size_t count);
     void Skip(std::size_t count) { Take(count); }
@@ -35,7 +34,7 @@ public:
     Error Here(Error error) const { return error.InFile(file_).AtOffset(offset_); }
     Error At(Error error, std::size_t offset) const { return error.InFile(file_).AtOffset(offset); }
 
-private:
+  private:
     std::string_view bytes_;
     std::string file_;
     std::size_t offset_ = 0;
@@ -43,7 +42,7 @@ private:
 
 // Collects the bytes of a file in memory, to be written in one go.
 class ByteWriter {
-public:
+  public:
     void Reserve(std::size_t size) { out_.reserve(size); }
     void Bytes(std::string_view bytes) { out_.append(bytes); }
     void Byte(std::uint8_t value) { out_ += static_cast<char>(value); }
@@ -54,7 +53,7 @@ public:
     const std::string& Data() const { return out_; }
     std::string Take() { return std::move(out_); }
 
-private:
+  private:
     std::string out_;
 };
 

@@ -14,23 +14,23 @@ struct TLocalDateTime {
 
 // The local date and time; behind an interface so that tests can set it.
 class Clock {
-public:
+  public:
     virtual ~Clock() = default;
     virtual TLocalDateTime Now() const = 0;
 };
 
 class SystemClock final : public Clock {
-public:
+  public:
     TLocalDateTime Now() const override;
 };
 
 class FixedClock final : public Clock {
-public:
+  public:
     explicit FixedClock(TLocalDateTime now) : now_(now) {}
     TLocalDateTime Now() const override { return now_; }
     void Set(TLocalDateTime now) { now_ = now; }
 
-private:
+  private:
     TLocalDateTime now_;
 };
 

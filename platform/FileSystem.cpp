@@ -17,15 +17,13 @@ namespace fs = std::filesystem;
 namespace {
 
 Error ErrorFromErrno(int code, const fs::path& path) {
-    Error error = code == ENOENT   ? FileNotFound()
-                  : code == ENOSPC ? DiskFull()
-                                   : IoError(code);
+    Error error = code == ENOENT ? FileNotFound() : code == ENOSPC ? DiskFull() : IoError(code);
     return error.InFile(path.string());
 }
 
 // Closes a descriptor when it goes out of scope.
 class FileDescriptor {
-public:
+  public:
     explicit FileDescriptor(int fd) : fd_(fd) {}
     FileDescriptor(const FileDescriptor&) = delete;
     FileDescriptor& operator=(const FileDescriptor&) = delete;
@@ -42,7 +40,7 @@ public:
         return result;
     }
 
-private:
+  private:
     int fd_;
 };
 
@@ -57,9 +55,9 @@ FileDescriptor OpenForReading(const fs::path& path) {
 std::string ReadUpTo(const fs::path& path, std::size_t maxBytes) {
     FileDescriptor fd = OpenForReading(path);
     struct stat info {};
-    const std::size_t expected =
-        ::fstat(fd.Get(), &info) == 0 && info.st_size > 0 ? static_cast<std::size_t>(info.st_size)
-                                                           : 65536;
+    const std::size_t expected = ::fstat(fd.Get(), &info) == 0 && info.st_size > 0
+                                     ? static_cast<std::size_t>(info.st_size)
+                                     : 65536;
     std::string bytes(std::min(maxBytes, expected), '\0');
     std::size_t filled = 0;
     while (filled < maxBytes) {
@@ -98,11 +96,10 @@ void WriteAll(int fd, std::string_view bytes, const fs::path& path) {
 
 // A new, empty file beside `target`, removed again unless Commit() moves it into place.
 class TemporaryBeside {
-public:
+  public:
     explicit TemporaryBeside(const fs::path& target) : target_(target) {
-        std::string pattern = (target.parent_path() / ("." + target.filename().string() +
-                                                       ".zr9tmp.XXXXXX"))
-                                  .string();
+        std::string pattern =
+            (target.parent_path() / ("." + target.filename().string() + ".zr9tmp.XXXXXX")).string();
         const int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
         if (fd < 0) {
             throw ErrorFromErrno(errno, target);
@@ -139,7 +136,7 @@ public:
     // The file now belongs to whoever moved it; it is no longer removed.
     void Release() { path_.clear(); }
 
-private:
+  private:
     fs::path target_;
     fs::path path_;
     int fd_ = -1;
@@ -152,7 +149,8 @@ mode_t NewFileMode() {
 }
 
 void SyncFolder(const fs::path& folder) {
-    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int fd =
+        ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd >= 0) {
         ::fsync(fd);
         ::close(fd);
@@ -196,7 +194,9 @@ std::vector<TFolderEntry> ListFolder(const fs::path& folder) {
     return entries;
 }
 
-std::string ReadWholeFile(const fs::path& path) { return ReadUpTo(path, SIZE_MAX); }
+std::string ReadWholeFile(const fs::path& path) {
+    return ReadUpTo(path, SIZE_MAX);
+}
 
 std::string ReadFilePrefix(const fs::path& path, std::size_t maxBytes) {
     return ReadUpTo(path, maxBytes);

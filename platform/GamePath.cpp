@@ -11,15 +11,16 @@ namespace fs = std::filesystem;
 
 namespace {
 
-char AsciiUpper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+char AsciiUpper(char c) {
+    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+}
 
 // The entry of `folder` whose name matches `component` without regard to case; among several,
 // the smallest name, so that the choice does not depend on the listing order.
 std::optional<std::string> FindIgnoringCase(const fs::path& folder, std::string_view component) {
     std::optional<std::string> found;
     std::error_code error;
-    for (fs::directory_iterator it(folder, error), end; !error && it != end;
-         it.increment(error)) {
+    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
         const std::string native = it->path().filename().string();
         const auto name = Utf8ToCp1252(native);
         if (name && SameNameIgnoringCase(*name, component) && (!found || native < *found)) {

@@ -1,7 +1,67 @@
 #include "profiles/ProfileScan.h"
 
+#include <filesystem>
+#include <vector>
+
+#include "addons/ScanSupport.h"
+#include "common/Error.h"
+#include "platform/FileSystem.h"
+#include "platform/GamePath.h"
+#include "profiles/CareerFile.h"
+
 namespace zr9 {
 
-void ScanProfiles(TState&, View&) {}
+namespace {
+
+// The profile folders: folders holding a career file.
+std::vector<TFolderEntry> FindProfiles(View& view, const std::filesystem::path& saves) {
+    std::vector<TFolderEntry> found =
+        ListCandidates(view, saves, kSavesFolder, [](const TFolderEntry& entry) {
+            return entry.IsFolder && FolderHoldsFile(entry.Path, kCareerFileName);
+        });
+    if (found.size() > static_cast<std::size_t>(kMaxProfiles)) {
+        throw RangeCheckError().WithDetail("\"" + std::string(kSavesFolder) +
+                                           "\" holds more than " + std::to_string(kMaxProfiles) +
+                                           " profiles; \"" + found[kMaxProfiles].NativeName +
+                                           "\" does not fit");
+    }
+    return found;
+}
+
+// Such a career stays as read and is never written back, so the user must know which profile
+// will not get the rows of the chosen add-ons, and why.
+void WarnOfPartCareer(View& view, const std::string& name, std::uint64_t stoppedAt) {
+    view.ShowScanMessage("The career of profile \"" + name + "\" is damaged at byte " +
+                             std::to_string(stoppedAt) + " (" + CareerGameName(name) +
+                             "): only the part before it was read. It will not be updated or "
+                             "written back.",
+                         "Warning");
+}
+
+}  // namespace
+
+void ScanProfiles(TState& state, View& view) {
+    const std::filesystem::path saves = ResolveGamePath(state.GameFolder, kSavesFolder);
+    if (!FolderExists(saves)) {
+        view.ShowScanMessage(FolderNotFoundText(std::string(kSavesFolder) + "\\"), "Error");
+        return;
+    }
+    const std::vector<TFolderEntry> found = FindProfiles(view, saves);
+    const int count = static_cast<int>(found.size());
+    for (int n = 1; n <= count; ++n) {
+        state.Profiles[n] = TProfile{found[static_cast<std::size_t>(n - 1)].Name, 0};
+    }
+    state.ProfileCount = count;
+    for (int n = 1; n <= count; ++n) {
+        const std::string& name = state.Profiles[n].Name;
+        view.SetScanItem(ScanItemText(n, count, name));
+        LoadCareer(state, name, n);
+        if (const auto stoppedAt = state.Careers[n].ReadStoppedAt) {
+            WarnOfPartCareer(view, name, *stoppedAt);
+        }
+        view.AppendLine(TListId::CLBProfiles, name);
+    }
+    view.HideScanItem();
+}
 
 }  // namespace zr9

@@ -24,4 +24,8 @@ run() {
     grep -E "stat::number_of_executed_units|Done" "$work/$name.log" || true
 }
 
-run fuzz_block_file "$work"/game/AddOns/autos/*/EditCar.car "$work"/game/ZR9-Saves/*/*
+game="$work/game"
+run fuzz_block_file "$game"/AddOns/autos/*/EditCar.car "$game"/ZR9-Saves/*/*
+run fuzz_car_file "$game"/AddOns/autos/*/EditCar.car
+run fuzz_scenery_file "$game"/AddOns/Sceneries/*/EditScenery.sc2
+run fuzz_mission_file "$game"/AddOns/Missions/*

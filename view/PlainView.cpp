@@ -9,8 +9,7 @@
 namespace zr9 {
 
 PlainView::PlainView()
-    : Labels{{TLabelId::Label127, "Available sceneries:"},
-             {TLabelId::Label141, "Available cars:"}},
+    : Labels{{TLabelId::Label127, "Available sceneries:"}, {TLabelId::Label141, "Available cars:"}},
       Options{{TOptionBox::R_SceneryBG, true},
               {TOptionBox::R_WriteKM, false},
               {TOptionBox::r_Stats, false},
@@ -54,7 +53,9 @@ void PlainView::WarnAndClose(const std::string& text, const std::string& caption
     MainWindowVisible = false;
 }
 
-void PlainView::ShowError(const Error& error) { Show({error.what(), "Error"}); }
+void PlainView::ShowError(const Error& error) {
+    Show({error.what(), "Error"});
+}
 
 void PlainView::AppendLine(TListId list, const std::string& text) {
     std::vector<TPlainLine>& lines = lists_.at(list);
@@ -101,7 +102,9 @@ void PlainView::SelectFirstLine(TListId list) {
     }
 }
 
-int PlainView::LineCount(TListId list) const { return static_cast<int>(lists_.at(list).size()); }
+int PlainView::LineCount(TListId list) const {
+    return static_cast<int>(lists_.at(list).size());
+}
 
 std::string PlainView::Line(TListId list, int position) const {
     return LineAt(lists_, list, position).Text;

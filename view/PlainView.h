@@ -32,7 +32,7 @@ struct TPlainTreeNode {
 // The windows as plain data: what every list, label and box would show, and every message
 // that would have popped up. The command line prints it; the tests read it.
 class PlainView final : public View {
-public:
+  public:
     PlainView();
 
     void HideMainWindow() override { MainWindowVisible = false; }
@@ -81,10 +81,10 @@ public:
     std::vector<TPlainMessage> Messages;
     std::map<TLabelId, std::string> Labels;
     std::map<TOptionBox, bool> Options;
-    std::map<TListId, int> SelectedLine;  // no entry: nothing selected
+    std::map<TListId, int> SelectedLine;    // no entry: nothing selected
     std::vector<TPlainTreeNode> TreeNodes;  // node n is TreeNodes[n - 1], in the order added
 
-private:
+  private:
     void Show(TPlainMessage message);
 
     std::map<TListId, std::vector<TPlainLine>> lists_;

@@ -20,7 +20,7 @@ inline constexpr TTreeNode kNoTreeNode = 0;
 // from 0. The desktop windows implement it with widgets; PlainView holds plain data for the
 // command line and the tests.
 class View {
-public:
+  public:
     virtual ~View() = default;
 
     // The start-up and its splash.

@@ -22,11 +22,11 @@ const std::string kColumn =
     "NDCOVAEn\x05\0\0\0VAId\x02\0\0\0VALb\x03\0\0\0Car\0VAiU\x09VASM\0\0\0\0VAST\x02\0\0\0ab\0"
     "VAIC\0\0\0\0VASC\0\0\0\0"s;
 const std::string kValues =
-    "\x01\xFF\xFF\xFF\xFF"          // integer -1
-    "\x02\0\0\x80\x3F"              // float 1.0
-    "\x10\0\0\0\0"                  // empty string: no terminator
-    "\x10\x03\0\0\0abc\0"           // "abc"
-    "\x02\0\0\x20\xC0"s;            // float -2.5
+    "\x01\xFF\xFF\xFF\xFF"  // integer -1
+    "\x02\0\0\x80\x3F"      // float 1.0
+    "\x10\0\0\0\0"          // empty string: no terminator
+    "\x10\x03\0\0\0abc\0"   // "abc"
+    "\x02\0\0\x20\xC0"s;    // float -2.5
 const std::string kFile = kHeader + kTable + kConditions + kColumn + kValues;
 
 TDsDatabase Read(const std::string& bytes) {
@@ -66,7 +66,9 @@ TEST(BlockFile, ReadsEveryFieldOfASmallFile) {
     EXPECT_FALSE(db.ReadStoppedAt);
 }
 
-TEST(BlockFile, WritesBackByteForByte) { EXPECT_EQ(WriteBlockFile(Read(kFile), "zr9.ds"), kFile); }
+TEST(BlockFile, WritesBackByteForByte) {
+    EXPECT_EQ(WriteBlockFile(Read(kFile), "zr9.ds"), kFile);
+}
 
 TEST(BlockFile, NegativeZeroIsWrittenAsZero) {
     TDsDatabase db = Read(kFile);
@@ -91,8 +93,7 @@ TEST(BlockFile, NormalisesWhatItDoesNotKeep) {
         {"bytes after the last table", kFile + "trailing", kFile},
         {"string cut at a 0 byte", Replace(kFile, "abc\0"s, "a\0c\0"s),
          Replace(kFile, "\x10\x03\0\0\0abc\0"s, "\x10\x01\0\0\0a\0"s)},
-        {"conditions block of 0 conditions",
-         Replace(kFile, kConditions, "Cond\0\0\0\0"s),
+        {"conditions block of 0 conditions", Replace(kFile, kConditions, "Cond\0\0\0\0"s),
          Replace(kFile, kConditions, "")},
     };
     for (const Case& c : cases) {
@@ -102,9 +103,9 @@ TEST(BlockFile, NormalisesWhatItDoesNotKeep) {
 
 TEST(BlockFile, ASecondConditionsBlockAppendsToTheFirst) {
     // Two columns, each with a conditions block ahead of it.
-    const std::string twoColumns = Replace(kHeader + kTable, "VAEn\x01", "VAEn\x02") +
-                                   kConditions + kColumn + kValues +
-                                   "Cond\x01\0\0\0\x02\0\0\0xy\0"s + kColumn + kValues;
+    const std::string twoColumns = Replace(kHeader + kTable, "VAEn\x01", "VAEn\x02") + kConditions +
+                                   kColumn + kValues + "Cond\x01\0\0\0\x02\0\0\0xy\0"s + kColumn +
+                                   kValues;
     const TDsTable table = Read(twoColumns).Tables[1];
     EXPECT_EQ(table.ConditionCount, 1);
     EXPECT_EQ(table.Conditions[1], "xy");

@@ -13,9 +13,10 @@ TEST(ByteCodecs, IntegersAreLittleEndianTwosComplement) {
         std::int32_t value;
         std::string bytes;
     };
-    for (const Case& c : {Case{-1, "\xFF\xFF\xFF\xFF"}, Case{184, std::string("\xB8\0\0\0", 4)},
-                          Case{std::numeric_limits<std::int32_t>::min(), std::string("\0\0\0\x80", 4)},
-                          Case{0x01020304, "\x04\x03\x02\x01"}}) {
+    for (const Case& c :
+         {Case{-1, "\xFF\xFF\xFF\xFF"}, Case{184, std::string("\xB8\0\0\0", 4)},
+          Case{std::numeric_limits<std::int32_t>::min(), std::string("\0\0\0\x80", 4)},
+          Case{0x01020304, "\x04\x03\x02\x01"}}) {
         EXPECT_EQ(Int32ToBytes(c.value), c.bytes) << c.value;
         const auto* b = reinterpret_cast<const std::uint8_t*>(c.bytes.data());
         EXPECT_EQ(BytesToInt32(b[0], b[1], b[2], b[3]), c.value) << c.value;

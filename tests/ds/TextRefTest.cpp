@@ -30,13 +30,13 @@ TEST(ResolveTextRef, ResolvesReferencesIntoTheTextTable) {
         const char* expected;
     };
     const TDsDatabase db = TextTable();
-    for (const Case& c : {Case{"[0]", "text 0"}, Case{"[12]", "text 12"},
-                          Case{"[12]abc", "text 12abc"}, Case{"[7:2]", ""},
-                          Case{"[12", "text 1"},  // the last character is never a digit
-                          Case{"[1", "text 1"}, Case{"", ""}, Case{"[", ""},
-                          Case{"[20]x", "x"},            // inside the room, no text yet
-                          Case{"[99999]x", "x"},         // past the room
-                          Case{"Alps", "Alps"}}) {       // a plain name stands for itself
+    for (const Case& c :
+         {Case{"[0]", "text 0"}, Case{"[12]", "text 12"}, Case{"[12]abc", "text 12abc"},
+          Case{"[7:2]", ""}, Case{"[12", "text 1"},  // the last character is never a digit
+          Case{"[1", "text 1"}, Case{"", ""}, Case{"[", ""},
+          Case{"[20]x", "x"},       // inside the room, no text yet
+          Case{"[99999]x", "x"},    // past the room
+          Case{"Alps", "Alps"}}) {  // a plain name stands for itself
         EXPECT_EQ(ResolveTextRef(db, c.value), c.expected) << c.value;
     }
 }
@@ -67,11 +67,11 @@ TEST(NumberAfterNthSpace, ReadsTheHiddenNumbersOfAListLine) {
         int n;
         std::int32_t expected;
     };
-    for (const Case& c : {Case{"Item" + pad + "15", 1, 15}, Case{"Car" + pad + "3 12", 2, 3},
-                          Case{"Car" + pad + "3 12", 1, 12}, Case{"", 1, 0}, Case{"42", 1, 42},
-                          Case{"7 8", 2, 7},  // exactly n - 1 spaces: read from the start
-                          Case{"\xA0Racer" + pad + "3 -120", 1, -120},
-                          Case{"Racer" + pad + "-3 5", 2, -3}}) {
+    for (const Case& c :
+         {Case{"Item" + pad + "15", 1, 15}, Case{"Car" + pad + "3 12", 2, 3},
+          Case{"Car" + pad + "3 12", 1, 12}, Case{"", 1, 0}, Case{"42", 1, 42},
+          Case{"7 8", 2, 7},  // exactly n - 1 spaces: read from the start
+          Case{"\xA0Racer" + pad + "3 -120", 1, -120}, Case{"Racer" + pad + "-3 5", 2, -3}}) {
         EXPECT_EQ(NumberAfterNthSpace(c.line, c.n), c.expected) << c.line << " n=" << c.n;
     }
 }

@@ -16,8 +16,9 @@ TEST(GameFolder, EndsInExactlyOneSeparator) {
         const char* folder;
         const char* expected;
     };
-    for (const Case& c : {Case{"/", "/"}, Case{"/games/Zyrax 9", "/games/Zyrax 9/"},
-                          Case{"/games/Zyrax 9/", "/games/Zyrax 9/"}, Case{"/games//", "/games/"}}) {
+    for (const Case& c :
+         {Case{"/", "/"}, Case{"/games/Zyrax 9", "/games/Zyrax 9/"},
+          Case{"/games/Zyrax 9/", "/games/Zyrax 9/"}, Case{"/games//", "/games/"}}) {
         EXPECT_EQ(MakeGameFolder(c.folder), c.expected) << c.folder;
     }
 }

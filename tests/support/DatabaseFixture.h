@@ -14,7 +14,7 @@ namespace zr9::test {
 // A database stated in a few lines: tables that exist but are empty until a test fills the
 // columns it cares about. Columns get the room a loaded database has.
 class DatabaseFixture {
-public:
+  public:
     explicit DatabaseFixture(std::int32_t tableCount = 49) {
         db_.Header = std::string(33, '\0');
         db_.Header[8] = static_cast<char>(tableCount);
@@ -37,7 +37,8 @@ public:
     }
 
     // Rows 1 onwards of a column, replacing what it held.
-    DatabaseFixture& Integers(std::int32_t t, std::int32_t c, const std::vector<std::int32_t>& rows) {
+    DatabaseFixture& Integers(std::int32_t t, std::int32_t c,
+                              const std::vector<std::int32_t>& rows) {
         TDsColumn& column = Resized(t, c, rows.size());
         for (std::size_t i = 0; i < rows.size(); ++i) {
             column.Values[static_cast<std::int64_t>(i) + 1] = {kKindInteger, rows[i], 0.0f, ""};
@@ -59,7 +60,7 @@ public:
         WriteBytes(gameFolder / "FrontEnd" / "zr9.ds", WriteBlockFile(db_, "zr9.ds"));
     }
 
-private:
+  private:
     TDsColumn& Resized(std::int32_t t, std::int32_t c, std::size_t rows) {
         TDsColumn& column = Column(t, c);
         column.ValueCount = static_cast<std::int32_t>(rows);

@@ -11,10 +11,9 @@ namespace zr9::test {
 // A fresh folder under the system's temporary folder, removed with everything in it at the
 // end of the test.
 class TempFolder {
-public:
+  public:
     TempFolder() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "zr9test.XXXXXX").string();
+        std::string pattern = (std::filesystem::temp_directory_path() / "zr9test.XXXXXX").string();
         path_ = ::mkdtemp(pattern.data());
     }
     TempFolder(const TempFolder&) = delete;
@@ -27,13 +26,14 @@ public:
     const std::filesystem::path& Path() const { return path_; }
     std::filesystem::path operator/(std::string_view name) const { return path_ / name; }
 
-private:
+  private:
     std::filesystem::path path_;
 };
 
 inline void WriteBytes(const std::filesystem::path& path, std::string_view bytes) {
     std::filesystem::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    std::ofstream(path, std::ios::binary)
+        .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
 inline std::string ReadBytes(const std::filesystem::path& path) {

@@ -18,14 +18,22 @@ std::vector<std::string> Texts(const PlainView& view, TListId list) {
 
 TEST(PlainView, CarListKeepsItsLinesSortedWithoutRegardToCase) {
     PlainView view;
-    for (const char* line : {"\xA0Zeta Z", "`b car", "`B car", "\xA0""alfa", "`A car", "\xA0\xC9lan",
-                             "\xA0""eagle"}) {
+    for (const char* line : {"\xA0Zeta Z", "`b car", "`B car",
+                             "\xA0"
+                             "alfa",
+                             "`A car", "\xA0\xC9lan",
+                             "\xA0"
+                             "eagle"}) {
         view.AppendLine(TListId::CBCars, line);
     }
     // Add-on lines (grave accent) sort before stock lines (no-break space); equal lines keep
     // the order they came in.
     EXPECT_EQ(Texts(view, TListId::CBCars),
-              (std::vector<std::string>{"`A car", "`b car", "`B car", "\xA0""alfa", "\xA0""eagle",
+              (std::vector<std::string>{"`A car", "`b car", "`B car",
+                                        "\xA0"
+                                        "alfa",
+                                        "\xA0"
+                                        "eagle",
                                         "\xA0Zeta Z", "\xA0\xC9lan"}));
     view.AppendLine(TListId::ListCars2, "z");
     view.AppendLine(TListId::ListCars2, "a");

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "addons/MissionRecords.h"
+#include "state/State.h"
+
+namespace zr9 {
+
+// The folder of the add-on missions, as the game writes it.
+inline constexpr std::string_view kMissionFolder{"AddOns\\Missions"};
+
+// The first three bytes of every mission file.
+inline constexpr std::string_view MissionFileSignature{"ZR9"};
+
+// Reads the bytes of a mission file into `into`, leaving its FileName and Selected as they
+// are. A file without the signature fills nothing else. Errors name `file` and the offset.
+void ReadMissionBytes(std::string_view bytes, const std::string& file, TMission& into);
+
+// Reads the file `fileName` of the mission folder into mission n.
+void ReadMissionFile(TState& state, const std::string& fileName, int n);
+
+}  // namespace zr9

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "addons/SceneryRecords.h"
+#include "state/State.h"
+
+namespace zr9 {
+
+// The first four bytes of every "EditScenery.sc2": "ZR9" and the byte 1.
+inline constexpr std::string_view kSceneryFileSignature{"ZR9\x01", 4};
+
+// Reads the bytes of an "EditScenery.sc2" into `into`, changing only the fields the file
+// fills (Folder, FreeRideRow and Selected stay). A file without the signature fills nothing.
+// Errors ("Read beyond end of file", "Range check error" for more than 64 tracks) name `file`
+// and the byte offset; the fields read before the error stay filled.
+void ReadSceneryBytes(std::string_view bytes, const std::string& file, TScenery& into);
+
+// Reads "AddOns\Sceneries\<folder>\EditScenery.sc2" of the game folder into scenery n.
+void ReadSceneryFile(TState& state, const std::string& folder, int n);
+
+}  // namespace zr9

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "ds/BlockFile.h"
+#include "state/State.h"
+
+namespace zr9 {
+
+// The folder of the player profiles, as the game writes it.
+inline constexpr std::string_view kSavesFolder{"ZR9-Saves"};
+// A profile's career, in its folder; the game's file system ignores the letter case.
+inline constexpr std::string_view kCareerFileName{"career.zrc"};
+
+// A career is held in fixed room: 25 tables of 36 columns, each column exactly as long as it
+// was read.
+inline constexpr TBlockFileRoom kCareerRoom{25, 36, false};
+
+// "ZR9-Saves\Anna\career.zrc": the career of a profile, as the game names it.
+std::string CareerGameName(std::string_view profileName);
+
+// Reads the career of the profile `name` into career n, replacing it. A career with a value
+// of unknown kind is kept as far as it was read; its ReadStoppedAt keeps it from being
+// written back.
+void LoadCareer(TState& state, const std::string& name, int n);
+
+}  // namespace zr9

@@ -1,0 +1,195 @@
+#include "addons/CarFile.h"
+
+#include <gtest/gtest.h>
+
+#include "common/Error.h"
+#include "ds/BlockFile.h"
+#include "ds/ByteCodecs.h"
+#include "tools/gamegen/BlockFileBuilder.h"
+#include "tools/gamegen/CarFileWriter.h"
+
+namespace zr9 {
+namespace {
+
+using gamegen::TCarFileContent;
+using namespace std::string_literals;
+
+struct TCarValues {
+    std::string Brand;
+    std::string Model;
+    std::int32_t Score = 0;
+    std::int32_t MenuClass = 0;
+    bool operator==(const TCarValues&) const = default;
+};
+
+// The values a walk gives a car that held other values before.
+TCarValues Taken(const TCarFileWalk& walk) {
+    TCar car{"Folder", "Old brand", "Old model", " Old", 99, 99};
+    TakeCarValues(walk.Scratch, car);
+    return {car.Brand, car.Model, car.Score, car.MenuClass};
+}
+
+std::string Patched(std::string bytes, std::size_t at, const std::string& with) {
+    return bytes.replace(at, with.size(), with);
+}
+
+// Where the string value `text` of row 2 begins (its tag byte) in a generated car file.
+std::size_t StringValueAt(const std::string& bytes, const std::string& text) {
+    const std::size_t at =
+        bytes.find("\x10" + Int32ToBytes(static_cast<std::int32_t>(text.size())) + text);
+    EXPECT_NE(at, std::string::npos) << text;
+    return at;
+}
+
+// A car file of two tables whose second holds the model, score and menu class in columns 4,
+// 5 and 8 of row 2 (row 1 holds zeros), and a third table if given.
+std::string SmallCarFile(const TDsValue& model, const TDsValue& score, const TDsValue& menuClass,
+                         const std::vector<TDsTable>& more = {}) {
+    TDsDatabase file = gamegen::MakeBlockFile("ZR9CARF\x01");
+    gamegen::AddTable(
+        file, gamegen::MakeTableOf(1, "CarInfo", 1,
+                                   {{"Id", [](std::int32_t) { return gamegen::MakeInteger(7); }}}));
+    TDsTable car = gamegen::MakeTable(2, "CarSetup");
+    for (std::int32_t c = 1; c <= 8; ++c) {
+        const TDsValue own = c == 4   ? model
+                             : c == 5 ? score
+                             : c == 8 ? menuClass
+                                      : gamegen::MakeInteger(1);
+        gamegen::AddColumn(car, gamegen::MakeColumn(c, "", 2, [&](std::int32_t r) {
+                               return r == 2 ? own : gamegen::MakeInteger(0);
+                           }));
+    }
+    gamegen::AddTable(file, car);
+    for (const TDsTable& table : more) {
+        gamegen::AddTable(file, table);
+    }
+    return WriteBlockFile(file, "EditCar.car");
+}
+
+TEST(CarFile, TakesTheCarFromRowTwoOfTableTwo) {
+    struct Case {
+        TCarFileContent content;
+        TCarValues expected;
+    };
+    const std::vector<Case> cases = {
+        {{"Alfa", "Spider", 120, 3, true}, {"Alfa", "Spider", 120, 3}},
+        {{"", "Racer", -40, 2048, true}, {"", "Racer", -40, 2048}},
+        // A 0 byte inside a string value stays part of it.
+        {{"\xC9ra", std::string("Spi\0der", 7), 0, -1, true},
+         {"\xC9ra", std::string("Spi\0der", 7), 0, -1}},
+        // Cars made before brands were written: no column 105, so no brand at all.
+        {{"Ghost", "Plain", 5, 1, false}, {"", "Plain", 5, 1}},
+    };
+    for (const Case& c : cases) {
+        const TCarFileWalk walk = WalkCarFile(gamegen::CarFileBytes(c.content), "EditCar.car");
+        EXPECT_FALSE(walk.Damage) << c.content.Model;
+        EXPECT_EQ(Taken(walk), c.expected) << c.content.Model;
+    }
+}
+
+TEST(CarFile, MissingOrOtherKindsOfValuesAreEmpty) {
+    using gamegen::MakeFloat;
+    using gamegen::MakeInteger;
+    using gamegen::MakeString;
+    struct Case {
+        const char* what;
+        std::string bytes;
+    };
+    TDsDatabase oneTable = gamegen::MakeBlockFile("ZR9CARF\x01");
+    gamegen::AddTable(oneTable, gamegen::MakeTable(1, "CarInfo"));
+    const std::vector<Case> cases = {
+        {"kinds swapped", SmallCarFile(MakeInteger(3), MakeString("120"), MakeFloat(2.0f))},
+        {"one table", WriteBlockFile(oneTable, "EditCar.car")},
+        {"header only", std::string(33, '\0')},
+    };
+    for (const Case& c : cases) {
+        const TCarFileWalk walk = WalkCarFile(c.bytes, "EditCar.car");
+        EXPECT_FALSE(walk.Damage) << c.what;
+        EXPECT_EQ(Taken(walk), TCarValues{}) << c.what;
+    }
+}
+
+TEST(CarFile, MalformedFileStopsTheWalkAtTheDamage) {
+    const std::string bytes = gamegen::CarFileBytes({"Alfa Romeo", "Spider", 120, 3, true});
+    // The brand is the last of the car's values: those before it are read, it is not.
+    const std::size_t brandAt = StringValueAt(bytes, "Alfa Romeo");
+    struct Case {
+        const char* what;
+        std::string bytes;
+        std::size_t offset;
+        std::string detail;
+    };
+    const std::vector<Case> cases = {
+        {"cut inside the brand", bytes.substr(0, brandAt + 8), brandAt + 5,
+         "the file ends after " + std::to_string(brandAt + 8) + " bytes"},
+        {"negative length", Patched(bytes, brandAt + 1, "\xFE\xFF\xFF\xFF"), brandAt,
+         "a string value announces -2 bytes"},
+        {"unknown tag", Patched(bytes, brandAt, "\x07"), brandAt,
+         "a value of unknown kind (tag byte 7)"},
+    };
+    for (const Case& c : cases) {
+        const TCarFileWalk walk = WalkCarFile(c.bytes, "EditCar.car");
+        ASSERT_TRUE(walk.Damage) << c.what;
+        EXPECT_EQ(walk.Damage->Offset, c.offset) << c.what;
+        EXPECT_EQ(walk.Damage->Detail.substr(0, c.detail.size()), c.detail) << c.what;
+        EXPECT_EQ(Taken(walk), (TCarValues{"", "Spider", 120, 3})) << c.what;
+    }
+    const TCarFileWalk empty = WalkCarFile("", "EditCar.car");
+    ASSERT_TRUE(empty.Damage);
+    EXPECT_EQ(empty.Damage->Offset, 8u);
+}
+
+TEST(CarFile, OnlyTheFirst128000BytesAreWalked) {
+    // Table 3 holds a string value that reaches past byte 128,000, then an integer.
+    const TDsTable long3 = gamegen::MakeTableOf(
+        3, "", 2, {{"Long", [](std::int32_t r) {
+                        return r == 1 ? gamegen::MakeString(std::string(130'000, 'x'))
+                                      : gamegen::MakeInteger(1);
+                    }}});
+    const std::string bytes = SmallCarFile(gamegen::MakeString("Spider"), gamegen::MakeInteger(120),
+                                           gamegen::MakeInteger(3), {long3});
+    ASSERT_GT(bytes.size(), kCarFileReadLimit);
+    struct Case {
+        std::size_t size;
+        bool damaged;
+    };
+    // A file that long stops quietly at the limit, whatever lies behind it; a shorter one
+    // that ends there is cut.
+    for (const Case& c : {Case{bytes.size(), false}, Case{kCarFileReadLimit, false},
+                          Case{kCarFileReadLimit - 1, true}}) {
+        const TCarFileWalk walk = WalkCarFile(bytes.substr(0, c.size), "EditCar.car");
+        EXPECT_EQ(walk.Damage.has_value(), c.damaged) << c.size;
+        EXPECT_EQ(Taken(walk), (TCarValues{"", "Spider", 120, 3})) << c.size;
+        EXPECT_EQ(walk.Scratch.Tables[3].Columns[1].Values.Room(), 0) << c.size;
+    }
+}
+
+TEST(CarFile, MoreThanTheScratchHoldsIsARangeCheckError) {
+    const std::string bytes = gamegen::CarFileBytes({"Alfa", "Spider", 120, 3, true});
+    const std::size_t secondTable = bytes.find("NDTB", bytes.find("NDTB") + 1);
+    const std::size_t conditions = bytes.find("Cond");
+    ASSERT_NE(conditions, std::string::npos);
+    struct Case {
+        const char* what;
+        std::string bytes;
+        std::size_t offset;
+    };
+    const std::vector<Case> cases = {
+        {"4 tables", Patched(bytes, 8, "\x04"), 8},
+        {"513 columns", Patched(bytes, secondTable + 8, "\x01\x02"), secondTable + 8},
+        {"256 conditions", Patched(bytes, conditions + 4, "\x00\x01"s), conditions + 4},
+    };
+    for (const Case& c : cases) {
+        try {
+            WalkCarFile(c.bytes, "/game/AddOns/autos/Alfa/EditCar.car");
+            ADD_FAILURE() << c.what;
+        } catch (const Error& error) {
+            EXPECT_EQ(error.Text(), "Range check error") << c.what;
+            EXPECT_EQ(error.File(), "/game/AddOns/autos/Alfa/EditCar.car") << c.what;
+            EXPECT_EQ(error.Offset(), c.offset) << c.what;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace zr9

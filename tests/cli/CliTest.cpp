@@ -1,0 +1,150 @@
+// The built zr9man-cli, run as a user would run it, on generated game folders.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <nlohmann/json.hpp>
+
+#include "platform/Cp1252.h"
+#include "tests/support/TempFolder.h"
+#include "tools/gamegen/GameFolder.h"
+
+namespace zr9 {
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+using test::ReadBytes;
+using test::TempFolder;
+
+struct TRun {
+    int Status = -1;
+    std::string Out;
+    std::string Err;
+};
+
+std::string Quoted(const std::string& text) {
+    std::string quoted = "'";
+    for (const char c : text) {
+        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    }
+    return quoted + "'";
+}
+
+TRun RunCli(const std::vector<std::string>& args) {
+    TempFolder output;
+    std::string command = Quoted(ZR9_CLI_PATH);
+    for (const std::string& arg : args) {
+        command += " " + Quoted(arg);
+    }
+    command += " >" + Quoted((output / "out").string()) + " 2>" + Quoted((output / "err").string());
+    const int status = std::system(command.c_str());
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadBytes(output / "out"),
+            ReadBytes(output / "err")};
+}
+
+std::vector<std::string> Names(const json& items, const char* key) {
+    std::vector<std::string> names;
+    for (const json& item : items) {
+        names.push_back(item[key]);
+    }
+    return names;
+}
+
+TEST(CliList, JsonShowsTheWholeCatalogueOfAGeneratedFolder) {
+    TempFolder game;
+    const gamegen::TGameFolderOptions options = gamegen::DemoPreset();
+    gamegen::GenerateGameFolder(game.Path(), options);
+    const gamegen::TGameFolderContent content = gamegen::MakeGameFolderContent(options);
+
+    const TRun run = RunCli({"-C", game.Path().string(), "list", "--json"});
+
+    ASSERT_EQ(run.Status, 0) << run.Err;
+    EXPECT_EQ(run.Err, "");
+    const json catalogue = json::parse(run.Out);
+
+    std::vector<std::string> sceneryFolders;
+    for (const TScenery& scenery : content.Sceneries) {
+        sceneryFolders.push_back(Cp1252ToUtf8(scenery.Folder));
+    }
+    std::vector<std::string> listed = Names(catalogue["sceneries"], "folder");
+    std::sort(sceneryFolders.begin(), sceneryFolders.end());
+    std::sort(listed.begin(), listed.end());
+    EXPECT_EQ(listed, sceneryFolders);
+
+    EXPECT_EQ(catalogue["profiles"].size(), content.Profiles.size());
+    EXPECT_EQ(catalogue["missions"].size(), content.Missions.size());
+    EXPECT_EQ(catalogue["stockSceneries"].size(), 6u);
+    EXPECT_FALSE(catalogue["stockMissions"].empty());
+    const std::size_t stockCars = static_cast<std::size_t>(options.StockCarCount);
+    EXPECT_EQ(catalogue["cars"].size(), stockCars + content.Cars.size());
+    std::size_t carsInMenu = 0;
+    for (const json& group : catalogue["carMenu"]) {
+        ASSERT_FALSE(group.empty());
+        carsInMenu += group.size();
+        for (std::size_t i = 1; i < group.size(); ++i) {
+            EXPECT_LE(group[i - 1]["score"], group[i]["score"]);
+        }
+    }
+    EXPECT_LE(carsInMenu, catalogue["cars"].size());
+    EXPECT_EQ(catalogue["options"],
+              (json{{"SceneryBG", true}, {"WriteKM", false}, {"AdvancedStats", false}}));
+    for (const json& scenery : catalogue["sceneries"]) {
+        EXPECT_FALSE(scenery["selected"]);
+        EXPECT_FALSE(scenery["tracks"].empty());
+    }
+}
+
+TEST(CliList, PlainOutputNamesTheSections) {
+    TempFolder game;
+    gamegen::GenerateGameFolder(game.Path(), gamegen::DemoPreset());
+    const TRun run = RunCli({"-C", game.Path().string(), "list"});
+    ASSERT_EQ(run.Status, 0) << run.Err;
+    for (const char* section :
+         {"Profiles: 3", "Sceneries: 6 stock", "Missions: ", "Cars: ", "Options: SceneryBG on"}) {
+        EXPECT_NE(run.Out.find(section), std::string::npos) << section;
+    }
+}
+
+TEST(CliList, ExitStatusTellsFailureAndUsageErrors) {
+    TempFolder empty;
+    const TRun noDatabase = RunCli({"-C", empty.Path().string(), "list"});
+    EXPECT_EQ(noDatabase.Status, 1);
+    EXPECT_EQ(noDatabase.Out, "");
+    EXPECT_NE(
+        noDatabase.Err.find("\"FrontEnd\\zr9.ds\" not found. Run ZR9Manager from ZR9 folder!"),
+        std::string::npos);
+    EXPECT_FALSE(fs::exists(empty / "ZR9Man.ini"));
+
+    EXPECT_EQ(RunCli({"list", "--no-such-option"}).Status, 2);
+    EXPECT_EQ(RunCli({}).Status, 2);
+}
+
+TEST(CliDump, JsonPrintsEveryTableWithTypedValues) {
+    TempFolder game;
+    gamegen::GenerateGameFolder(game.Path(), gamegen::DemoPreset());
+    const TRun run = RunCli({"dump", (game / "FrontEnd" / "zr9.ds").string(), "--json"});
+    ASSERT_EQ(run.Status, 0) << run.Err;
+    const json dump = json::parse(run.Out);
+    ASSERT_GE(dump["tables"].size(), 49u);
+    const json& tracks = dump["tables"][13];
+    EXPECT_EQ(tracks["columns"][0]["values"].size(), 184u);
+    EXPECT_TRUE(tracks["columns"][0]["values"][0].is_number_integer());
+    // A float is written with a fraction or exponent, so that it reads back as a float.
+    bool sawFloat = false;
+    for (const json& table : dump["tables"]) {
+        for (const json& column : table["columns"]) {
+            for (const json& value : column["values"]) {
+                sawFloat = sawFloat || value.is_number_float();
+            }
+        }
+    }
+    EXPECT_TRUE(sawFloat);
+
+    const TRun missing = RunCli({"dump", (game / "nothing.ds").string()});
+    EXPECT_EQ(missing.Status, 1);
+    EXPECT_NE(missing.Err.find("File not found"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace zr9

@@ -1,0 +1,165 @@
+#include "profiles/ProfileScan.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "common/Error.h"
+#include "platform/FileSystem.h"
+#include "platform/GamePath.h"
+#include "tests/profiles/CareerFixture.h"
+#include "tests/support/TempFolder.h"
+#include "view/PlainView.h"
+
+namespace zr9 {
+namespace {
+
+namespace fs = std::filesystem;
+using test::CareerIntegerAt;
+using test::MakeCareer;
+using test::TempFolder;
+using test::WriteBytes;
+using test::WriteCareer;
+using test::WriteCareerBytes;
+
+class ProfileScanTest : public ::testing::Test {
+  protected:
+    ProfileScanTest() { state.GameFolder = MakeGameFolder(game.Path().string()); }
+
+    fs::path Saves() const { return game / "ZR9-Saves"; }
+
+    // The folder names under "ZR9-Saves" in the order the file system lists them, of those
+    // in `names`.
+    std::vector<std::string> InListingOrder(const std::vector<std::string>& names) const {
+        std::vector<std::string> ordered;
+        for (const TFolderEntry& entry : ListFolder(Saves())) {
+            if (std::find(names.begin(), names.end(), entry.Name) != names.end()) {
+                ordered.push_back(entry.Name);
+            }
+        }
+        return ordered;
+    }
+
+    std::vector<std::string> ProfileNames() const {
+        std::vector<std::string> names;
+        for (int n = 1; n <= state.ProfileCount; ++n) {
+            names.push_back(state.Profiles[n].Name);
+        }
+        return names;
+    }
+
+    TempFolder game;
+    TState state;
+    PlainView view;
+};
+
+TEST_F(ProfileScanTest, OnlyFoldersHoldingACareerAreProfiles) {
+    const TCareer career = MakeCareer(2);
+    WriteCareer(game.Path(), "A", career);
+    WriteBytes(Saves() / "B" / "notes.txt", "no career here");
+    fs::create_directories(Saves() / "B" / "career.zrc.old");
+    WriteBytes(Saves() / "C", "a file");
+
+    ScanProfiles(state, view);
+
+    ASSERT_EQ(state.ProfileCount, 1);
+    EXPECT_EQ(state.Profiles[1], (TProfile{"A", 0}));
+    EXPECT_EQ(view.ScanItemsShown, std::vector<std::string>{"1/1 (A)"});
+    EXPECT_FALSE(view.ScanItemVisible);
+    EXPECT_EQ(view.Lines(TListId::CLBProfiles),
+              (std::vector<TPlainLine>{{"A", false, false, true}}));
+    EXPECT_TRUE(view.Messages.empty());
+    EXPECT_EQ(WriteBlockFile(state.Careers[1], "career.zrc"), WriteBlockFile(career, "career.zrc"));
+}
+
+TEST_F(ProfileScanTest, CareerFileIsFoundWhateverItsLetterCase) {
+    for (const char* fileName : {"career.zrc", "CAREER.ZRC", "Career.zrc"}) {
+        TempFolder otherGame;
+        TState scanned;
+        scanned.GameFolder = MakeGameFolder(otherGame.Path().string());
+        PlainView shown;
+        WriteCareer(otherGame.Path(), "Anna", MakeCareer(1), fileName);
+
+        ScanProfiles(scanned, shown);
+
+        EXPECT_EQ(scanned.ProfileCount, 1) << fileName;
+        EXPECT_EQ(scanned.Careers[1].TableCount, 1) << fileName;
+    }
+}
+
+TEST_F(ProfileScanTest, ProfilesFollowTheListingOrderEachWithItsOwnCareer) {
+    const std::vector<std::string> names = {"Zoe", "anna", "Bert", "Carl"};
+    for (const std::string& name : names) {
+        WriteCareer(game.Path(), name, MakeCareer(1, 1, 1, name));
+    }
+    const std::vector<std::string> listed = InListingOrder(names);
+
+    ScanProfiles(state, view);
+
+    EXPECT_EQ(ProfileNames(), listed);
+    std::vector<std::string> lines;
+    std::vector<std::string> items;
+    for (int n = 1; n <= 4; ++n) {
+        const std::string& name = listed[static_cast<std::size_t>(n - 1)];
+        EXPECT_EQ(state.Careers[n].Header.substr(0, name.size()), name);
+        const TPlainLine& line = view.Lines(TListId::CLBProfiles)[static_cast<std::size_t>(n - 1)];
+        EXPECT_EQ(line.Text, name);
+        EXPECT_FALSE(line.Checked);
+        items.push_back(std::to_string(n) + "/4 (" + name + ")");
+    }
+    EXPECT_EQ(view.ScanItemsShown, items);
+}
+
+TEST_F(ProfileScanTest, MissingSavesFolderIsReportedAndNoProfileIsListed) {
+    ScanProfiles(state, view);
+
+    EXPECT_EQ(view.Messages, (std::vector<TPlainMessage>{{"\"ZR9-Saves\\\" not found", "Error"}}));
+    EXPECT_EQ(state.ProfileCount, 0);
+    EXPECT_TRUE(view.Lines(TListId::CLBProfiles).empty());
+    EXPECT_TRUE(view.ScanItemsShown.empty());
+}
+
+TEST_F(ProfileScanTest, ThirtyThirdProfileIsARangeCheckError) {
+    const std::string bytes = WriteBlockFile(MakeCareer(0), "career.zrc");
+    for (int n = 1; n <= 33; ++n) {
+        WriteCareerBytes(game.Path(), "P" + std::to_string(n), bytes);
+    }
+    try {
+        ScanProfiles(state, view);
+        FAIL() << "33 profiles were accepted";
+    } catch (const Error& error) {
+        EXPECT_EQ(error.Text(), "Range check error");
+    }
+}
+
+TEST_F(ProfileScanTest, CareerReadInPartIsKeptAndNamedAndTheNextProfileIsRead) {
+    std::string damaged = WriteBlockFile(MakeCareer(3), "career.zrc");
+    const std::size_t damagedAt = CareerIntegerAt(damaged, 3, 1, 1);
+    ASSERT_NE(damagedAt, std::string::npos);
+    damaged[damagedAt] = '\x07';
+    WriteCareerBytes(game.Path(), "Anna", damaged);
+    const TCareer sound = MakeCareer(3);
+    WriteCareer(game.Path(), "Ben", sound);
+
+    ScanProfiles(state, view);
+
+    ASSERT_EQ(state.ProfileCount, 2);
+    EXPECT_EQ(view.Lines(TListId::CLBProfiles).size(), 2u);
+    const int anna = state.Profiles[1].Name == "Anna" ? 1 : 2;
+    const int ben = 3 - anna;
+    EXPECT_EQ(state.Careers[anna].ReadStoppedAt, damagedAt);
+    EXPECT_EQ(WriteBlockFile(state.Careers[ben], "career.zrc"),
+              WriteBlockFile(sound, "career.zrc"));
+    EXPECT_EQ(
+        view.Messages,
+        (std::vector<TPlainMessage>{
+            {"The career of profile \"Anna\" is damaged at byte " + std::to_string(damagedAt) +
+                 " (ZR9-Saves\\Anna\\career.zrc): only the part before it was read. It will "
+                 "not be updated or written back.",
+             "Warning"}}));
+    EXPECT_THROW(WriteBlockFile(state.Careers[anna], "career.zrc"), Error);
+}
+
+}  // namespace
+}  // namespace zr9
