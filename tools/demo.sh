@@ -1,5 +1,5 @@
 #!/bin/sh
-# Sets up everything, makes a demo game folder in ./demo and runs ZR9 Manager on it.
+# Sets up everything, makes a demo game folder in ./demo and lists what ZR9 Manager finds in it.
 set -eu
 cd "$(dirname "$0")/.."
 
@@ -10,4 +10,4 @@ cmake --build --preset release
 if [ ! -d demo ]; then
     build/release/tools/zr9-gamegen demo --preset demo
 fi
-build/release/cli/zr9man-cli dump demo/FrontEnd/zr9.ds
+build/release/cli/zr9man-cli -C demo list

@@ -5,6 +5,7 @@
 #include "common/Error.h"
 #include "ds/BlockFile.h"
 #include "ds/ByteCodecs.h"
+#include "tests/support/ErrorOf.h"
 #include "tools/gamegen/BlockFileBuilder.h"
 #include "tools/gamegen/CarFileWriter.h"
 
@@ -180,14 +181,11 @@ TEST(CarFile, MoreThanTheScratchHoldsIsARangeCheckError) {
         {"256 conditions", Patched(bytes, conditions + 4, "\x00\x01"s), conditions + 4},
     };
     for (const Case& c : cases) {
-        try {
-            WalkCarFile(c.bytes, "/game/AddOns/autos/Alfa/EditCar.car");
-            ADD_FAILURE() << c.what;
-        } catch (const Error& error) {
-            EXPECT_EQ(error.Text(), "Range check error") << c.what;
-            EXPECT_EQ(error.File(), "/game/AddOns/autos/Alfa/EditCar.car") << c.what;
-            EXPECT_EQ(error.Offset(), c.offset) << c.what;
-        }
+        const Error error =
+            test::ErrorOf([&] { WalkCarFile(c.bytes, "/game/AddOns/autos/Alfa/EditCar.car"); });
+        EXPECT_EQ(error.Text(), "Range check error") << c.what;
+        EXPECT_EQ(error.File(), "/game/AddOns/autos/Alfa/EditCar.car") << c.what;
+        EXPECT_EQ(error.Offset(), c.offset) << c.what;
     }
 }
 

@@ -9,6 +9,7 @@
 #include "ds/ByteCodecs.h"
 #include "platform/GamePath.h"
 #include "tests/support/DatabaseFixture.h"
+#include "tests/support/ErrorOf.h"
 #include "tests/support/TempFolder.h"
 #include "tools/gamegen/CarFileWriter.h"
 #include "view/PlainView.h"
@@ -247,17 +248,9 @@ TEST(CarScan, MalformedCarFileIsReportedAndClosesTheTool) {
 
 TEST(CarScan, MoreThan2048CarFoldersIsARangeCheckError) {
     CarGame game;
-    // Links to one folder count as folders of their own, and are cheap to make and remove.
-    test::WriteBytes(game.Autos() / "0" / "EditCar.car", "");
-    for (int i = 1; i < 2049; ++i) {
-        fs::create_directory_symlink("0", game.Autos() / std::to_string(i));
-    }
-    try {
-        ScanCars(game.state, game.view);
-        ADD_FAILURE();
-    } catch (const Error& error) {
-        EXPECT_EQ(error.Text(), "Range check error");
-    }
+    test::MakeFoldersHolding(game.Autos(), "EditCar.car", 2049);
+    const Error error = test::ErrorOf([&] { ScanCars(game.state, game.view); });
+    EXPECT_EQ(error.Text(), "Range check error");
     EXPECT_TRUE(game.view.ScanItemsShown.empty());
 }
 

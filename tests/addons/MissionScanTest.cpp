@@ -10,6 +10,7 @@
 #include "platform/FileSystem.h"
 #include "platform/GamePath.h"
 #include "tests/support/DatabaseFixture.h"
+#include "tests/support/ErrorOf.h"
 #include "tests/support/TempFolder.h"
 #include "tools/gamegen/MissionFileWriter.h"
 #include "view/PlainView.h"
@@ -158,25 +159,17 @@ TEST_F(MissionScanTest, MissingFolderIsAWarningAndTheStockTreeIsStillBuilt) {
 TEST_F(MissionScanTest, CutMissionFileStopsTheScanNamingTheFile) {
     const std::string whole = MissionFileBytes(NamedMission("Cup", 2), 2);
     WriteBytes(Missions() / "Cup.MIS", whole.substr(0, whole.size() - 1));
-    try {
-        ScanMissions(state, view);
-        FAIL() << "a cut file was accepted";
-    } catch (const Error& error) {
-        EXPECT_EQ(error.Text(), "Read beyond end of file");
-        EXPECT_EQ(error.File(), (Missions() / "Cup.MIS").string());
-    }
+    const Error error = test::ErrorOf([&] { ScanMissions(state, view); });
+    EXPECT_EQ(error.Text(), "Read beyond end of file");
+    EXPECT_EQ(error.File(), (Missions() / "Cup.MIS").string());
 }
 
 TEST_F(MissionScanTest, MoreThan128MissionFilesIsARangeCheckError) {
     for (int n = 1; n <= 129; ++n) {
         WriteBytes(Missions() / ("M" + std::to_string(n) + ".MIS"), "");
     }
-    try {
-        ScanMissions(state, view);
-        FAIL() << "129 missions were accepted";
-    } catch (const Error& error) {
-        EXPECT_EQ(error.Text(), "Range check error");
-    }
+    const Error error = test::ErrorOf([&] { ScanMissions(state, view); });
+    EXPECT_EQ(error.Text(), "Range check error");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "common/Error.h"
 #include "ds/ByteCursor.h"
+#include "tests/support/ErrorOf.h"
 #include "tools/gamegen/SceneryFileWriter.h"
 
 namespace zr9 {
@@ -128,14 +129,12 @@ TEST(SceneryFile, ErrorsNameTheFileAndTheOffset) {
     };
     for (const Case& c : cases) {
         TScenery scenery;
-        try {
+        const Error error = test::ErrorOf([&] {
             ReadSceneryBytes(c.bytes, "/game/AddOns/Sceneries/Coast/EditScenery.sc2", scenery);
-            ADD_FAILURE() << c.what;
-        } catch (const Error& error) {
-            EXPECT_EQ(error.Text(), c.text) << c.what;
-            EXPECT_EQ(error.File(), "/game/AddOns/Sceneries/Coast/EditScenery.sc2") << c.what;
-            EXPECT_EQ(error.Offset(), c.offset) << c.what;
-        }
+        });
+        EXPECT_EQ(error.Text(), c.text) << c.what;
+        EXPECT_EQ(error.File(), "/game/AddOns/Sceneries/Coast/EditScenery.sc2") << c.what;
+        EXPECT_EQ(error.Offset(), c.offset) << c.what;
     }
 }
 
@@ -143,13 +142,10 @@ TEST(SceneryFile, EveryCutOfAValidFileIsReadBeyondItsEnd) {
     const std::string bytes = gamegen::SceneryFileBytes(Coast());
     for (std::size_t size = 0; size < bytes.size(); ++size) {
         TScenery scenery;
-        try {
-            ReadSceneryBytes(bytes.substr(0, size), "EditScenery.sc2", scenery);
-            ADD_FAILURE() << size;
-        } catch (const Error& error) {
-            EXPECT_EQ(error.Text(), "Read beyond end of file") << size;
-            EXPECT_LE(error.Offset().value_or(size + 1), size) << size;
-        }
+        const Error error = test::ErrorOf(
+            [&] { ReadSceneryBytes(bytes.substr(0, size), "EditScenery.sc2", scenery); });
+        EXPECT_EQ(error.Text(), "Read beyond end of file") << size;
+        EXPECT_LE(error.Offset().value_or(size + 1), size) << size;
     }
 }
 

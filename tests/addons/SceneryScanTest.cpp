@@ -6,6 +6,7 @@
 #include "common/Error.h"
 #include "platform/GamePath.h"
 #include "tests/support/DatabaseFixture.h"
+#include "tests/support/ErrorOf.h"
 #include "tests/support/TempFolder.h"
 #include "tools/gamegen/SceneryFileWriter.h"
 #include "view/PlainView.h"
@@ -183,30 +184,18 @@ TEST(SceneryScan, AFaultyFileStopsTheScanNamingIt) {
         SceneryGame game;
         const fs::path file = game.Sceneries() / "Coast" / "EditScenery.sc2";
         test::WriteBytes(file, c.bytes);
-        try {
-            ScanSceneries(game.state, game.view);
-            ADD_FAILURE() << c.text;
-        } catch (const Error& error) {
-            EXPECT_EQ(error.Text(), c.text);
-            EXPECT_EQ(error.File(), file.string());
-            EXPECT_TRUE(error.Offset());
-        }
+        const Error error = test::ErrorOf([&] { ScanSceneries(game.state, game.view); });
+        EXPECT_EQ(error.Text(), c.text);
+        EXPECT_EQ(error.File(), file.string());
+        EXPECT_TRUE(error.Offset());
     }
 }
 
 TEST(SceneryScan, MoreThan128SceneriesIsARangeCheckError) {
     SceneryGame game;
-    // Links to one folder count as folders of their own, and are cheap to make and remove.
-    test::WriteBytes(game.Sceneries() / "0" / "EditScenery.sc2", "");
-    for (int i = 1; i < 129; ++i) {
-        fs::create_directory_symlink("0", game.Sceneries() / std::to_string(i));
-    }
-    try {
-        ScanSceneries(game.state, game.view);
-        ADD_FAILURE();
-    } catch (const Error& error) {
-        EXPECT_EQ(error.Text(), "Range check error");
-    }
+    test::MakeFoldersHolding(game.Sceneries(), "EditScenery.sc2", 129);
+    const Error error = test::ErrorOf([&] { ScanSceneries(game.state, game.view); });
+    EXPECT_EQ(error.Text(), "Range check error");
     EXPECT_TRUE(game.view.ScanItemsShown.empty());
 }
 

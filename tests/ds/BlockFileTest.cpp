@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "common/Error.h"
+#include "tests/support/ErrorOf.h"
 #include "tests/support/TempFolder.h"
 
 namespace zr9 {
@@ -118,15 +119,11 @@ TEST(BlockFile, EveryCutOfAValidFileFailsAndLeavesTheFileAsItWas) {
         const std::string cut = kFile.substr(0, size);
         WriteBytes(path, cut);
         TDsDatabase db;
-        try {
-            LoadDatabase(db, path);
-            ADD_FAILURE() << "cut at " << size << " was accepted";
-        } catch (const Error& error) {
-            EXPECT_EQ(error.Text(), "Read beyond end of file") << size;
-            EXPECT_EQ(error.File(), path.string());
-            ASSERT_TRUE(error.Offset());
-            EXPECT_LE(*error.Offset(), size);
-        }
+        const Error error = test::ErrorOf([&] { LoadDatabase(db, path); });
+        EXPECT_EQ(error.Text(), "Read beyond end of file") << size;
+        EXPECT_EQ(error.File(), path.string());
+        ASSERT_TRUE(error.Offset());
+        EXPECT_LE(*error.Offset(), size);
         EXPECT_EQ(ReadBytes(path), cut);
     }
 }
@@ -152,14 +149,10 @@ TEST(BlockFile, RejectsWhatTheFormatCannotHold) {
          conditionsAt},
     };
     for (const Case& c : cases) {
-        try {
-            Read(c.input);
-            ADD_FAILURE() << c.what;
-        } catch (const Error& error) {
-            EXPECT_EQ(error.Text(), c.text) << c.what;
-            EXPECT_EQ(error.File(), "zr9.ds") << c.what;
-            EXPECT_EQ(error.Offset(), c.offset) << c.what;
-        }
+        const Error error = test::ErrorOf([&] { Read(c.input); });
+        EXPECT_EQ(error.Text(), c.text) << c.what;
+        EXPECT_EQ(error.File(), "zr9.ds") << c.what;
+        EXPECT_EQ(error.Offset(), c.offset) << c.what;
     }
 }
 
@@ -176,13 +169,9 @@ TEST(BlockFile, UnknownValueTagStopsReadingAndTheFileIsNeverWrittenBack) {
     EXPECT_EQ(column.Values[3].Kind, kKindString);
     EXPECT_EQ(column.Values[4].Kind, kKindNone);
 
-    try {
-        SaveDatabase(db, path);
-        FAIL();
-    } catch (const Error& error) {
-        EXPECT_EQ(error.Text(), "File was read only in part");
-        EXPECT_EQ(error.File(), path.string());
-    }
+    const Error error = test::ErrorOf([&] { SaveDatabase(db, path); });
+    EXPECT_EQ(error.Text(), "File was read only in part");
+    EXPECT_EQ(error.File(), path.string());
     EXPECT_EQ(ReadBytes(path), damaged);
 }
 
@@ -206,13 +195,9 @@ TEST(BlockFile, RefusesToWriteAModelItCouldNotReadBack) {
     for (const Case& c : cases) {
         TDsDatabase db = Read(kFile);
         c.change(db);
-        try {
-            SaveDatabase(db, path);
-            ADD_FAILURE() << c.what;
-        } catch (const Error& error) {
-            EXPECT_EQ(error.Text(), "Range check error") << c.what;
-            EXPECT_EQ(error.File(), path.string()) << c.what;
-        }
+        const Error error = test::ErrorOf([&] { SaveDatabase(db, path); });
+        EXPECT_EQ(error.Text(), "Range check error") << c.what;
+        EXPECT_EQ(error.File(), path.string()) << c.what;
         EXPECT_EQ(ReadBytes(path), kFile) << c.what;
     }
 }
@@ -247,13 +232,9 @@ TEST(BlockFile, LoadedColumnsHaveRoomForAddedRows) {
 TEST(BlockFile, MissingFileIsReportedWithItsName) {
     TempFolder folder;
     TDsDatabase db;
-    try {
-        LoadDatabase(db, folder / "zr9.ds");
-        FAIL();
-    } catch (const Error& error) {
-        EXPECT_EQ(error.Text(), "File not found");
-        EXPECT_EQ(error.File(), (folder / "zr9.ds").string());
-    }
+    const Error error = test::ErrorOf([&] { LoadDatabase(db, folder / "zr9.ds"); });
+    EXPECT_EQ(error.Text(), "File not found");
+    EXPECT_EQ(error.File(), (folder / "zr9.ds").string());
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "common/Error.h"
+#include "tests/support/ErrorOf.h"
 
 namespace zr9 {
 namespace {
@@ -51,12 +52,8 @@ TEST(ResolveTextRef, NonDigitsAndOverflowFail) {
                           Case{"[]", "']' is not a valid integer value"},
                           Case{"[1 2]", "' ' is not a valid integer value"},
                           Case{"[99999999999]", "Integer overflow"}}) {
-        try {
-            ResolveTextRef(db, c.value);
-            ADD_FAILURE() << c.value;
-        } catch (const Error& error) {
-            EXPECT_EQ(error.Text(), c.error) << c.value;
-        }
+        const Error error = test::ErrorOf([&] { ResolveTextRef(db, c.value); });
+        EXPECT_EQ(error.Text(), c.error) << c.value;
     }
 }
 
@@ -86,12 +83,8 @@ TEST(NumberAfterNthSpace, FailsOnTooFewSpacesNonDigitsAndOverflow) {
                           Case{"Car 1x", 1, "'x' is not a valid integer value"},
                           Case{"Car -", 1, "'-' is not a valid integer value"},
                           Case{"Car 99999999999", 1, "Integer overflow"}}) {
-        try {
-            NumberAfterNthSpace(c.line, c.n);
-            ADD_FAILURE() << c.line;
-        } catch (const Error& error) {
-            EXPECT_EQ(error.Text(), c.error) << c.line;
-        }
+        const Error error = test::ErrorOf([&] { NumberAfterNthSpace(c.line, c.n); });
+        EXPECT_EQ(error.Text(), c.error) << c.line;
     }
 }
 

@@ -2,7 +2,9 @@
 
 #include <dirent.h>
 #include <gtest/gtest.h>
+
 #include <sys/stat.h>
+#include "tests/support/ErrorOf.h"
 
 #include "common/Error.h"
 #include "tests/support/TempFolder.h"
@@ -51,24 +53,16 @@ TEST(ListFolder, GivesEntriesInFileSystemOrderAndFlagsNamesTheGameCannotUse) {
 
 TEST(ListFolder, MissingFolderIsReportedWithItsName) {
     TempFolder folder;
-    try {
-        ListFolder(folder / "nothing");
-        FAIL();
-    } catch (const Error& error) {
-        EXPECT_EQ(error.Text(), "File not found");
-        EXPECT_EQ(error.File(), (folder / "nothing").string());
-    }
+    const Error error = test::ErrorOf([&] { ListFolder(folder / "nothing"); });
+    EXPECT_EQ(error.Text(), "File not found");
+    EXPECT_EQ(error.File(), (folder / "nothing").string());
 }
 
 TEST(ReadWholeFile, MissingFileNamesTheFile) {
     TempFolder folder;
-    try {
-        ReadWholeFile(folder / "zr9.ds");
-        FAIL();
-    } catch (const Error& error) {
-        EXPECT_EQ(error.Text(), "File not found");
-        EXPECT_NE(std::string(error.what()).find("zr9.ds"), std::string::npos);
-    }
+    const Error error = test::ErrorOf([&] { ReadWholeFile(folder / "zr9.ds"); });
+    EXPECT_EQ(error.Text(), "File not found");
+    EXPECT_NE(std::string(error.what()).find("zr9.ds"), std::string::npos);
 }
 
 TEST(ReadFilePrefix, StopsAtTheLimitOrTheEnd) {

@@ -5,6 +5,7 @@
 #include "common/Error.h"
 #include "platform/GamePath.h"
 #include "tests/profiles/CareerFixture.h"
+#include "tests/support/ErrorOf.h"
 #include "tests/support/TempFolder.h"
 
 namespace zr9 {
@@ -134,12 +135,8 @@ TEST_F(CareerFileTest, ValueOfUnknownKindEndsTheReadingAndTheCareerIsNeverWritte
     EXPECT_EQ(career.Tables[4], TDsTable{});
     EXPECT_EQ(career.Tables[5], TDsTable{});
 
-    try {
-        WriteBlockFile(career, "career.zrc");
-        FAIL() << "a career read in part was written";
-    } catch (const Error& error) {
-        EXPECT_EQ(error.Text(), "File was read only in part");
-    }
+    const Error error = test::ErrorOf([&] { WriteBlockFile(career, "career.zrc"); });
+    EXPECT_EQ(error.Text(), "File was read only in part");
 }
 
 }  // namespace

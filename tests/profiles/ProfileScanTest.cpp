@@ -9,6 +9,7 @@
 #include "platform/FileSystem.h"
 #include "platform/GamePath.h"
 #include "tests/profiles/CareerFixture.h"
+#include "tests/support/ErrorOf.h"
 #include "tests/support/TempFolder.h"
 #include "view/PlainView.h"
 
@@ -125,12 +126,8 @@ TEST_F(ProfileScanTest, ThirtyThirdProfileIsARangeCheckError) {
     for (int n = 1; n <= 33; ++n) {
         WriteCareerBytes(game.Path(), "P" + std::to_string(n), bytes);
     }
-    try {
-        ScanProfiles(state, view);
-        FAIL() << "33 profiles were accepted";
-    } catch (const Error& error) {
-        EXPECT_EQ(error.Text(), "Range check error");
-    }
+    const Error error = test::ErrorOf([&] { ScanProfiles(state, view); });
+    EXPECT_EQ(error.Text(), "Range check error");
 }
 
 TEST_F(ProfileScanTest, CareerReadInPartIsKeptAndNamedAndTheNextProfileIsRead) {

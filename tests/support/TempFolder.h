@@ -41,4 +41,15 @@ inline std::string ReadBytes(const std::filesystem::path& path) {
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
+// Folders "0" to "count - 1" under `parent`, each holding an empty `file`. All but the first
+// are links to it: a listing counts them as folders of their own, and they are cheap to make
+// and remove.
+inline void MakeFoldersHolding(const std::filesystem::path& parent, std::string_view file,
+                               int count) {
+    WriteBytes(parent / "0" / file, "");
+    for (int i = 1; i < count; ++i) {
+        std::filesystem::create_directory_symlink("0", parent / std::to_string(i));
+    }
+}
+
 }  // namespace zr9::test

@@ -7,6 +7,7 @@
 #include "ds/BlockFile.h"
 #include "platform/Cp1252.h"
 #include "platform/FileSystem.h"
+#include "tests/support/ErrorOf.h"
 #include "tests/support/TempFolder.h"
 #include "tests/tools/GameGenSupport.h"
 #include "tools/gamegen/AddonFileWriters.h"
@@ -171,12 +172,9 @@ void ExpectFault(TBrokenKind kind, const fs::path& game, const TGameFolderConten
     switch (kind) {
         case TBrokenKind::DatabaseCutShort: {
             TDsDatabase db;
-            try {
-                ReadBlockFile(ReadBytes(broken), "zr9.ds", kDatabaseRoom, db);
-                ADD_FAILURE() << "a database cut short was read whole";
-            } catch (const Error& error) {
-                EXPECT_EQ(error.Text(), "Read beyond end of file");
-            }
+            const Error error = zr9::test::ErrorOf(
+                [&] { ReadBlockFile(ReadBytes(broken), "zr9.ds", kDatabaseRoom, db); });
+            EXPECT_EQ(error.Text(), "Read beyond end of file");
             return;
         }
         case TBrokenKind::DatabaseUnknownTag: {
