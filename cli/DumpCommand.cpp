@@ -58,17 +58,17 @@ void PrintDump(const TDsDatabase& db, std::ostream& out) {
 }
 
 void PrintDumpJson(const TDsDatabase& db, std::ostream& out) {
-    nlohmann::json tables = nlohmann::json::array();
+    Json tables = Json::array();
     for (std::int64_t t = 1; t <= db.TableCount; ++t) {
         const TDsTable& table = db.Tables[t];
-        nlohmann::json conditions = nlohmann::json::array();
+        Json conditions = Json::array();
         for (std::int64_t j = 1; j <= table.ConditionCount; ++j) {
             conditions.push_back(JsonText(table.Conditions[j]));
         }
-        nlohmann::json columns = nlohmann::json::array();
+        Json columns = Json::array();
         for (std::int64_t c = 1; c <= table.ColumnCount; ++c) {
             const TDsColumn& column = table.Columns[c];
-            nlohmann::json values = nlohmann::json::array();
+            Json values = Json::array();
             for (std::int64_t r = 1; r <= column.ValueCount; ++r) {
                 values.push_back(JsonValue(column.Values[r]));
             }
@@ -80,7 +80,7 @@ void PrintDumpJson(const TDsDatabase& db, std::ostream& out) {
                           {"conditions", conditions},
                           {"columns", columns}});
     }
-    out << nlohmann::json{{"tables", tables}}.dump() << "\n";
+    out << Json{{"tables", tables}}.dump() << "\n";
 }
 
 int RunDump(const std::string& file, bool json) {

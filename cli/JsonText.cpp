@@ -9,7 +9,7 @@
 
 namespace zr9::cli {
 
-nlohmann::json JsonText(std::string_view cp1252) {
+Json JsonText(std::string_view cp1252) {
     return Cp1252ToUtf8(cp1252);
 }
 
@@ -23,14 +23,13 @@ double ShortestDouble(float value) {
 }
 }  // namespace
 
-nlohmann::json JsonValue(const TDsValue& value) {
+Json JsonValue(const TDsValue& value) {
     switch (value.Kind) {
         case kKindInteger:
             return value.IntValue;
         case kKindFloat:
-            return std::isfinite(value.FloatValue)
-                       ? nlohmann::json(ShortestDouble(value.FloatValue))
-                       : nlohmann::json(nullptr);
+            return std::isfinite(value.FloatValue) ? Json(ShortestDouble(value.FloatValue))
+                                                   : Json(nullptr);
         case kKindString:
             return JsonText(value.Text);
         default:

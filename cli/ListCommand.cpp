@@ -12,8 +12,6 @@ namespace zr9::cli {
 
 namespace {
 
-using nlohmann::json;
-
 constexpr char kAddonCarMarker = '`';
 constexpr std::int64_t kStockSceneryTable = 16;
 constexpr std::int64_t kStockSceneryNameColumn = 5;
@@ -37,7 +35,7 @@ std::string StockSceneryName(const TState& state, int number) {
         ValueAt(state.Database, kStockSceneryTable, kStockSceneryNameColumn, number + 1).Text);
 }
 
-json TrackJson(const TSceneryTrack& track, int number) {
+Json TrackJson(const TSceneryTrack& track, int number) {
     return {{"number", number},
             {"trackId", track.TrackID},
             {"name", JsonText(track.Name)},
@@ -49,8 +47,8 @@ json TrackJson(const TSceneryTrack& track, int number) {
             {"sections", track.Sections}};
 }
 
-json SceneryJson(const TScenery& scenery, int number) {
-    json tracks = json::array();
+Json SceneryJson(const TScenery& scenery, int number) {
+    Json tracks = Json::array();
     for (int t = 1; t <= scenery.TrackCount; ++t) {
         tracks.push_back(TrackJson(scenery.Tracks[t], t));
     }
@@ -67,7 +65,7 @@ json SceneryJson(const TScenery& scenery, int number) {
             {"tracks", tracks}};
 }
 
-json MissionJson(const TMission& mission, int number) {
+Json MissionJson(const TMission& mission, int number) {
     return {{"number", number},
             {"file", JsonText(mission.FileName)},
             {"name", JsonText(mission.Name)},
@@ -82,14 +80,14 @@ json MissionJson(const TMission& mission, int number) {
             {"contact", JsonText(mission.Contact)}};
 }
 
-json StockMissionsJson(const PlainView& view) {
-    json missions = json::array();
+Json StockMissionsJson(const PlainView& view) {
+    Json missions = Json::array();
     std::vector<std::size_t> slotOfNode(view.TreeNodes.size() + 1);
     for (std::size_t n = 1; n <= view.TreeNodes.size(); ++n) {
         const TPlainTreeNode& node = view.TreeNodes[n - 1];
         if (node.Parent == kNoTreeNode) {
             slotOfNode[n] = missions.size();
-            missions.push_back({{"name", JsonText(node.Text)}, {"children", json::array()}});
+            missions.push_back({{"name", JsonText(node.Text)}, {"children", Json::array()}});
         } else {
             slotOfNode[n] = slotOfNode[static_cast<std::size_t>(node.Parent)];
             missions[slotOfNode[n]]["children"].push_back(JsonText(node.Text));
@@ -99,8 +97,8 @@ json StockMissionsJson(const PlainView& view) {
 }
 
 // Every car in the order of the drop-down list; score and class as the car info shows them.
-json CarsJson(const TState& state, const PlainView& view) {
-    json cars = json::array();
+Json CarsJson(const TState& state, const PlainView& view) {
+    Json cars = Json::array();
     for (const TPlainLine& line : view.Lines(TListId::CBCars)) {
         const bool addon = line.Text.front() == kAddonCarMarker;
         const std::int32_t number = NumberAfterNthSpace(line.Text, 1);
@@ -117,11 +115,11 @@ json CarsJson(const TState& state, const PlainView& view) {
     return cars;
 }
 
-json CarMenuJson(const PlainView& view) {
-    json groups = json::array();
+Json CarMenuJson(const PlainView& view) {
+    Json groups = Json::array();
     for (const TPlainLine& line : view.Lines(TListId::ListCars2)) {
         if (line.Text.empty()) {
-            groups.push_back(json::array());
+            groups.push_back(Json::array());
             continue;
         }
         groups.back().push_back({{"addon", line.Text.front() == kAddonCarMarker},
@@ -137,21 +135,21 @@ const char* Mark(std::int32_t selected) {
 
 }  // namespace
 
-json CatalogueJson(const TState& state, const PlainView& view) {
-    json profiles = json::array();
+Json CatalogueJson(const TState& state, const PlainView& view) {
+    Json profiles = Json::array();
     for (int n = 1; n <= state.ProfileCount; ++n) {
         profiles.push_back({{"name", JsonText(state.Profiles[n].Name)},
                             {"selected", IsSelected(state.Profiles[n].Selected)}});
     }
-    json stockSceneries = json::array();
+    Json stockSceneries = Json::array();
     for (int n = 1; n <= 6; ++n) {
         stockSceneries.push_back({{"number", n}, {"name", JsonText(StockSceneryName(state, n))}});
     }
-    json sceneries = json::array();
+    Json sceneries = Json::array();
     for (int n = 1; n <= state.SceneryCount; ++n) {
         sceneries.push_back(SceneryJson(state.Sceneries[n], n));
     }
-    json missions = json::array();
+    Json missions = Json::array();
     for (int n = 1; n <= state.MissionCount; ++n) {
         missions.push_back(MissionJson(state.Missions[n], n));
     }
@@ -196,7 +194,7 @@ void PrintCatalogue(const TState& state, const PlainView& view, std::ostream& ou
             << text(mission.Name) << "  (" << static_cast<int>(mission.RaceCount) << " races)\n";
     }
 
-    const json cars = CarsJson(state, view);
+    const Json cars = CarsJson(state, view);
     out << "\nCars: " << cars.size() << " (" << state.CarCount << " add-ons), "
         << CarMenuJson(view).size() << " menu groups\n";
     for (const TPlainLine& line : view.Lines(TListId::ListCars2)) {

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <ostream>
 
-#include <nlohmann/json.hpp>
+#include "cli/JsonText.h"
 
 #include "state/State.h"
 #include "view/PlainView.h"
@@ -11,7 +11,7 @@
 namespace zr9::cli {
 
 // The catalogue as the main window would show it after the start-up.
-nlohmann::json CatalogueJson(const TState& state, const PlainView& view);
+Json CatalogueJson(const TState& state, const PlainView& view);
 void PrintCatalogue(const TState& state, const PlainView& view, std::ostream& out);
 
 // `zr9man-cli [-C DIR] list [--json]`: runs the start-up in `folder` and prints the
