@@ -16,12 +16,13 @@ using test::ReadBytes;
 using test::TempFolder;
 using test::WriteBytes;
 
-// A small generated game folder; what it lacks or breaks is the test's to say.
-TGameFolderOptions SmallFolder() {
+// A small generated game folder, with one planted fault or none.
+TGameFolderOptions SmallFolder(TBrokenKind broken = TBrokenKind::None) {
     TGameFolderOptions options = gamegen::DemoPreset();
     options.CarCount = 2;
     options.SceneryCount = 2;
     options.MissionCount = 2;
+    options.Broken = broken;
     return options;
 }
 
@@ -104,9 +105,7 @@ TEST(Startup, NamesMatchWhateverTheirLetterCase) {
 
 TEST(Startup, WithoutADatabaseItWarnsAndEndsButBacksUpTheScript) {
     TempFolder game;
-    TGameFolderOptions options = SmallFolder();
-    options.Broken = TBrokenKind::NoDatabase;
-    gamegen::GenerateGameFolder(game.Path(), options);
+    gamegen::GenerateGameFolder(game.Path(), SmallFolder(TBrokenKind::NoDatabase));
 
     const auto started = Start(game.Path());
 
@@ -143,8 +142,7 @@ TEST(Startup, TheDevelopmentMarkerSwitchesToTheDevelopmentGameFolder) {
 
 TEST(Startup, AnErrorStopsTheStartupAndIsReportedWithItsFile) {
     TempFolder game;
-    TGameFolderOptions options = SmallFolder();
-    options.Broken = TBrokenKind::SceneryCutShort;
+    const TGameFolderOptions options = SmallFolder(TBrokenKind::SceneryCutShort);
     gamegen::GenerateGameFolder(game.Path(), options);
     const fs::path broken = game.Path() / gamegen::MakeGameFolderContent(options).BrokenPath;
 
@@ -163,9 +161,7 @@ TEST(Startup, AnErrorStopsTheStartupAndIsReportedWithItsFile) {
 
 TEST(Startup, ADamagedDatabaseIsReportedAndTheStartupGoesOn) {
     TempFolder game;
-    TGameFolderOptions options = SmallFolder();
-    options.Broken = TBrokenKind::DatabaseUnknownTag;
-    gamegen::GenerateGameFolder(game.Path(), options);
+    gamegen::GenerateGameFolder(game.Path(), SmallFolder(TBrokenKind::DatabaseUnknownTag));
 
     const auto started = Start(game.Path());
 
@@ -178,9 +174,7 @@ TEST(Startup, ADamagedDatabaseIsReportedAndTheStartupGoesOn) {
 
 TEST(Startup, AMalformedCarFileEndsTheToolAfterTheStartup) {
     TempFolder game;
-    TGameFolderOptions options = SmallFolder();
-    options.Broken = TBrokenKind::CarUnknownTag;
-    gamegen::GenerateGameFolder(game.Path(), options);
+    gamegen::GenerateGameFolder(game.Path(), SmallFolder(TBrokenKind::CarUnknownTag));
 
     const auto started = Start(game.Path());
 
