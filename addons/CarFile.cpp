@@ -1,5 +1,6 @@
 #include "addons/CarFile.h"
 
+#include "ds/BlockFile.h"
 #include "ds/ByteCodecs.h"
 #include "platform/FileSystem.h"
 #include "platform/GamePath.h"
@@ -8,20 +9,7 @@ namespace zr9 {
 
 namespace {
 
-constexpr std::size_t kTableCountAt = 8;
-constexpr std::size_t kFirstTableAt = 33;
 constexpr std::uint16_t kMaxConditions = 255;
-constexpr std::uint8_t kTagInteger = 1;
-constexpr std::uint8_t kTagFloat = 2;
-constexpr std::uint8_t kTagString = 16;
-
-// Where the car's own values stand: row 2 of table 2.
-constexpr std::int64_t kCarTable = 2;
-constexpr std::int64_t kCarRow = 2;
-constexpr std::int64_t kModelColumn = 4;
-constexpr std::int64_t kScoreColumn = 5;
-constexpr std::int64_t kMenuClassColumn = 8;
-constexpr std::int64_t kBrandColumn = 105;
 
 // Ends a walk early: at damage, or, without it, where the bytes read of a long file run out.
 struct TWalkStop {
@@ -77,16 +65,16 @@ class Walk {
     Walk(std::string_view bytes, const std::string& file) : bytes_(bytes), file_(file) {}
 
     void Tables(TCarFileScratch& scratch) {
-        const std::uint8_t tableCount = bytes_.Byte(kTableCountAt);
+        const std::uint8_t tableCount = bytes_.Byte(kBlockFileTableCountOffset);
         if (tableCount > kMaxCarFileTables) {
             throw Fault(RangeCheckError().WithDetail("a car file of " + std::to_string(tableCount) +
                                                      " tables; at most " +
                                                      std::to_string(kMaxCarFileTables) + " fit"),
-                        kTableCountAt);
+                        kBlockFileTableCountOffset);
         }
         scratch.TableCount = tableCount;
         scratch.Tables.Resize(tableCount);
-        p_ = kFirstTableAt;
+        p_ = kBlockFileHeaderSize;
         for (std::int64_t t = 1; t <= tableCount; ++t) {
             Table(scratch.Tables[t]);
         }
@@ -154,17 +142,17 @@ class Walk {
         const std::uint8_t tag = bytes_.Byte(at);
         TDsValue value;
         switch (tag) {
-            case kTagInteger:
+            case kValueTagInteger:
                 value.Kind = kKindInteger;
                 value.IntValue = bytes_.Int32(at + 1);
                 p_ += 5;
                 return value;
-            case kTagFloat:
+            case kValueTagFloat:
                 value.Kind = kKindFloat;
                 value.FloatValue = bytes_.Single(at + 1);
                 p_ += 5;
                 return value;
-            case kTagString: {
+            case kValueTagString: {
                 const std::int32_t length = bytes_.Int32(at + 1);
                 if (length < 0) {
                     throw TWalkStop{TCarFileDamage{
@@ -205,15 +193,15 @@ class Walk {
 };
 
 const TDsValue* CarValue(const TCarFileScratch& scratch, std::int64_t column) {
-    if (!scratch.Tables.Has(kCarTable)) {
+    if (!scratch.Tables.Has(kCarFileTable)) {
         return nullptr;
     }
-    const TCarFileTable& table = scratch.Tables[kCarTable];
+    const TCarFileTable& table = scratch.Tables[kCarFileTable];
     if (!table.Columns.Has(column)) {
         return nullptr;
     }
     const OneBased<TDsValue>& values = table.Columns[column].Values;
-    return values.Has(kCarRow) ? &values[kCarRow] : nullptr;
+    return values.Has(kCarFileValueRow) ? &values[kCarFileValueRow] : nullptr;
 }
 
 std::string TextAt(const TCarFileScratch& scratch, std::int64_t column) {
@@ -239,10 +227,10 @@ TCarFileWalk WalkCarFile(std::string_view bytes, const std::string& file) {
 }
 
 void TakeCarValues(const TCarFileScratch& scratch, TCar& car) {
-    car.Brand = TextAt(scratch, kBrandColumn);
-    car.Model = TextAt(scratch, kModelColumn);
-    car.Score = IntegerAt(scratch, kScoreColumn);
-    car.MenuClass = IntegerAt(scratch, kMenuClassColumn);
+    car.Brand = TextAt(scratch, kCarFileBrandColumn);
+    car.Model = TextAt(scratch, kCarFileModelColumn);
+    car.Score = IntegerAt(scratch, kCarFileScoreColumn);
+    car.MenuClass = IntegerAt(scratch, kCarFileMenuClassColumn);
 }
 
 std::optional<TCarFileDamage> ReadCarFile(TState& state, const std::string& folder, int n) {

@@ -16,6 +16,14 @@ namespace zr9 {
 inline constexpr std::size_t kCarFileReadLimit = 128'000;
 
 inline constexpr std::int32_t kMaxCarFileTables = 3;
+
+// Where a car's own values stand: row 2 of table 2.
+inline constexpr std::int32_t kCarFileTable = 2;
+inline constexpr std::int32_t kCarFileValueRow = 2;
+inline constexpr std::int32_t kCarFileModelColumn = 4;
+inline constexpr std::int32_t kCarFileScoreColumn = 5;
+inline constexpr std::int32_t kCarFileMenuClassColumn = 8;
+inline constexpr std::int32_t kCarFileBrandColumn = 105;
 inline constexpr std::int32_t kMaxCarFileColumns = 512;
 
 struct TCarFileColumn {

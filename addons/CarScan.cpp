@@ -6,6 +6,7 @@
 
 #include "addons/CarFile.h"
 #include "addons/ScanSupport.h"
+#include "ds/DatabaseLayout.h"
 #include "ds/TextRef.h"
 #include "platform/GamePath.h"
 
@@ -15,15 +16,6 @@ namespace {
 
 constexpr char kCarsFolder[] = "AddOns\\autos";
 constexpr char kCarFile[] = "EditCar.car";
-constexpr char kAddonMarker[] = "`";
-constexpr char kStockMarker[] = "\xA0";
-
-// The stock cars: rows 2 onwards of table 24, as many as column 3 has values.
-constexpr std::int64_t kStockCarTable = 24;
-constexpr std::int64_t kStockModelColumn = 3;
-constexpr std::int64_t kStockScoreColumn = 4;
-constexpr std::int64_t kStockMenuClassColumn = 7;
-constexpr std::int64_t kStockBrandColumn = 44;
 
 // The car menu has one group per class 1 to 2048; other classes are in no group.
 constexpr std::int32_t kMaxMenuClass = 2048;
@@ -88,8 +80,8 @@ std::vector<TListedCar> ReadAddonCars(TState& state, View& view,
             ReportDamage(view, car.Folder, *damage);
         }
         car.DisplayName = DisplayNameOf(car);
-        listed.push_back({kAddonMarker + car.DisplayName + ItemPad + std::to_string(n), car.Score,
-                          car.MenuClass});
+        listed.push_back({kAddonCarMarker + car.DisplayName + ItemPad + std::to_string(n),
+                          car.Score, car.MenuClass});
         view.AppendLine(TListId::CBCars, listed.back().Line);
     }
     return listed;
@@ -97,17 +89,17 @@ std::vector<TListedCar> ReadAddonCars(TState& state, View& view,
 
 // The number of the last stock row: the values of the model column (row 1 is not a car).
 std::int32_t LastStockRow(const TDsDatabase& db) {
-    return db.Tables[kStockCarTable].Columns[kStockModelColumn].ValueCount;
+    return db.Tables[kCarTable].Columns[kStockCarModelColumn].ValueCount;
 }
 
 std::vector<TListedCar> StockCars(const TDsDatabase& db) {
     std::vector<TListedCar> stock;
     for (std::int32_t r = 2; r <= LastStockRow(db); ++r) {
-        const std::string name = ValueAt(db, kStockCarTable, kStockBrandColumn, r).Text + " " +
-                                 ValueAt(db, kStockCarTable, kStockModelColumn, r).Text;
-        stock.push_back({kStockMarker + name + ItemPad + std::to_string(r - 1),
-                         ValueAt(db, kStockCarTable, kStockScoreColumn, r).IntValue,
-                         ValueAt(db, kStockCarTable, kStockMenuClassColumn, r).IntValue});
+        const std::string name = ValueAt(db, kCarTable, kStockCarBrandColumn, r).Text + " " +
+                                 ValueAt(db, kCarTable, kStockCarModelColumn, r).Text;
+        stock.push_back({kStockItemMarker + name + ItemPad + std::to_string(r - 1),
+                         ValueAt(db, kCarTable, kStockCarScoreColumn, r).IntValue,
+                         ValueAt(db, kCarTable, kStockCarMenuClassColumn, r).IntValue});
     }
     return stock;
 }

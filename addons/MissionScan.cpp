@@ -5,6 +5,7 @@
 
 #include "addons/MissionFile.h"
 #include "addons/ScanSupport.h"
+#include "ds/DatabaseLayout.h"
 #include "ds/TextRef.h"
 #include "platform/FileSystem.h"
 #include "platform/GamePath.h"
@@ -13,11 +14,8 @@ namespace zr9 {
 
 namespace {
 
-// The stock missions: rows 2 to 74 of table 19, named by a text reference in column 7 and
-// grouped by the mission class in column 15.
-constexpr std::int64_t kMissionTable = 19;
-constexpr std::int64_t kNameColumn = 7;
-constexpr std::int64_t kClassColumn = 15;
+// The stock missions: rows 2 to 74 of the mission table, named by a text reference and
+// grouped by their mission class.
 constexpr std::int64_t kFirstStockRow = 2;
 constexpr std::int64_t kLastStockRow = 74;
 
@@ -73,9 +71,9 @@ void BuildStockMissionTree(const TState& state, View& view) {
     std::map<std::int32_t, TTreeNode> firstOfClass;
     for (std::int64_t r = kFirstStockRow; r <= kLastStockRow; ++r) {
         const std::string text = ResolveTextRef(
-            state.Database, ValueAt(state.Database, kMissionTable, kNameColumn, r).Text);
+            state.Database, ValueAt(state.Database, kMissionTable, kMissionNameColumn, r).Text);
         const std::int32_t missionClass =
-            ValueAt(state.Database, kMissionTable, kClassColumn, r).IntValue;
+            ValueAt(state.Database, kMissionTable, kMissionClassColumn, r).IntValue;
         const auto first = firstOfClass.find(missionClass);
         if (first != firstOfClass.end()) {
             view.AddTreeNode(text, first->second);

@@ -6,6 +6,7 @@
 
 #include "addons/ScanSupport.h"
 #include "addons/SceneryFile.h"
+#include "ds/DatabaseLayout.h"
 #include "ds/TextRef.h"
 #include "platform/GamePath.h"
 
@@ -15,8 +16,6 @@ namespace {
 
 constexpr char kSceneriesFolder[] = "AddOns\\Sceneries";
 constexpr char kSceneryFile[] = "EditScenery.sc2";
-constexpr std::int64_t kSceneryTable = 16;
-constexpr std::int64_t kSceneryNameColumn = 5;
 constexpr int kStockSceneries = 6;
 
 // Only a to z are folded, so names with other letters ("Élan") sort by their own bytes, after
@@ -70,8 +69,9 @@ void ListStockSceneries(const TState& state, View& view) {
     for (int r = 2; r <= kStockSceneries + 1; ++r) {
         const std::string& name =
             ValueAt(state.Database, kSceneryTable, kSceneryNameColumn, r).Text;
-        view.AppendLine(TListId::CLBSceneries, "\xA0" + ResolveTextRef(state.Database, name) +
-                                                   ItemPad + std::to_string(r - 1));
+        view.AppendLine(TListId::CLBSceneries, kStockItemMarker +
+                                                   ResolveTextRef(state.Database, name) + ItemPad +
+                                                   std::to_string(r - 1));
         view.SetGrayedAndDisabled(TListId::CLBSceneries, r - 2);
     }
 }

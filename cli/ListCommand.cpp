@@ -1,23 +1,18 @@
 #include "cli/ListCommand.h"
 
+#include <algorithm>
 #include <iostream>
 
 #include "addons/ScanSupport.h"
 #include "app/Startup.h"
 #include "cli/JsonText.h"
+#include "ds/DatabaseLayout.h"
 #include "ds/TextRef.h"
 #include "platform/Cp1252.h"
 
 namespace zr9::cli {
 
 namespace {
-
-constexpr char kAddonCarMarker = '`';
-constexpr std::int64_t kStockSceneryTable = 16;
-constexpr std::int64_t kStockSceneryNameColumn = 5;
-constexpr std::int64_t kStockCarTable = 24;
-constexpr std::int64_t kStockCarScoreColumn = 4;
-constexpr std::int64_t kStockCarMenuClassColumn = 7;
 
 bool IsSelected(std::int32_t flag) {
     return flag != 0;
@@ -32,7 +27,7 @@ std::string VisibleCarName(const std::string& line) {
 std::string StockSceneryName(const TState& state, int number) {
     return ResolveTextRef(
         state.Database,
-        ValueAt(state.Database, kStockSceneryTable, kStockSceneryNameColumn, number + 1).Text);
+        ValueAt(state.Database, kSceneryTable, kSceneryNameColumn, number + 1).Text);
 }
 
 Json TrackJson(const TSceneryTrack& track, int number) {
@@ -103,7 +98,7 @@ Json CarsJson(const TState& state, const PlainView& view) {
         const bool addon = line.Text.front() == kAddonCarMarker;
         const std::int32_t number = NumberAfterNthSpace(line.Text, 1);
         const auto value = [&](std::int64_t column) {
-            return ValueAt(state.Database, kStockCarTable, column, number + 1).IntValue;
+            return ValueAt(state.Database, kCarTable, column, number + 1).IntValue;
         };
         cars.push_back({{"addon", addon},
                         {"number", number},
@@ -186,7 +181,10 @@ void PrintCatalogue(const TState& state, const PlainView& view, std::ostream& ou
             << "  (folder " << text(scenery.Folder) << ", " << scenery.TrackCount << " tracks)\n";
     }
 
-    out << "\nMissions: " << state.MissionCount << " add-ons, " << StockMissionsJson(view).size()
+    const auto classes =
+        std::count_if(view.TreeNodes.begin(), view.TreeNodes.end(),
+                      [](const TPlainTreeNode& node) { return node.Parent == kNoTreeNode; });
+    out << "\nMissions: " << state.MissionCount << " add-ons, " << classes
         << " stock mission classes\n";
     for (int n = 1; n <= state.MissionCount; ++n) {
         const TMission& mission = state.Missions[n];
@@ -194,15 +192,18 @@ void PrintCatalogue(const TState& state, const PlainView& view, std::ostream& ou
             << text(mission.Name) << "  (" << static_cast<int>(mission.RaceCount) << " races)\n";
     }
 
-    const Json cars = CarsJson(state, view);
-    out << "\nCars: " << cars.size() << " (" << state.CarCount << " add-ons), "
-        << CarMenuJson(view).size() << " menu groups\n";
-    for (const TPlainLine& line : view.Lines(TListId::ListCars2)) {
+    // Every group of the car menu follows an empty line.
+    const auto& menu = view.Lines(TListId::ListCars2);
+    const auto groups = std::count_if(menu.begin(), menu.end(),
+                                      [](const TPlainLine& line) { return line.Text.empty(); });
+    out << "\nCars: " << view.LineCount(TListId::CBCars) << " (" << state.CarCount << " add-ons), "
+        << groups << " menu groups\n";
+    for (const TPlainLine& line : menu) {
         if (!line.Text.empty()) {
             out << "  " << (line.Text.front() == kAddonCarMarker ? "add-on " : "stock  ")
                 << text(VisibleCarName(line.Text)) << "  (score "
                 << NumberAfterNthSpace(line.Text, 1) << ")\n";
-        } else if (&line != &view.Lines(TListId::ListCars2).front()) {
+        } else if (&line != &menu.front()) {
             out << "\n";
         }
     }

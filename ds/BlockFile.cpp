@@ -3,17 +3,12 @@
 #include <optional>
 
 #include "ds/ByteCursor.h"
+#include "ds/DatabaseLayout.h"
 #include "platform/FileSystem.h"
 
 namespace zr9 {
 
 namespace {
-
-constexpr std::size_t kHeaderSize = 33;
-constexpr std::size_t kTableCountOffset = 8;
-constexpr std::uint8_t kTagInteger = 1;
-constexpr std::uint8_t kTagFloat = 2;
-constexpr std::uint8_t kTagString = 16;
 
 std::uint8_t ByteOf(std::string_view bytes, std::size_t i) {
     return static_cast<std::uint8_t>(bytes[i]);
@@ -60,15 +55,15 @@ void ReadConditions(ByteReader& in, TDsTable& table) {
 bool ReadValue(ByteReader& in, TDsValue& value) {
     value = TDsValue{};
     switch (in.Byte()) {
-        case kTagInteger:
+        case kValueTagInteger:
             value.Kind = kKindInteger;
             value.IntValue = in.Int32();
             return true;
-        case kTagFloat:
+        case kValueTagFloat:
             value.Kind = kKindFloat;
             value.FloatValue = in.Single();
             return true;
-        case kTagString: {
+        case kValueTagString: {
             value.Kind = kKindString;
             const std::size_t lengthOffset = in.Offset();
             const auto length = static_cast<std::uint32_t>(in.Int32());
@@ -153,15 +148,17 @@ std::optional<std::size_t> ReadTable(ByteReader& in, std::int64_t t, const TBloc
 }  // namespace
 
 std::int32_t SpareRows(std::int64_t table) {
-    return (table == 14 || table == 16 || table == 19 || table == 49) ? 2047 : 9;
+    const bool extended = table == kTrackTable || table == kSceneryTable ||
+                          table == kMissionTable || table == kRaceTable;
+    return extended ? 2047 : 9;
 }
 
 void ReadBlockFile(std::string_view bytes, const std::string& file, const TBlockFileRoom& room,
                    TDsDatabase& into) {
     into = TDsDatabase{};
     ByteReader in(bytes, file);
-    into.Header = std::string(in.Take(kHeaderSize));
-    into.TableCount = ByteOf(into.Header, kTableCountOffset);
+    into.Header = std::string(in.Take(kBlockFileHeaderSize));
+    into.TableCount = ByteOf(into.Header, kBlockFileTableCountOffset);
     into.Tables.Resize(room.Tables > 0 ? room.Tables : into.TableCount);
     for (std::int64_t t = 1; t <= into.TableCount; ++t) {
         if (!into.Tables.Has(t)) {
@@ -233,11 +230,11 @@ void WriteValue(ByteWriter& out, const TDsValue& value, const std::string& file,
                 const Where& where) {
     switch (value.Kind) {
         case kKindInteger:
-            out.Byte(kTagInteger);
+            out.Byte(kValueTagInteger);
             out.Int32(value.IntValue);
             return;
         case kKindFloat:
-            out.Byte(kTagFloat);
+            out.Byte(kValueTagFloat);
             out.Single(value.FloatValue);
             return;
         case kKindString:
@@ -245,7 +242,7 @@ void WriteValue(ByteWriter& out, const TDsValue& value, const std::string& file,
                 throw Unwritable(file, "a string value of " + where() + " is longer than " +
                                            std::to_string(kMaxStringValueLength) + " bytes");
             }
-            out.Byte(kTagString);
+            out.Byte(kValueTagString);
             out.Int32(static_cast<std::int32_t>(value.Text.size()));
             if (!value.Text.empty()) {
                 out.Bytes(value.Text);
@@ -291,7 +288,7 @@ void WriteColumn(ByteWriter& out, const TDsColumn& column, std::int64_t t, std::
 
 // Close to the size of the written file, so that its bytes are collected without copying.
 std::size_t EncodedSizeEstimate(const TDsDatabase& db) {
-    std::size_t size = kHeaderSize;
+    std::size_t size = kBlockFileHeaderSize;
     for (std::int64_t t = 1; t <= db.TableCount; ++t) {
         const TDsTable& table = db.Tables[t];
         size += 64;
@@ -315,7 +312,8 @@ std::string WriteBlockFile(const TDsDatabase& db, const std::string& file) {
                         "; writing it back would lose the rest, so it is not written")
             .InFile(file);
     }
-    if (db.Header.size() != kHeaderSize || ByteOf(db.Header, kTableCountOffset) != db.TableCount ||
+    if (db.Header.size() != kBlockFileHeaderSize ||
+        ByteOf(db.Header, kBlockFileTableCountOffset) != db.TableCount ||
         db.Tables.Room() < db.TableCount) {
         throw Unwritable(file, "the header does not match the tables");
     }

@@ -3,13 +3,11 @@
 #include <limits>
 
 #include "common/Error.h"
+#include "ds/DatabaseLayout.h"
 
 namespace zr9 {
 
 namespace {
-
-constexpr std::int64_t kTextTable = 1;
-constexpr std::int64_t kTextColumn = 3;
 
 // Appends the decimal digit `c` to `value`, failing on anything but a digit or on overflow.
 std::int32_t AppendDigit(std::int32_t value, char c, bool negative) {

@@ -216,8 +216,8 @@ void ExpectFault(TBrokenKind kind, const fs::path& game, const TGameFolderConten
         }
         case TBrokenKind::CarNegativeScore: {
             const TDsDatabase car = ReadBlockAt(broken, kDatabaseRoom);
-            const std::int32_t menuClass = ValueAt(car, 2, kCarMenuClassColumn, 2).IntValue;
-            EXPECT_LT(ValueAt(car, 2, kCarScoreColumn, 2).IntValue, 0);
+            const std::int32_t menuClass = ValueAt(car, 2, kCarFileMenuClassColumn, 2).IntValue;
+            EXPECT_LT(ValueAt(car, 2, kCarFileScoreColumn, 2).IntValue, 0);
             // Sharing its class with stock cars, the score is read back when the cars are sorted.
             const TDsDatabase db = ReadBlockAt(game / kDatabaseFile, kDatabaseRoom);
             bool shared = false;

@@ -1,12 +1,11 @@
 #include "tools/gamegen/BlockFileBuilder.h"
 
 #include "common/Error.h"
+#include "ds/BlockFile.h"
 
 namespace zr9::gamegen {
 
 namespace {
-constexpr std::size_t kHeaderSize = 33;
-constexpr std::size_t kTableCountOffset = 8;
 constexpr std::size_t kStampSize = 8;
 }  // namespace
 
@@ -83,7 +82,7 @@ TDsDatabase MakeBlockFile(std::string_view stamp) {
     // The rest of the header: a format revision and a build note, as an editor might leave.
     std::string rest("\x03\x00\x01\x00", 4);
     rest += "gamegen synthetic";
-    rest.resize(kHeaderSize - file.Header.size(), '\0');
+    rest.resize(kBlockFileHeaderSize - file.Header.size(), '\0');
     file.Header += rest;
     return file;
 }
@@ -94,7 +93,7 @@ void AddTable(TDsDatabase& file, TDsTable table) {
     }
     file.Tables.Resize(file.TableCount + 1);
     file.Tables[++file.TableCount] = std::move(table);
-    file.Header[kTableCountOffset] = static_cast<char>(file.TableCount);
+    file.Header[kBlockFileTableCountOffset] = static_cast<char>(file.TableCount);
 }
 
 }  // namespace zr9::gamegen

@@ -9,21 +9,21 @@ namespace zr9::gamegen {
 namespace {
 
 constexpr std::int32_t kSetupColumnsWithBrand = 108;
-constexpr std::int32_t kSetupColumnsWithoutBrand = kCarBrandColumn - 1;
+constexpr std::int32_t kSetupColumnsWithoutBrand = kCarFileBrandColumn - 1;
 // Row 1 holds the editor's defaults, row 2 the car, row 3 its tuned variant.
 constexpr std::int32_t kSetupRows = 3;
 
 // The value of the car's own columns in row r; nothing for the other columns.
 std::optional<TDsValue> CarValue(const TCarFileContent& car, std::int32_t column, std::int32_t r) {
-    const bool own = r == kCarValueRow;
+    const bool own = r == kCarFileValueRow;
     switch (column) {
-        case kCarModelColumn:
+        case kCarFileModelColumn:
             return MakeString(own ? car.Model : r == 1 ? "" : car.Model + " Tuned");
-        case kCarScoreColumn:
+        case kCarFileScoreColumn:
             return MakeInteger(own ? car.Score : r == 1 ? 0 : car.Score + 25);
-        case kCarMenuClassColumn:
+        case kCarFileMenuClassColumn:
             return MakeInteger(own ? car.MenuClass : r == 1 ? 0 : car.MenuClass);
-        case kCarBrandColumn:
+        case kCarFileBrandColumn:
             return MakeString(r == 1 ? "" : car.Brand);
         default:
             return std::nullopt;

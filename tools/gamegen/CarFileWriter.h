@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "addons/CarFile.h"
 #include "ds/DsModel.h"
 
 namespace zr9::gamegen {
@@ -18,13 +19,6 @@ struct TCarFileContent {
     bool HasBrandColumn = true;
     bool operator==(const TCarFileContent&) const = default;
 };
-
-// Table 2 of a car file: the columns the car scan reads.
-inline constexpr std::int32_t kCarModelColumn = 4;
-inline constexpr std::int32_t kCarScoreColumn = 5;
-inline constexpr std::int32_t kCarMenuClassColumn = 8;
-inline constexpr std::int32_t kCarBrandColumn = 105;
-inline constexpr std::int32_t kCarValueRow = 2;
 
 // A whole car file of the block format: three tables, the second with the car's values and
 // made-up settings around them (the same content always gives the same file). A few

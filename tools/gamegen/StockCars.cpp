@@ -1,4 +1,6 @@
 #include "tools/gamegen/StockCars.h"
+
+#include "ds/DatabaseLayout.h"
 #include "tools/gamegen/BlockFileBuilder.h"
 #include "tools/gamegen/ColumnValues.h"
 #include "tools/gamegen/FillerTables.h"
@@ -10,7 +12,6 @@ namespace zr9::gamegen {
 namespace {
 
 constexpr std::int32_t kCarColumns = 46;
-constexpr std::int32_t kBrandColumn = 44;
 
 std::string FolderOf(std::int32_t car) {
     std::string folder = StockCarBrand(car) + '_' + StockCarModel(car);
@@ -51,7 +52,7 @@ TDsTable StockCarTable(TRandom& random, std::int32_t id, std::int32_t carCount) 
              return MakeInteger(r == 1 ? 0 : r == 2 ? kClassOfFirstStockCar : random.Between(1, 8));
          }},
     };
-    while (static_cast<std::int32_t>(columns.size()) < kBrandColumn - 1) {
+    while (static_cast<std::int32_t>(columns.size()) < kStockCarBrandColumn - 1) {
         const std::int32_t shape = random.Between(0, kFillerShapes - 1);
         columns.push_back({"Wert" + std::to_string(columns.size() + 1),
                            [&random, shape](std::int32_t) { return FillerValue(random, shape); }});

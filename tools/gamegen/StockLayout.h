@@ -2,19 +2,16 @@
 
 #include <cstdint>
 
+#include "ds/DatabaseLayout.h"
+
 namespace zr9::gamegen {
 
 // Where the game's own content stands in the front-end database, and how much of it there
 // is. Careers keep rows parallel to some of these tables, so both builders share them.
 
 inline constexpr std::int32_t kStockTableCount = 52;
-inline constexpr std::int32_t kTextTable = 1;
-inline constexpr std::int32_t kTrackTable = 14;
-inline constexpr std::int32_t kSceneryTable = 16;
-inline constexpr std::int32_t kMissionTable = 19;
-inline constexpr std::int32_t kCarTable = 24;
+// The tables the tool reads (kTextTable, kCarTable ...) stand where it looks for them.
 inline constexpr std::int32_t kCarFolderTable = 30;
-inline constexpr std::int32_t kRaceTable = 49;
 
 inline constexpr std::int32_t kStockTrackRows = 184;
 inline constexpr std::int32_t kStockSceneries = 6;
