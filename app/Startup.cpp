@@ -93,6 +93,7 @@ bool RunStartup(TState& state, View& view, const std::filesystem::path& workingD
     }
     view.CloseSplash();
     view.ShowMainWindow();
+    state.StartupCompleted = true;
     return true;
 }
 

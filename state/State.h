@@ -17,6 +17,9 @@ namespace zr9 {
 // from a fresh state.
 struct TState {
     std::string GameFolder;  // native, ending in one separator
+    // Set when the start-up ran to its end: only then may the settings and the game's files
+    // be written.
+    bool StartupCompleted = false;
     TDsDatabase Database;
 
     OneBased<TProfile> Profiles{kMaxProfiles};

@@ -98,8 +98,24 @@ void PlainView::SetGrayedAndDisabled(TListId list, int position) {
 
 void PlainView::SelectFirstLine(TListId list) {
     if (!lists_.at(list).empty()) {
-        SelectedLine[list] = 0;
+        Selection[list] = 0;
     }
+}
+
+int PlainView::SelectedLine(TListId list) const {
+    const auto found = Selection.find(list);
+    return found == Selection.end() ? -1 : found->second;
+}
+
+void PlainView::SelectLine(TListId list, int position) {
+    LineAt(lists_, list, position);
+    Selection[list] = position;
+}
+
+void PlainView::ClearList(TListId list) {
+    lists_.at(list).clear();
+    Selection.erase(list);
+    TopLine.erase(list);
 }
 
 int PlainView::LineCount(TListId list) const {

@@ -56,10 +56,25 @@ class PlainView final : public View {
     void SelectFirstLine(TListId list) override;
     int LineCount(TListId list) const override;
     std::string Line(TListId list, int position) const override;
+    int SelectedLine(TListId list) const override;
+    void SelectLine(TListId list, int position) override;
+    void ClearList(TListId list) override;
+    void SetTopLine(TListId list, int position) override { TopLine[list] = position; }
     TTreeNode AddTreeNode(const std::string& text, TTreeNode parent) override;
     void SetLabel(TLabelId label, const std::string& text) override { Labels[label] = text; }
     bool IsOptionChecked(TOptionBox box) const override { return Options.at(box); }
     void SetOptionChecked(TOptionBox box, bool checked) override { Options[box] = checked; }
+    void SetInfoCaption(TInfoBox box, const std::string& text) override {
+        InfoCaptions[box] = text;
+    }
+    void SetInfoValue(TInfoBox box, const std::string& row, const std::string& text) override {
+        InfoValues[box][row] = text;
+    }
+    TPage ShownPage() const override { return Page; }
+    void SetSaveAllChangesCaption(const std::string& text) override {
+        SaveAllChangesCaption = text;
+        SaveAllChangesCaptionsShown.push_back(text);
+    }
 
     const std::vector<TPlainLine>& Lines(TListId list) const { return lists_.at(list); }
 
@@ -81,7 +96,13 @@ class PlainView final : public View {
     std::vector<TPlainMessage> Messages;
     std::map<TLabelId, std::string> Labels;
     std::map<TOptionBox, bool> Options;
-    std::map<TListId, int> SelectedLine;    // no entry: nothing selected
+    std::map<TListId, int> Selection;       // no entry: nothing selected
+    std::map<TListId, int> TopLine;         // no entry: not scrolled
+    std::map<TInfoBox, std::string> InfoCaptions;
+    std::map<TInfoBox, std::map<std::string, std::string>> InfoValues;  // box, row: value
+    TPage Page = TPage::Sceneries;  // the page shown when the window opens
+    std::string SaveAllChangesCaption = "Save all changes";
+    std::vector<std::string> SaveAllChangesCaptionsShown;
     std::vector<TPlainTreeNode> TreeNodes;  // node n is TreeNodes[n - 1], in the order added
 
   private:

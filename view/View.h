@@ -10,6 +10,10 @@ class Error;
 enum class TListId { CLBProfiles, CLBSceneries, CLBMissions, CBCars, ListCars2, LBTracks };
 enum class TLabelId { Label127, Label141 };
 enum class TOptionBox { R_SceneryBG, R_WriteKM, r_Stats, Cheat_AllCarsTracks };
+// The four info boxes; each row is named by its caption ("Engine Name", "Track ID" ...).
+enum class TInfoBox { SceneryInfo, TrackInfo, CarInfo, MissionInfo };
+// The pages of PageControl1, by their index.
+enum class TPage { Cars = 0, Sceneries = 1, Missions = 2 };
 
 // A node of the stock mission tree; kNoTreeNode stands for "no parent".
 using TTreeNode = int;
@@ -52,6 +56,13 @@ class View {
     virtual void SelectFirstLine(TListId list) = 0;
     virtual int LineCount(TListId list) const = 0;
     virtual std::string Line(TListId list, int position) const = 0;
+    // The selected line, or -1 when none is.
+    virtual int SelectedLine(TListId list) const = 0;
+    // Selects a line without running the list's change handler.
+    virtual void SelectLine(TListId list, int position) = 0;
+    virtual void ClearList(TListId list) = 0;
+    // Scrolls a list so that `position` is its top line.
+    virtual void SetTopLine(TListId list, int position) = 0;
 
     // The stock mission tree: adds a node as the last child of `parent` (or as the last
     // top-level node) and gives it back.
@@ -61,6 +72,14 @@ class View {
 
     virtual bool IsOptionChecked(TOptionBox box) const = 0;
     virtual void SetOptionChecked(TOptionBox box, bool checked) = 0;
+
+    // The info boxes: the caption of a box, and the value text of one of its rows.
+    virtual void SetInfoCaption(TInfoBox box, const std::string& text) = 0;
+    virtual void SetInfoValue(TInfoBox box, const std::string& row, const std::string& text) = 0;
+
+    virtual TPage ShownPage() const = 0;
+    // The caption of the button SaveAllChanges ("Saving..." while a save runs).
+    virtual void SetSaveAllChangesCaption(const std::string& text) = 0;
 };
 
 }  // namespace zr9

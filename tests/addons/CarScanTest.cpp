@@ -112,7 +112,7 @@ TEST(CarScan, ListsStockAndAddonCarsWithTheirHiddenNumbers) {
     std::sort(cars.begin(), cars.end());
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(cars, expected);
-    EXPECT_EQ(game.view.SelectedLine.at(TListId::CBCars), 0);
+    EXPECT_EQ(game.view.SelectedLine(TListId::CBCars), 0);
 
     EXPECT_EQ(
         game.Lines(TListId::ListCars2),
