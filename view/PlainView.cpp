@@ -53,6 +53,10 @@ void PlainView::WarnAndClose(const std::string& text, const std::string& caption
     MainWindowVisible = false;
 }
 
+void PlainView::ShowMessage(const std::string& text, const std::string& caption) {
+    Show({Cp1252ToUtf8(text), Cp1252ToUtf8(caption)});
+}
+
 void PlainView::ShowError(const Error& error) {
     Show({error.what(), "Error"});
 }

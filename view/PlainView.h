@@ -47,6 +47,7 @@ class PlainView final : public View {
     void ShowMainWindow() override { MainWindowVisible = true; }
     void WarnAndClose(const std::string& text, const std::string& caption) override;
     void RequestClose() override { CloseRequested = true; }
+    void ShowMessage(const std::string& text, const std::string& caption) override;
     void ShowError(const Error& error) override;
 
     void AppendLine(TListId list, const std::string& text) override;

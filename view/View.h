@@ -43,6 +43,9 @@ class View {
     virtual void WarnAndClose(const std::string& text, const std::string& caption) = 0;
     // The main window is to close once the start-up is over (a malformed car file).
     virtual void RequestClose() = 0;
+    // A modal box with an OK button and no icon, owned by the main window, once the start-up
+    // is over (a profile skipped by the save, for instance).
+    virtual void ShowMessage(const std::string& text, const std::string& caption) = 0;
     // Reports an error that stopped an operation; its report is UTF-8 (it names files as the
     // file system spells them).
     virtual void ShowError(const Error& error) = 0;
