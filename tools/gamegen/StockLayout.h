@@ -13,11 +13,8 @@ inline constexpr std::int32_t kStockTableCount = 52;
 // The tables the tool reads (kTextTable, kCarTable ...) stand where it looks for them.
 inline constexpr std::int32_t kCarFolderTable = 30;
 
-inline constexpr std::int32_t kStockTrackRows = 184;
-inline constexpr std::int32_t kStockSceneries = 6;
-inline constexpr std::int32_t kStockSceneryRows = kStockSceneries + 1;  // row 1 is no scenery
-inline constexpr std::int32_t kStockMissionRows = 74;                   // row 1 is no mission
-inline constexpr std::int32_t kStockRaceRows = 128;
+// The stock row counts (kStockTrackRows ...) are the tool's own too.
+inline constexpr std::int32_t kStockSceneries = kStockSceneryRows - 1;
 inline constexpr std::int32_t kDefaultStockCars = 52;
 
 // The stock tracks of one scenery stand in consecutive rows of the track table, sceneries

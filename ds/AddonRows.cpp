@@ -1,0 +1,42 @@
+#include "ds/AddonRows.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace zr9 {
+
+namespace {
+
+bool IsSkipped(std::span<const std::int32_t> skipped, std::int64_t column) {
+    return std::find(skipped.begin(), skipped.end(), column) != skipped.end();
+}
+
+}  // namespace
+
+void SetRowCount(TDsTable& table, std::int32_t count, std::span<const std::int32_t> skipped) {
+    for (std::int64_t c = 1; c <= table.ColumnCount; ++c) {
+        if (!IsSkipped(skipped, c)) {
+            table.Columns[c].ValueCount = count;
+        }
+    }
+}
+
+void CopyKindsFromRowBefore(TDsTable& table, std::int64_t r,
+                            std::span<const std::int32_t> skipped) {
+    for (std::int64_t c = 1; c <= table.ColumnCount; ++c) {
+        if (!IsSkipped(skipped, c)) {
+            auto& values = table.Columns[c].Values;
+            values[r].Kind = values[r - 1].Kind;
+        }
+    }
+}
+
+void TRowPayloads::Integer(std::int32_t column, std::int32_t value) const {
+    table_.Columns[column].Values[row_].IntValue = value;
+}
+
+void TRowPayloads::Text(std::int32_t column, std::string text) const {
+    table_.Columns[column].Values[row_].Text = std::move(text);
+}
+
+}  // namespace zr9

@@ -1,0 +1,292 @@
+#include "ds/MissionMerge.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "common/Error.h"
+#include "ds/BlockFile.h"
+#include "tests/ds/MergeFixture.h"
+#include "tests/support/ErrorOf.h"
+#include "tools/gamegen/AddonMakers.h"
+
+namespace zr9 {
+namespace {
+
+using test::Int;
+using test::Text;
+
+constexpr std::int32_t kMissions = 19;
+constexpr std::int32_t kRaces = 49;
+
+// Missions 1 to `raceCounts.size()` of the catalogue, with made-up content; none selected.
+void AddMissions(TState& state, const std::vector<std::int32_t>& raceCounts) {
+    gamegen::TRandom random(11);
+    for (const std::int32_t races : raceCounts) {
+        ++state.MissionCount;
+        TMission& mission = state.Missions[state.MissionCount];
+        mission = gamegen::MakeMission(random, state.MissionCount, races, 3);
+        mission.FileName = "m" + std::to_string(state.MissionCount) + ".MIS";
+    }
+}
+
+void Select(TState& state, const std::vector<std::int32_t>& missions, bool selected = true) {
+    for (const std::int32_t m : missions) {
+        state.Missions[m].Selected = selected ? -1 : 0;
+    }
+}
+
+std::vector<TDsValue> Column(const TDsDatabase& db, std::int32_t t, std::int32_t c,
+                             std::int32_t first, std::int32_t last) {
+    std::vector<TDsValue> values;
+    for (std::int32_t r = first; r <= last; ++r) {
+        values.push_back(ValueAt(db, t, c, r));
+    }
+    return values;
+}
+
+TEST(MergeMissions, FillsTheRowsOfTheSelectedMissionsAndTheirRaces) {
+    TState state = test::StockState();
+    const TDsDatabase stock = state.Database;
+    AddMissions(state, {3, 2});
+    Select(state, {1, 2});
+    MergeMissions(state);
+    const TDsDatabase& db = state.Database;
+
+    for (std::int32_t c = 1; c <= db.Tables[kMissions].ColumnCount; ++c) {
+        EXPECT_EQ(db.Tables[kMissions].Columns[c].ValueCount, 76) << "column " << c;
+    }
+    for (std::int32_t c = 1; c <= db.Tables[kRaces].ColumnCount; ++c) {
+        EXPECT_EQ(db.Tables[kRaces].Columns[c].ValueCount, 133) << "column " << c;
+    }
+    EXPECT_EQ(Column(db, kMissions, 1, 75, 76), (std::vector{Int(74), Int(75)}));
+    EXPECT_EQ(Column(db, kRaces, 1, 129, 133),
+              (std::vector{Int(128), Int(129), Int(130), Int(131), Int(132)}));
+    EXPECT_EQ(Column(db, kRaces, 31, 129, 133),
+              (std::vector{Int(74), Int(74), Int(74), Int(75), Int(75)}));
+    EXPECT_EQ(Column(db, kRaces, 32, 129, 133),
+              (std::vector{Int(1), Int(2), Int(3), Int(1), Int(2)}));
+
+    const TMission& mission = state.Missions[2];
+    const std::vector<TDsValue> missionRow{
+        Int(75),
+        Int(mission.EventCode),
+        Int(mission.ScoreToOpen),
+        Int(0),
+        Int(0),
+        Int(2),
+        Text(mission.Name),
+        Int(mission.ResultType),
+        Int(0),
+        Text(mission.Text1),
+        Text(mission.Text2),
+        Text(mission.Text3),
+        Text(mission.Text4),
+        Int(1),
+        Int(mission.MissionClass),
+        Int(0),
+        Int(mission.AwardCash),
+        Int(mission.Value18),
+        {kKindFloat, 0, 0.0f, ""},  // the kind of the row before, nothing stored
+    };
+    for (std::int32_t c = 1; c <= 19; ++c) {
+        EXPECT_EQ(ValueAt(db, kMissions, c, 76), missionRow[static_cast<std::size_t>(c - 1)])
+            << "column " << c;
+    }
+
+    const TMissionRace& race = mission.Races[2];
+    std::vector<TDsValue> raceRow{Int(132), Text(race.Text1), Int(race.NumbersA[0]),
+                                  Int(0),   Int(0),           Int(0)};
+    for (std::size_t i = 1; i < 12; ++i) {
+        raceRow.push_back(Int(race.NumbersA[i]));
+    }
+    raceRow.push_back(Text(race.Text2));
+    raceRow.push_back(Int(0));
+    for (const std::uint16_t n : race.NumbersB) {
+        raceRow.push_back(Int(n));
+    }
+    raceRow.push_back(Int(75));
+    raceRow.push_back(Int(2));
+    for (const std::uint16_t n : race.NumbersC) {
+        raceRow.push_back(Int(n));
+    }
+    raceRow.push_back(Text(race.Text3));
+    raceRow.push_back(Text(race.Text4));
+    raceRow.push_back(Int(race.LastNumber));
+    for (const std::int32_t c : {45, 46}) {  // the kinds of the row before, nothing stored
+        raceRow.push_back({ValueAt(stock, kRaces, c, 128).Kind, 0, 0.0f, ""});
+    }
+    for (std::int32_t c = 1; c <= 46; ++c) {
+        EXPECT_EQ(ValueAt(db, kRaces, c, 133), raceRow[static_cast<std::size_t>(c - 1)])
+            << "column " << c;
+    }
+    EXPECT_NO_THROW(WriteBlockFile(db, "zr9.ds"));
+}
+
+TEST(MergeMissions, UnselectedMissionsAndMissionsWithoutRacesLeaveNoGaps) {
+    TState state = test::StockState();
+    AddMissions(state, {0, 4, 2});
+    Select(state, {1, 3});
+    MergeMissions(state);
+    const TDsDatabase& db = state.Database;
+    EXPECT_EQ(db.Tables[kMissions].Columns[1].ValueCount, 76);
+    EXPECT_EQ(Column(db, kMissions, 6, 75, 76), (std::vector{Int(0), Int(2)}));
+    EXPECT_EQ(db.Tables[kRaces].Columns[1].ValueCount, 130);
+    EXPECT_EQ(Column(db, kRaces, 31, 129, 130), (std::vector{Int(75), Int(75)}));
+    EXPECT_EQ(Column(db, kRaces, 2, 129, 130),
+              (std::vector{Text(state.Missions[3].Races[1].Text1),
+                           Text(state.Missions[3].Races[2].Text1)}));
+}
+
+TEST(MergeMissions, GivesTheLastTwoTextColumnsOfTheRacesTheKindOfTheirFirstRow) {
+    struct Case {
+        const char* name;
+        std::int32_t earlierRaces;  // add-on races of an earlier save that the file held
+        std::vector<std::int32_t> selection;
+    };
+    for (const Case& c : {Case{"a mission of 2 races, after the game's own file", 0, {1}},
+                          Case{"no mission, after a save of 3 races", 3, {}}}) {
+        SCOPED_TRACE(c.name);
+        TState state = test::StockState();
+        AddMissions(state, {2, 3});
+        if (c.earlierRaces > 0) {
+            Select(state, {2});
+            MergeMissions(state);
+            state.Database = test::Reloaded(state.Database);
+            Select(state, {2}, false);
+        }
+        // Column 42 begins with a number; column 43 holds texts throughout. The race text
+        // before the new rows is a number where the merge stores text, in column 2.
+        ValueAt(state.Database, kRaces, 42, 1) = Int(5);
+        ValueAt(state.Database, kRaces, 2, 128) = Int(6);
+        Select(state, c.selection);
+        MergeMissions(state);
+        const TDsDatabase loaded = test::Reloaded(state.Database);
+
+        const std::int32_t count = 128 + (c.selection.empty() ? 0 : 2);
+        ASSERT_EQ(loaded.Tables[kRaces].Columns[42].ValueCount, count);
+        EXPECT_EQ(ValueAt(loaded, kRaces, 42, 1), Int(5));
+        for (std::int32_t r = 2; r <= count; ++r) {
+            EXPECT_EQ(ValueAt(loaded, kRaces, 42, r), Int(0)) << "row " << r;
+        }
+        for (std::int32_t r = 1; r <= 128 + c.earlierRaces; ++r) {
+            EXPECT_EQ(state.Database.Tables[kRaces].Columns[43].Values[r].Kind, kKindString)
+                << "row " << r;
+            EXPECT_EQ(state.Database.Tables[kRaces].Columns[42].Values[r].Kind, kKindInteger)
+                << "row " << r;
+        }
+        for (std::int32_t r = 129; r <= count; ++r) {
+            EXPECT_EQ(ValueAt(loaded, kRaces, 43, r), Text(state.Missions[1].Races[r - 128].Text4));
+            EXPECT_EQ(ValueAt(loaded, kRaces, 2, r), Int(0)) << "row " << r;
+        }
+    }
+}
+
+TEST(MergeMissions, RebuildsTheAddOnRowsOnEveryMerge) {
+    TState state = test::StockState();
+    const std::string stockBytes = WriteBlockFile(state.Database, "zr9.ds");
+    AddMissions(state, {3, 0, 2, 5});
+    const auto merged = [&state](const std::vector<std::int32_t>& selection) {
+        Select(state, {1, 2, 3, 4}, false);
+        Select(state, selection);
+        MergeMissions(state);
+        return WriteBlockFile(state.Database, "zr9.ds");
+    };
+    const std::string some = merged({1, 3});
+    const std::string other = merged({4});
+
+    merged({1, 3});
+    const TDsDatabase once = state.Database;
+    MergeMissions(state);
+    EXPECT_TRUE(state.Database == once);
+
+    // More rows, then fewer, then none, in one run of the tool.
+    merged({1, 2, 3, 4});
+    EXPECT_EQ(merged({1, 3}), some);
+    EXPECT_EQ(merged({}), stockBytes);
+
+    // A later start loads the saved file with its add-on rows; the next merge replaces them.
+    for (const std::int32_t t : {kMissions, kRaces}) {
+        test::ExpectSameRowsInUse(test::Reloaded(once), once, t);
+    }
+    struct Case {
+        std::vector<std::int32_t> selection;
+        const std::string& bytes;
+    };
+    for (const Case& c : {Case{{1, 3}, some}, Case{{4}, other}, Case{{}, stockBytes}}) {
+        state.Database = test::Reloaded(once);
+        EXPECT_EQ(merged(c.selection), c.bytes) << c.selection.size() << " missions";
+    }
+}
+
+TEST(MergeMissions, TakesAsManyRacesAsTheRoomHolds) {
+    TState state = test::StockState();
+    std::vector<std::int32_t> raceCounts(64, 32);
+    raceCounts.back() = 31;  // 2047 races
+    AddMissions(state, raceCounts);
+    for (std::int32_t m = 1; m <= 64; ++m) {
+        Select(state, {m});
+    }
+    MergeMissions(state);
+    EXPECT_EQ(state.Database.Tables[kRaces].Columns[1].ValueCount, 128 + 2047);
+    EXPECT_EQ(ValueAt(state.Database, kRaces, 31, 128 + 2047), Int(74 + 63));
+    EXPECT_NO_THROW(WriteBlockFile(state.Database, "zr9.ds"));
+}
+
+TEST(MergeMissions, RefusesASelectionThatDoesNotFitAndChangesNothing) {
+    struct Case {
+        const char* name;
+        std::function<void(TState&)> change;
+        const char* detail;
+        const char* file;
+    };
+    const std::vector<Case> cases{
+        {"2048 races",
+         [](TState& state) {
+             AddMissions(state, std::vector<std::int32_t>(64, 32));
+             for (std::int32_t m = 2; m <= 65; ++m) {
+                 Select(state, {m});
+             }
+         },
+         "the selected missions have 2051 races in all; the race table (table 49) has room "
+         "for 2047 add-on races",
+         kDatabaseFile},
+        {"no race table",
+         [](TState& state) {
+             state.Database.TableCount = 48;
+             state.Database.Header[8] = 48;
+         },
+         "the database has 48 tables; the race table is table 49", kDatabaseFile},
+        {"a mission table too narrow",
+         [](TState& state) { state.Database.Tables[kMissions].ColumnCount = 17; },
+         "the mission table (table 19) has 17 columns; its add-on rows need 18", kDatabaseFile},
+        {"a race table too narrow",
+         [](TState& state) { state.Database.Tables[kRaces].ColumnCount = 43; },
+         "the race table (table 49) has 43 columns; its add-on rows need 44", kDatabaseFile},
+        {"a race column short of the game's races",
+         [](TState& state) { state.Database.Tables[kRaces].Columns[42].ValueCount = 100; },
+         "column 42 of the race table (table 49) holds 100 rows; the game's own races take 128",
+         kDatabaseFile},
+        {"a mission record of more races than a mission holds",
+         [](TState& state) { state.Missions[1].RaceCount = 33; },
+         "the mission \"m1.MIS\" has 33 races; at most 32 fit", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TState state = test::StockState();
+        AddMissions(state, {3});
+        Select(state, {1});
+        c.change(state);
+        const TState before = state;
+        const Error error = test::ErrorOf([&] { MergeMissions(state); });
+        EXPECT_EQ(error.Text(), "Range check error");
+        EXPECT_EQ(error.Detail(), c.detail);
+        EXPECT_EQ(error.File(), c.file);
+        EXPECT_TRUE(state.Database == before.Database);
+    }
+}
+
+}  // namespace
+}  // namespace zr9
