@@ -2,14 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 #include <vector>
 
-#include "common/Error.h"
 #include "ds/BlockFile.h"
 #include "tests/ds/MergeFixture.h"
-#include "tests/support/ErrorOf.h"
 #include "tools/gamegen/AddonMakers.h"
 
 namespace zr9 {
@@ -157,8 +154,8 @@ TEST(MergeMissions, GivesTheLastTwoTextColumnsOfTheRacesTheKindOfTheirFirstRow) 
             state.Database = test::Reloaded(state.Database);
             Select(state, {2}, false);
         }
-        // Column 42 begins with a number; column 43 holds texts throughout. The race text
-        // before the new rows is a number where the merge stores text, in column 2.
+        // Column 42 begins with a number, column 43 holds texts throughout. Row 128 of column 2,
+        // where the merge stores a text, holds a number: the new rows are numbers too.
         ValueAt(state.Database, kRaces, 42, 1) = Int(5);
         ValueAt(state.Database, kRaces, 2, 128) = Int(6);
         Select(state, c.selection);
@@ -186,39 +183,15 @@ TEST(MergeMissions, GivesTheLastTwoTextColumnsOfTheRacesTheKindOfTheirFirstRow) 
 
 TEST(MergeMissions, RebuildsTheAddOnRowsOnEveryMerge) {
     TState state = test::StockState();
-    const std::string stockBytes = WriteBlockFile(state.Database, "zr9.ds");
     AddMissions(state, {3, 0, 2, 5});
-    const auto merged = [&state](const std::vector<std::int32_t>& selection) {
-        Select(state, {1, 2, 3, 4}, false);
-        Select(state, selection);
-        MergeMissions(state);
-        return WriteBlockFile(state.Database, "zr9.ds");
-    };
-    const std::string some = merged({1, 3});
-    const std::string other = merged({4});
-
-    merged({1, 3});
-    const TDsDatabase once = state.Database;
-    MergeMissions(state);
-    EXPECT_TRUE(state.Database == once);
-
-    // More rows, then fewer, then none, in one run of the tool.
-    merged({1, 2, 3, 4});
-    EXPECT_EQ(merged({1, 3}), some);
-    EXPECT_EQ(merged({}), stockBytes);
-
-    // A later start loads the saved file with its add-on rows; the next merge replaces them.
-    for (const std::int32_t t : {kMissions, kRaces}) {
-        test::ExpectSameRowsInUse(test::Reloaded(once), once, t);
-    }
-    struct Case {
-        std::vector<std::int32_t> selection;
-        const std::string& bytes;
-    };
-    for (const Case& c : {Case{{1, 3}, some}, Case{{4}, other}, Case{{}, stockBytes}}) {
-        state.Database = test::Reloaded(once);
-        EXPECT_EQ(merged(c.selection), c.bytes) << c.selection.size() << " missions";
-    }
+    test::ExpectRebuiltOnEveryMerge(state.Database,
+                                    [&state](const std::vector<std::int32_t>& selection) {
+                                        Select(state, {1, 2, 3, 4}, false);
+                                        Select(state, selection);
+                                        MergeMissions(state);
+                                        return WriteBlockFile(state.Database, "zr9.ds");
+                                    },
+                                    {kMissions, kRaces});
 }
 
 TEST(MergeMissions, TakesAsManyRacesAsTheRoomHolds) {
@@ -236,21 +209,16 @@ TEST(MergeMissions, TakesAsManyRacesAsTheRoomHolds) {
 }
 
 TEST(MergeMissions, RefusesASelectionThatDoesNotFitAndChangesNothing) {
-    struct Case {
-        const char* name;
-        std::function<void(TState&)> change;
-        const char* detail;
-        const char* file;
-    };
-    const std::vector<Case> cases{
-        {"2048 races",
+    const std::vector<test::TRefusal> refusals{
+        {"one race more than the room holds",
          [](TState& state) {
              AddMissions(state, std::vector<std::int32_t>(64, 32));
+             Select(state, {1}, false);
              for (std::int32_t m = 2; m <= 65; ++m) {
                  Select(state, {m});
              }
          },
-         "the selected missions have 2051 races in all; the race table (table 49) has room "
+         "the selected missions have 2048 races in all; the race table (table 49) has room "
          "for 2047 add-on races",
          kDatabaseFile},
         {"no race table",
@@ -273,19 +241,14 @@ TEST(MergeMissions, RefusesASelectionThatDoesNotFitAndChangesNothing) {
          [](TState& state) { state.Missions[1].RaceCount = 33; },
          "the mission \"m1.MIS\" has 33 races; at most 32 fit", ""},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        TState state = test::StockState();
-        AddMissions(state, {3});
-        Select(state, {1});
-        c.change(state);
-        const TState before = state;
-        const Error error = test::ErrorOf([&] { MergeMissions(state); });
-        EXPECT_EQ(error.Text(), "Range check error");
-        EXPECT_EQ(error.Detail(), c.detail);
-        EXPECT_EQ(error.File(), c.file);
-        EXPECT_TRUE(state.Database == before.Database);
-    }
+    test::ExpectRefusals(
+        [] {
+            TState state = test::StockState();
+            AddMissions(state, {3});
+            Select(state, {1});
+            return state;
+        },
+        MergeMissions, refusals);
 }
 
 }  // namespace

@@ -3,14 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <functional>
 #include <string>
 #include <vector>
 
-#include "common/Error.h"
 #include "ds/BlockFile.h"
 #include "tests/ds/MergeFixture.h"
-#include "tests/support/ErrorOf.h"
 #include "tools/gamegen/AddonMakers.h"
 
 namespace zr9 {
@@ -213,41 +210,15 @@ TEST(MergeSceneries, AddOnRowsOfTwoColumnsRepeatTheRowBeforeUnlessTheFileHeldThe
 
 TEST(MergeSceneries, RebuildsTheAddOnRowsOnEveryMerge) {
     TState state = test::StockState();
-    const std::string stockBytes = WriteBlockFile(state.Database, "zr9.ds");
     AddSceneries(state, {3, 0, 2, 4});
-    const auto merged = [&state](const std::vector<std::int32_t>& selection) {
-        Select(state, {1, 2, 3, 4}, false);
-        Select(state, selection);
-        MergeSceneries(state);
-        return WriteBlockFile(state.Database, "zr9.ds");
-    };
-    const std::string some = merged({1, 3});
-    const std::string other = merged({4});
-
-    merged({1, 3});
-    const TState once = state;
-    MergeSceneries(state);
-    EXPECT_TRUE(state.Database == once.Database);
-    EXPECT_TRUE(state.Sceneries == once.Sceneries);
-
-    // More rows, then fewer, then none, in one run of the tool.
-    merged({1, 2, 3, 4});
-    EXPECT_EQ(merged({1, 3}), some);
-    EXPECT_EQ(merged({}), stockBytes);
-
-    // A later start loads the saved file with its add-on rows; the next merge replaces them.
-    const TDsDatabase saved = once.Database;
-    for (const std::int32_t t : {kTracks, kSceneries}) {
-        test::ExpectSameRowsInUse(test::Reloaded(saved), saved, t);
-    }
-    struct Case {
-        std::vector<std::int32_t> selection;
-        const std::string& bytes;
-    };
-    for (const Case& c : {Case{{1, 3}, some}, Case{{4}, other}, Case{{}, stockBytes}}) {
-        state.Database = test::Reloaded(saved);
-        EXPECT_EQ(merged(c.selection), c.bytes) << c.selection.size() << " sceneries";
-    }
+    test::ExpectRebuiltOnEveryMerge(state.Database,
+                                    [&state](const std::vector<std::int32_t>& selection) {
+                                        Select(state, {1, 2, 3, 4}, false);
+                                        Select(state, selection);
+                                        MergeSceneries(state);
+                                        return WriteBlockFile(state.Database, "zr9.ds");
+                                    },
+                                    {kTracks, kSceneries});
 }
 
 TEST(MergeSceneries, TakesAsManyTracksAsTheRoomHolds) {
@@ -265,21 +236,16 @@ TEST(MergeSceneries, TakesAsManyTracksAsTheRoomHolds) {
 }
 
 TEST(MergeSceneries, RefusesASelectionThatDoesNotFitAndChangesNothing) {
-    struct Case {
-        const char* name;
-        std::function<void(TState&)> change;
-        const char* detail;
-        const char* file;
-    };
-    const std::vector<Case> cases{
-        {"2048 tracks",
+    const std::vector<test::TRefusal> refusals{
+        {"one track more than the room holds",
          [](TState& state) {
              AddSceneries(state, std::vector<std::int32_t>(32, 64));
+             Select(state, {1}, false);
              for (std::int32_t s = 2; s <= 33; ++s) {
                  Select(state, {s});
              }
          },
-         "the selected sceneries have 2051 tracks in all; the track table (table 14) has "
+         "the selected sceneries have 2048 tracks in all; the track table (table 14) has "
          "room for 2047 add-on tracks",
          kDatabaseFile},
         {"one column with less room",
@@ -310,20 +276,14 @@ TEST(MergeSceneries, RefusesASelectionThatDoesNotFitAndChangesNothing) {
          },
          "the scenery \"Alps\" has 65 tracks; at most 64 fit", ""},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        TState state = test::StockState();
-        AddSceneries(state, {3});
-        Select(state, {1});
-        c.change(state);
-        const TState before = state;
-        const Error error = test::ErrorOf([&] { MergeSceneries(state); });
-        EXPECT_EQ(error.Text(), "Range check error");
-        EXPECT_EQ(error.Detail(), c.detail);
-        EXPECT_EQ(error.File(), c.file);
-        EXPECT_TRUE(state.Database == before.Database);
-        EXPECT_TRUE(state.Sceneries == before.Sceneries);
-    }
+    test::ExpectRefusals(
+        [] {
+            TState state = test::StockState();
+            AddSceneries(state, {3});
+            Select(state, {1});
+            return state;
+        },
+        MergeSceneries, refusals);
 }
 
 }  // namespace
