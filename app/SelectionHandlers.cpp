@@ -4,10 +4,6 @@ namespace zr9 {
 
 namespace {
 
-// The six stock sceneries fill the first lines of the scenery list; add-on scenery i follows
-// on line i + 5.
-constexpr int kStockSceneryLines = 6;
-
 std::int32_t FlagOf(bool checked) {
     return checked ? kSelectedFlag : 0;
 }

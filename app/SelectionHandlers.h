@@ -8,6 +8,10 @@ namespace zr9 {
 // The value a selected catalogue entry's Selected flag holds.
 inline constexpr std::int32_t kSelectedFlag = -1;
 
+// The six stock sceneries fill the first lines of the scenery list; add-on scenery i follows
+// on line i + 5.
+inline constexpr int kStockSceneryLines = 6;
+
 // The check-mark handlers of the main window: each copies check marks of its list into the
 // catalogue's Selected flags, touching no file. The toggled line is the selected line.
 void CLBSceneriesClickCheck(TState& state, View& view);

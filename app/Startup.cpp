@@ -3,6 +3,7 @@
 #include "addons/CarScan.h"
 #include "addons/MissionScan.h"
 #include "addons/SceneryScan.h"
+#include "app/Settings.h"
 #include "common/Error.h"
 #include "ds/BlockFile.h"
 #include "platform/FileSystem.h"
@@ -86,6 +87,8 @@ bool RunStartup(TState& state, View& view, const std::filesystem::path& workingD
         ScanSceneries(state, view);
         view.SetScanPhase("Scanning: Missions ...");
         ScanMissions(state, view);
+        // The saved selection marks lines of the lists the scans filled.
+        LoadSettings(state, view);
     } catch (const Error& error) {
         view.CloseSplash();
         view.ShowError(error);

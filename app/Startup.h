@@ -18,9 +18,9 @@ struct TStartupSettings {
 };
 
 // The start-up in `workingDirectory`: fixes the game folder, makes the one-time backups of the
-// database and the menu script, loads the database and runs the four scans, reporting on the
-// splash. False when it failed (no database in the folder, or an error, which it reports):
-// the tool then ends without writing its settings.
+// database and the menu script, loads the database, runs the four scans, reporting on the
+// splash, and applies the settings file. False when it failed (no database in the folder, or
+// an error, which it reports): the tool then ends without writing its settings.
 bool RunStartup(TState& state, View& view, const std::filesystem::path& workingDirectory,
                 const TStartupSettings& settings = {});
 

@@ -1,6 +1,7 @@
 #!/bin/sh
 # Runs every fuzzer of the sanitize build for a bounded time each; fails on any finding.
-# Seeds come from a generated game folder.
+# Seeds come from a generated game folder, and for the settings reader a file written here with
+# the keys its fuzzer's catalogue holds.
 set -eu
 cd "$(dirname "$0")/.."
 seconds="${1:-60}"
@@ -29,3 +30,8 @@ run fuzz_block_file "$game"/AddOns/autos/*/EditCar.car "$game"/ZR9-Saves/*/*
 run fuzz_car_file "$game"/AddOns/autos/*/EditCar.car
 run fuzz_scenery_file "$game"/AddOns/Sceneries/*/EditScenery.sc2
 run fuzz_mission_file "$game"/AddOns/Missions/*
+{
+    printf 'ZR9 Manager INI file\r\n\r\nProfiles:\r\nPlayer1\r\n\r\nSceneries:\r\nFj\344ll\r\n\r\n'
+    printf 'Missions:\r\nDune Run.MIS\r\n\r\nRuntime:\r\nSceneryBG\r\nWriteKM\r\n'
+} >"$work/ZR9Man.ini"
+run fuzz_settings "$work/ZR9Man.ini"
