@@ -157,6 +157,55 @@ void SyncFolder(const fs::path& folder) {
     }
 }
 
+Error TargetExists(const fs::path& to) {
+    return ErrorFromErrno(EEXIST, to).WithDetail("a file of that name exists already");
+}
+
+// 0, or the errno of the failure; EEXIST when the target exists.
+int RenameNoReplaceCode(const fs::path& from, const fs::path& to) {
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) {
+        return 0;
+    }
+    if (errno != EINVAL && errno != ENOSYS) {
+        return errno;
+    }
+    // The file system cannot rename without replacing: a hard link fails on an existing
+    // target just the same.
+    if (::link(from.c_str(), to.c_str()) != 0) {
+        return errno;
+    }
+    ::unlink(from.c_str());
+    return 0;
+}
+
+// A copy that keeps the permissions, complete under its name or not there at all.
+void CopyNoOverwrite(const fs::path& from, const fs::path& to) {
+    if (fs::exists(fs::symlink_status(to))) {
+        throw TargetExists(to);
+    }
+    const std::string bytes = ReadWholeFile(from);
+    struct stat source {};
+    if (::stat(from.c_str(), &source) != 0) {
+        throw ErrorFromErrno(errno, from);
+    }
+    TemporaryBeside temporary(to);
+    if (::fchmod(temporary.Fd(), source.st_mode & 07777) != 0) {
+        throw ErrorFromErrno(errno, to);
+    }
+    WriteAll(temporary.Fd(), bytes, to);
+    temporary.Finish();
+    if (const int code = RenameNoReplaceCode(temporary.Path(), to); code != 0) {
+        throw code == EEXIST ? TargetExists(to) : ErrorFromErrno(code, to);
+    }
+    temporary.Release();
+    SyncFolder(to.parent_path());
+}
+
+// The file system has no hard links here, or not for this file.
+bool CannotLink(int code) {
+    return code == EXDEV || code == EPERM || code == EOPNOTSUPP || code == EMLINK || code == ENOSYS;
+}
+
 }  // namespace
 
 bool FileExists(const fs::path& path) {
@@ -202,6 +251,28 @@ std::string ReadFilePrefix(const fs::path& path, std::size_t maxBytes) {
     return ReadUpTo(path, maxBytes);
 }
 
+TFileStamp StampOfFile(const fs::path& path) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) {
+        throw ErrorFromErrno(errno, path);
+    }
+    return {static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino),
+            static_cast<std::uint64_t>(info.st_size),
+            static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1'000'000'000 + info.st_mtim.tv_nsec};
+}
+
+void WriteWholeFile(const fs::path& path, std::string_view bytes) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        throw ErrorFromErrno(errno, path);
+    }
+    FileDescriptor file(fd);
+    WriteAll(file.Get(), bytes, path);
+    if (::fsync(file.Get()) != 0 || file.Close() != 0) {
+        throw ErrorFromErrno(errno, path);
+    }
+}
+
 void ReplaceFile(const fs::path& path, std::string_view bytes) {
     std::error_code error;
     // A link keeps pointing at the file it named: the file behind it is replaced.
@@ -227,19 +298,8 @@ void ReplaceFile(const fs::path& path, std::string_view bytes) {
 }
 
 bool CopyFileNoOverwrite(const fs::path& from, const fs::path& to) {
-    if (fs::exists(fs::symlink_status(to))) {
-        return false;
-    }
     try {
-        const std::string bytes = ReadWholeFile(from);
-        TemporaryBeside temporary(to);
-        WriteAll(temporary.Fd(), bytes, to);
-        temporary.Finish();
-        if (!RenameNoReplace(temporary.Path(), to)) {
-            return false;
-        }
-        temporary.Release();
-        SyncFolder(to.parent_path());
+        CopyNoOverwrite(from, to);
         return true;
     } catch (const Error&) {
         return false;
@@ -247,19 +307,33 @@ bool CopyFileNoOverwrite(const fs::path& from, const fs::path& to) {
 }
 
 bool RenameNoReplace(const fs::path& from, const fs::path& to) {
-    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) {
-        return true;
+    return RenameNoReplaceCode(from, to) == 0;
+}
+
+void LinkOrCopyNoOverwrite(const fs::path& from, const fs::path& to) {
+    if (::link(from.c_str(), to.c_str()) == 0) {
+        SyncFolder(to.parent_path());
+        return;
     }
-    if (errno != EINVAL && errno != ENOSYS) {
-        return false;
+    const int code = errno;
+    if (code == EEXIST) {
+        throw TargetExists(to);
     }
-    // The file system cannot rename without replacing: a hard link fails on an existing
-    // target just the same.
-    if (::link(from.c_str(), to.c_str()) != 0) {
-        return false;
+    if (!CannotLink(code)) {
+        throw ErrorFromErrno(code, to);
     }
-    ::unlink(from.c_str());
-    return true;
+    CopyNoOverwrite(from, to);
+}
+
+void RenameOver(const fs::path& from, const fs::path& to) {
+    if (::rename(from.c_str(), to.c_str()) != 0) {
+        throw ErrorFromErrno(errno, to);
+    }
+    SyncFolder(to.parent_path());
+}
+
+void RemoveFile(const fs::path& path) {
+    ::unlink(path.c_str());
 }
 
 }  // namespace zr9

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -19,6 +20,16 @@ struct TFolderEntry {
     bool Usable = false;
 };
 
+// What tells whether a file was rewritten since it was read: which file the name stands for,
+// its size and its modification time.
+struct TFileStamp {
+    std::uint64_t Device = 0;
+    std::uint64_t Inode = 0;
+    std::uint64_t Size = 0;
+    std::int64_t ModifiedNanoseconds = 0;
+    bool operator==(const TFileStamp&) const = default;
+};
+
 bool FileExists(const std::filesystem::path& path);
 bool FolderExists(const std::filesystem::path& path);
 
@@ -28,6 +39,13 @@ std::vector<TFolderEntry> ListFolder(const std::filesystem::path& folder);
 // Reads the whole file, or its first `maxBytes` bytes.
 std::string ReadWholeFile(const std::filesystem::path& path);
 std::string ReadFilePrefix(const std::filesystem::path& path, std::size_t maxBytes);
+
+// The stamp of a file as it is now; an error names the file.
+TFileStamp StampOfFile(const std::filesystem::path& path);
+
+// Creates or truncates a file and writes the bytes, flushed to the disk. An error names the
+// file; a partly written file may remain.
+void WriteWholeFile(const std::filesystem::path& path, std::string_view bytes);
 
 // Rewrites a file whole: the bytes go to a temporary file beside it, which replaces the old
 // file only once it is complete and flushed. Any failure (disk full, I/O error, a killed
@@ -40,5 +58,17 @@ bool CopyFileNoOverwrite(const std::filesystem::path& from, const std::filesyste
 
 // Renames a file; fails (false) when the target exists, never overwriting it.
 bool RenameNoReplace(const std::filesystem::path& from, const std::filesystem::path& to);
+
+// Gives the file `from` the second name `to`: a hard link, or a copy where the file system
+// cannot link (a copy keeps the permissions). Never overwrites an existing `to` and never
+// leaves a partial copy under its name. An error names `to`.
+void LinkOrCopyNoOverwrite(const std::filesystem::path& from, const std::filesystem::path& to);
+
+// Renames `from` over `to` in one step: at every instant `to` is the old file or the new one.
+// An error names `to`; `from` then stays where it was.
+void RenameOver(const std::filesystem::path& from, const std::filesystem::path& to);
+
+// Removes a file if it is there; what cannot be removed is left.
+void RemoveFile(const std::filesystem::path& path);
 
 }  // namespace zr9

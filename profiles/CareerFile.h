@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -17,12 +18,21 @@ inline constexpr std::string_view kCareerFileName{"career.zrc"};
 // was read.
 inline constexpr TBlockFileRoom kCareerRoom{25, 36, false};
 
-// "ZR9-Saves\Anna\career.zrc": the career of a profile, as the game names it.
+// "ZR9-Saves\Anna\Career.new": a file in the folder of a profile, as the game names it.
+std::string ProfileFileGameName(std::string_view profileName, std::string_view fileName);
+// "ZR9-Saves\Anna\career.zrc": the career of a profile.
 std::string CareerGameName(std::string_view profileName);
 
-// Reads the career of the profile `name` into career n, replacing it. A career with a value
-// of unknown kind is kept as far as it was read; its ReadStoppedAt keeps it from being
-// written back.
+// Reads the career of the profile `name` into career n, replacing it, and notes the file's
+// stamp. A career with a value of unknown kind is kept as far as it was read; its
+// ReadStoppedAt keeps it from being written back. After an error career n is as it was.
 void LoadCareer(TState& state, const std::string& name, int n);
+
+// Reads career n again when its file is no longer the one it was read from: the game wrote
+// it while the tool was open, and the player's newer progress must not be replaced.
+void ReloadCareerIfChanged(TState& state, int n);
+
+// Writes a career in the block format, creating or truncating the file, flushed to the disk.
+void SaveCareer(const TCareer& career, const std::filesystem::path& path);
 
 }  // namespace zr9

@@ -8,6 +8,7 @@
 #include "addons/SceneryRecords.h"
 #include "common/OneBased.h"
 #include "ds/DsModel.h"
+#include "platform/FileSystem.h"
 #include "profiles/ProfileRecords.h"
 
 namespace zr9 {
@@ -25,6 +26,9 @@ struct TState {
     OneBased<TProfile> Profiles{kMaxProfiles};
     std::int32_t ProfileCount = 0;
     OneBased<TCareer> Careers{kMaxProfiles};
+    // The career files as they were when Careers were read from them: a save reads a career
+    // again when the game has written it since.
+    OneBased<TFileStamp> CareerStamps{kMaxProfiles};
 
     OneBased<TCar> Cars{kMaxCars};
     std::int32_t CarCount = 0;

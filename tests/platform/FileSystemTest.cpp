@@ -2,11 +2,13 @@
 
 #include <dirent.h>
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
-#include "tests/support/ErrorOf.h"
+
+#include <chrono>
+#include <fstream>
 
 #include "common/Error.h"
+#include "tests/support/ErrorOf.h"
 #include "tests/support/TempFolder.h"
 
 namespace zr9 {
@@ -131,6 +133,118 @@ TEST(ReplaceFile, AFailedWriteLeavesNoFileBehind) {
     TempFolder folder;
     EXPECT_THROW(ReplaceFile(folder / "missing" / "zr9.ds", "x"), Error);
     EXPECT_FALSE(fs::exists(folder / "missing"));
+}
+
+TEST(StampOfFile, TellsARewrittenOrReplacedFileFromTheOneRead) {
+    using namespace std::chrono_literals;
+    struct Case {
+        const char* what;
+        void (*change)(const fs::path& file);
+        bool changed;
+    };
+    const std::vector<Case> cases = {
+        {"untouched", [](const fs::path&) {}, false},
+        {"read again", [](const fs::path& file) { ReadBytes(file); }, false},
+        {"rewritten in place with as many bytes, later",
+         [](const fs::path& file) {
+             const auto written = fs::last_write_time(file);
+             WriteBytes(file, "career-B");
+             fs::last_write_time(file, written + 1min);
+         },
+         true},
+        {"replaced by another file of the same size and time",
+         [](const fs::path& file) {
+             WriteBytes(file.parent_path() / "saved", "career-B");
+             fs::last_write_time(file.parent_path() / "saved", fs::last_write_time(file));
+             fs::rename(file.parent_path() / "saved", file);
+         },
+         true},
+        {"grown", [](const fs::path& file) { std::ofstream(file, std::ios::app) << "x"; }, true},
+    };
+    for (const Case& c : cases) {
+        TempFolder folder;
+        const fs::path file = folder / "career.zrc";
+        WriteBytes(file, "career-A");
+        const TFileStamp read = StampOfFile(file);
+        c.change(file);
+        EXPECT_EQ(StampOfFile(file) != read, c.changed) << c.what;
+    }
+
+    TempFolder folder;
+    const Error error = test::ErrorOf([&] { StampOfFile(folder / "career.zrc"); });
+    EXPECT_EQ(error.Text(), "File not found");
+    EXPECT_EQ(error.File(), (folder / "career.zrc").string());
+}
+
+TEST(WriteWholeFile, CreatesOrTruncatesAndNamesTheFileOnFailure) {
+    TempFolder folder;
+    WriteWholeFile(folder / "Career.new", "a longer first career");
+    EXPECT_EQ(ReadBytes(folder / "Career.new"), "a longer first career");
+    WriteWholeFile(folder / "Career.new", "second");
+    EXPECT_EQ(ReadBytes(folder / "Career.new"), "second");
+
+    const Error error = test::ErrorOf([&] { WriteWholeFile(folder / "gone" / "Career.new", "x"); });
+    EXPECT_EQ(error.Text(), "File not found");
+    EXPECT_EQ(error.File(), (folder / "gone" / "Career.new").string());
+}
+
+TEST(LinkOrCopyNoOverwrite, GivesTheFileASecondNameButNeverTakesAnExistingOne) {
+    TempFolder folder;
+    WriteBytes(folder / "career.zrc", "old");
+    LinkOrCopyNoOverwrite(folder / "career.zrc", folder / "Career 2008-12-20 14-05-09.bak");
+    EXPECT_EQ(ReadBytes(folder / "Career 2008-12-20 14-05-09.bak"), "old");
+    EXPECT_EQ(ReadBytes(folder / "career.zrc"), "old");
+
+    WriteBytes(folder / "newer.zrc", "newer");
+    const Error taken = test::ErrorOf([&] {
+        LinkOrCopyNoOverwrite(folder / "newer.zrc", folder / "Career 2008-12-20 14-05-09.bak");
+    });
+    EXPECT_EQ(taken.Text(), "I/O error 17");
+    EXPECT_EQ(taken.File(), (folder / "Career 2008-12-20 14-05-09.bak").string());
+    EXPECT_EQ(ReadBytes(folder / "Career 2008-12-20 14-05-09.bak"), "old");
+
+    const Error missing = test::ErrorOf(
+        [&] { LinkOrCopyNoOverwrite(folder / "missing.zrc", folder / "missing.bak"); });
+    EXPECT_EQ(missing.Text(), "File not found");
+    EXPECT_FALSE(fs::exists(folder / "missing.bak"));
+}
+
+TEST(LinkOrCopyNoOverwrite, CopiesWithThePermissionsWhereNoLinkCanBeMade) {
+    // A link cannot cross file systems: the memory-backed one beside the temporary folder.
+    TempFolder folder;
+    struct stat shm {};
+    struct stat temp {};
+    if (::stat("/dev/shm", &shm) != 0 || ::stat(folder.Path().c_str(), &temp) != 0 ||
+        shm.st_dev == temp.st_dev) {
+        GTEST_SKIP() << "no second file system at hand";
+    }
+    const fs::path from = fs::path("/dev/shm") / folder.Path().filename();
+    WriteBytes(from, "career");
+    ::chmod(from.c_str(), 0640);
+
+    LinkOrCopyNoOverwrite(from, folder / "Career.bak");
+    EXPECT_EQ(ReadBytes(folder / "Career.bak"), "career");
+    struct stat info {};
+    ::stat((folder / "Career.bak").c_str(), &info);
+    EXPECT_EQ(info.st_mode & 0777, 0640u);
+    EXPECT_THROW(LinkOrCopyNoOverwrite(from, folder / "Career.bak"), Error);
+    EXPECT_EQ(RawListing(folder.Path()), std::vector<std::string>{"Career.bak"});
+    fs::remove(from);
+}
+
+TEST(RenameOver, ReplacesTheTargetAndAFailureLeavesIt) {
+    TempFolder folder;
+    WriteBytes(folder / "career.zrc", "old");
+    WriteBytes(folder / "Career.new", "new");
+    RenameOver(folder / "Career.new", folder / "career.zrc");
+    EXPECT_EQ(ReadBytes(folder / "career.zrc"), "new");
+    EXPECT_EQ(RawListing(folder.Path()), std::vector<std::string>{"career.zrc"});
+
+    const Error error =
+        test::ErrorOf([&] { RenameOver(folder / "Career.new", folder / "career.zrc"); });
+    EXPECT_EQ(error.Text(), "File not found");
+    EXPECT_EQ(error.File(), (folder / "career.zrc").string());
+    EXPECT_EQ(ReadBytes(folder / "career.zrc"), "new");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "common/ZeroPadNumber.h"
+#include "profiles/CareerLayout.h"
 #include "tools/gamegen/BlockFileBuilder.h"
 #include "tools/gamegen/ColumnValues.h"
 #include "tools/gamegen/FillerTables.h"
@@ -14,11 +15,6 @@ namespace {
 
 using namespace std::string_view_literals;
 
-constexpr std::int32_t kTrackTableOfCareer = 8;
-constexpr std::int32_t kSceneryTableOfCareer = 9;
-constexpr std::int32_t kMissionTableOfCareer = 10;
-constexpr std::int32_t kCarTableOfCareer = 13;
-constexpr std::int32_t kRaceTableOfCareer = 17;
 // A filler table as wide as a career table can be.
 constexpr std::int32_t kWidestTable = 5;
 constexpr std::int32_t kTableWithConditions = 4;
@@ -140,19 +136,19 @@ TCareer MakeCareer(const TCareerOptions& options) {
             case 1:
                 AddTable(career, PlayerTable(random, options.PlayerName));
                 break;
-            case kTrackTableOfCareer:
+            case kCareerTracks.Table:
                 AddTable(career, TrackTable(random));
                 break;
-            case kSceneryTableOfCareer:
+            case kCareerSceneries.Table:
                 AddTable(career, SceneryTable());
                 break;
-            case kMissionTableOfCareer:
+            case kCareerMissions.Table:
                 AddTable(career, MissionTable(random));
                 break;
-            case kCarTableOfCareer:
+            case kCareerCars.Table:
                 AddTable(career, CarTable(random, options.StockCarCount));
                 break;
-            case kRaceTableOfCareer:
+            case kCareerRaces.Table:
                 AddTable(career, RaceTable(random));
                 break;
             default:

@@ -1,0 +1,421 @@
+#include "profiles/CareerUpdate.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "common/Error.h"
+#include "platform/GamePath.h"
+#include "profiles/CareerRows.h"
+#include "profiles/ProfileScan.h"
+#include "tests/profiles/CareerFixture.h"
+#include "tests/support/ErrorOf.h"
+#include "tests/support/TempFolder.h"
+#include "tools/gamegen/BlockFileBuilder.h"
+#include "tools/gamegen/CareerBuilder.h"
+#include "view/PlainView.h"
+
+namespace zr9 {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+using gamegen::MakeInteger;
+using gamegen::MakeString;
+using test::ReadBytes;
+
+constexpr char kBackup[] = "Career 2008-12-20 14-05-09.bak";
+
+TCareer GameCareer(std::uint64_t seed = 1) {
+    return gamegen::MakeCareer({.Seed = seed});
+}
+
+// An add-on of the catalogue: its track or race count, and whether it is selected.
+struct TAddon {
+    std::int32_t Count = 0;
+    bool Selected = false;
+};
+
+void SetCatalogue(TState& state, const std::vector<TAddon>& sceneries,
+                  const std::vector<TAddon>& missions) {
+    state.SceneryCount = static_cast<std::int32_t>(sceneries.size());
+    for (std::int32_t s = 1; s <= state.SceneryCount; ++s) {
+        const TAddon& addon = sceneries[static_cast<std::size_t>(s - 1)];
+        state.Sceneries[s].TrackCount = addon.Count;
+        state.Sceneries[s].Selected = addon.Selected ? -1 : 0;
+    }
+    state.MissionCount = static_cast<std::int32_t>(missions.size());
+    for (std::int32_t m = 1; m <= state.MissionCount; ++m) {
+        const TAddon& addon = missions[static_cast<std::size_t>(m - 1)];
+        state.Missions[m].RaceCount = static_cast<std::uint8_t>(addon.Count);
+        state.Missions[m].Selected = addon.Selected ? -1 : 0;
+    }
+}
+
+// Rows `first` to `last` of table t, column c.
+std::vector<TDsValue> Rows(const TCareer& career, std::int32_t t, std::int32_t c,
+                           std::int32_t first, std::int32_t last) {
+    std::vector<TDsValue> rows;
+    for (std::int32_t r = first; r <= last; ++r) {
+        rows.push_back(ValueAt(career, t, c, r));
+    }
+    return rows;
+}
+
+std::int32_t RowCount(const TCareer& career, std::int32_t t, std::int32_t c) {
+    return career.Tables[t].Columns[c].ValueCount;
+}
+
+TEST(UpdatedCareer, GivesEachSelectedSceneryItsTrackRowsAndARowNamingItsFirstTrack) {
+    const TCareer career = GameCareer();
+    TState state;
+    SetCatalogue(state, {{3, true}, {4, false}, {5, true}}, {{2, false}});
+
+    const TCareer updated = UpdatedCareer(career, state, false);
+
+    const std::vector<TDsValue> newTrack = {
+        MakeInteger(1),         MakeInteger(0),    MakeInteger(0),    MakeInteger(0),
+        MakeString("--:--.--"), MakeString("---"), MakeString("---"), MakeString("--"),
+        MakeString("--"),       MakeString("----")};
+    for (std::int32_t c = 1; c <= 10; ++c) {
+        ASSERT_EQ(RowCount(updated, 8, c), 192) << "column " << c;
+        EXPECT_EQ(Rows(updated, 8, c, 1, 184), Rows(career, 8, c, 1, 184)) << "column " << c;
+        EXPECT_EQ(Rows(updated, 8, c, 185, 192),
+                  std::vector<TDsValue>(8, newTrack[static_cast<std::size_t>(c - 1)]))
+            << "column " << c;
+    }
+    // Only the columns named change.
+    EXPECT_EQ(updated.Tables[8].Columns[11], career.Tables[8].Columns[11]);
+    EXPECT_EQ(updated.Tables[9].Columns[2], career.Tables[9].Columns[2]);
+
+    ASSERT_EQ(RowCount(updated, 9, 1), 8);
+    EXPECT_EQ(Rows(updated, 9, 1, 1, 6), Rows(career, 9, 1, 1, 6));
+    EXPECT_EQ(Rows(updated, 9, 1, 7, 8),
+              (std::vector<TDsValue>{MakeInteger(185), MakeInteger(188)}));
+    EXPECT_EQ(updated.Tables[10], career.Tables[10]);
+    EXPECT_EQ(updated.Tables[17], career.Tables[17]);
+}
+
+TEST(UpdatedCareer, GivesEachSelectedMissionARowAndARowPerRace) {
+    const TCareer career = GameCareer();
+    TState state;
+    SetCatalogue(state, {{3, false}}, {{0, true}, {7, false}, {2, true}});
+
+    const TCareer updated = UpdatedCareer(career, state, false);
+
+    for (std::int32_t c = 1; c <= 4; ++c) {
+        ASSERT_EQ(RowCount(updated, 10, c), 76) << "column " << c;
+        EXPECT_EQ(Rows(updated, 10, c, 1, 74), Rows(career, 10, c, 1, 74)) << "column " << c;
+        EXPECT_EQ(Rows(updated, 10, c, 75, 76), std::vector<TDsValue>(2, MakeInteger(c == 1)))
+            << "column " << c;
+    }
+    // The mission without races adds none; the one with two adds two.
+    for (std::int32_t c = 1; c <= 3; ++c) {
+        ASSERT_EQ(RowCount(updated, 17, c), 130) << "column " << c;
+        EXPECT_EQ(Rows(updated, 17, c, 1, 128), Rows(career, 17, c, 1, 128)) << "column " << c;
+        EXPECT_EQ(Rows(updated, 17, c, 129, 130), std::vector<TDsValue>(2, MakeInteger(0)))
+            << "column " << c;
+    }
+    EXPECT_EQ(updated.Tables[8], career.Tables[8]);
+    EXPECT_EQ(updated.Tables[9], career.Tables[9]);
+}
+
+TEST(UpdatedCareer, RowsOfAnEarlierSaveAreRebuiltAndGoWhenNothingIsSelected) {
+    const TCareer career = GameCareer();
+    TState selected;
+    SetCatalogue(selected, {{3, true}, {5, true}}, {{2, true}});
+    const TCareer saved = UpdatedCareer(career, selected, false);
+
+    EXPECT_EQ(UpdatedCareer(saved, selected, false), saved);
+    EXPECT_EQ(UpdatedCareer(saved, TState{}, false), career);
+}
+
+TEST(UpdatedCareer, BuyAllMarksEveryIntegerBoughtFlagOfTracksAndCars) {
+    TCareer career = GameCareer();
+    // Flags of another kind are not the update's to change.
+    ValueAt(career, 8, 1, 3) = MakeString("owned");
+    ValueAt(career, 13, 1, 2) = MakeString("lent");
+    TState state;
+    SetCatalogue(state, {{2, true}}, {});
+    for (const std::int32_t t : {8, 13}) {
+        const std::vector<TDsValue> flags = Rows(career, t, 1, 1, RowCount(career, t, 1));
+        ASSERT_NE(std::count(flags.begin(), flags.end(), MakeInteger(0)), 0) << "table " << t;
+    }
+
+    for (const bool buyAll : {false, true}) {
+        const TCareer updated = UpdatedCareer(career, state, buyAll);
+        for (const std::int32_t t : {8, 13}) {
+            const std::int32_t read = RowCount(career, t, 1);
+            ASSERT_EQ(RowCount(updated, t, 1), t == 8 ? 186 : read);
+            for (std::int32_t r = 1; r <= RowCount(updated, t, 1); ++r) {
+                // The added track rows are bought in any case.
+                const TDsValue before = r <= read ? ValueAt(career, t, 1, r) : MakeInteger(1);
+                const TDsValue expected =
+                    buyAll && before.Kind == kKindInteger ? MakeInteger(1) : before;
+                EXPECT_EQ(ValueAt(updated, t, 1, r), expected)
+                    << "buy all " << buyAll << ", table " << t << ", row " << r;
+            }
+        }
+    }
+}
+
+// The bytes of the career with a value of no kind in table 18, and where that value stands.
+struct TDamaged {
+    std::string Bytes;
+    std::size_t At = 0;
+};
+TDamaged Damaged(TCareer career) {
+    ValueAt(career, 18, 1, 1) = MakeInteger(0x5A5A5A5A);
+    TDamaged damaged{WriteBlockFile(career, "career.zrc")};
+    damaged.At = damaged.Bytes.find("\x01ZZZZ");
+    EXPECT_EQ(damaged.At, damaged.Bytes.rfind("\x01ZZZZ"));
+    damaged.Bytes[damaged.At] = '\x07';
+    return damaged;
+}
+
+// A profile of a made-up game folder: its career file as spelled on disk, and its bytes (a
+// career made by the generator when none are given).
+struct TProfileFile {
+    TProfileFile(std::string name, std::string fileName = "career.zrc", std::string bytes = "")
+        : Name(std::move(name)), FileName(std::move(fileName)), Bytes(std::move(bytes)) {}
+    std::string Name;
+    std::string FileName;
+    std::string Bytes;
+};
+
+// A game folder with profiles, read as the start-up reads them; one scenery of 3 tracks and
+// one mission of 2 races are selected.
+struct TGame {
+    explicit TGame(const std::vector<TProfileFile>& profiles) {
+        state.GameFolder = MakeGameFolder(folder.Path().string());
+        std::uint64_t seed = 1;
+        for (const TProfileFile& profile : profiles) {
+            const std::string bytes = profile.Bytes.empty()
+                                          ? WriteBlockFile(GameCareer(seed++), profile.FileName)
+                                          : profile.Bytes;
+            test::WriteCareerBytes(folder.Path(), profile.Name, bytes, profile.FileName);
+        }
+        ScanProfiles(state, view);
+        view.Messages.clear();
+        SetCatalogue(state, {{3, true}}, {{2, true}});
+    }
+
+    int Number(const std::string& name) const {
+        for (int n = 1; n <= state.ProfileCount; ++n) {
+            if (state.Profiles[n].Name == name) {
+                return n;
+            }
+        }
+        ADD_FAILURE() << "no profile " << name;
+        return 1;
+    }
+    void Select(const std::string& name) { state.Profiles[Number(name)].Selected = -1; }
+    const TCareer& Career(const std::string& name) const { return state.Careers[Number(name)]; }
+
+    fs::path Folder(const std::string& name) const { return folder / "ZR9-Saves" / name; }
+    // The files of a profile folder with their bytes.
+    std::map<std::string, std::string> Files(const std::string& name) const {
+        std::map<std::string, std::string> files;
+        for (const fs::directory_entry& entry : fs::directory_iterator(Folder(name))) {
+            if (entry.is_regular_file()) {
+                files[entry.path().filename().string()] = ReadBytes(entry.path());
+            }
+        }
+        return files;
+    }
+
+    void Update() { UpdateCareers(state, view, clock); }
+
+    test::TempFolder folder;
+    TState state;
+    PlainView view;
+    FixedClock clock{{2008, 12, 20, 14, 5, 9}};
+};
+
+using TFiles = std::map<std::string, std::string>;
+
+TEST(UpdateCareers, ReplacesTheCareerFileAsSpelledAndKeepsTheOldAsATimeStampedBackup) {
+    const std::vector<TProfileFile> profiles = {
+        {"Anna", "career.zrc"}, {"Ben", "Career.zrc"}, {"Cleo", "CAREER.ZRC"}};
+    TGame game(profiles);
+    std::map<std::string, std::string> before;
+    std::map<std::string, TCareer> expected;
+    for (const TProfileFile& profile : profiles) {
+        game.Select(profile.Name);
+        before[profile.Name] = ReadBytes(game.Folder(profile.Name) / profile.FileName);
+        expected[profile.Name] = UpdatedCareer(game.Career(profile.Name), game.state, true);
+    }
+
+    game.Update();
+
+    for (const TProfileFile& profile : profiles) {
+        const std::string& name = profile.Name;
+        EXPECT_EQ(game.Career(name), expected[name]) << name;
+        EXPECT_EQ(game.Files(name),
+                  (TFiles{{profile.FileName, WriteBlockFile(expected[name], profile.FileName)},
+                          {kBackup, before[name]}}))
+            << name;
+    }
+    EXPECT_TRUE(game.view.Messages.empty());
+}
+
+TEST(UpdateCareers, UnselectedProfilesAreNotTouched) {
+    TGame game({{"Anna"}, {"Ben"}, {"Cleo"}});
+    game.Select("Ben");
+    const TFiles anna = game.Files("Anna");
+    const TFiles cleo = game.Files("Cleo");
+    const TCareer annaCareer = game.Career("Anna");
+
+    game.Update();
+
+    EXPECT_EQ(game.Files("Anna"), anna);
+    EXPECT_EQ(game.Files("Cleo"), cleo);
+    EXPECT_EQ(game.Career("Anna"), annaCareer);
+    EXPECT_TRUE(game.Files("Ben").contains(kBackup));
+}
+
+TEST(UpdateCareers, AFailedReplacementStopsTheUpdateNamingTheProfileAndLeavesTheCareer) {
+    struct Case {
+        const char* what;
+        std::function<void(TGame&, const std::string& first)> prepare;
+        const char* text;
+    };
+    const std::vector<Case> cases = {
+        {"a second save within the same second",
+         [](TGame& game, const std::string&) {
+             game.Update();
+             game.state.Sceneries[1].Selected = 0;
+         },
+         "I/O error 17"},
+        {"a backup of that name in other letters",
+         [](TGame& game, const std::string& first) {
+             test::WriteBytes(game.Folder(first) / "career 2008-12-20 14-05-09.BAK", "kept");
+         },
+         "I/O error 17"},
+        {"\"Career.new\" that cannot be written",
+         [](TGame& game, const std::string& first) {
+             fs::create_directory(game.Folder(first) / "Career.new");
+         },
+         "I/O error 21"},
+    };
+    for (const Case& c : cases) {
+        TGame game({{"Anna"}, {"Ben"}});
+        game.Select("Anna");
+        game.Select("Ben");
+        const std::string first = game.state.Profiles[1].Name;
+        const std::string second = game.state.Profiles[2].Name;
+        c.prepare(game, first);
+        const TFiles firstFiles = game.Files(first);
+        const TFiles secondFiles = game.Files(second);
+        const TCareer firstCareer = game.Career(first);
+
+        const Error error = test::ErrorOf([&] { game.Update(); });
+
+        EXPECT_EQ(error.Text(), c.text) << c.what;
+        EXPECT_NE(std::string(error.what()).find("profile \"" + first + "\""), std::string::npos)
+            << c.what << ": " << error.what();
+        EXPECT_EQ(error.File().rfind(game.Folder(first).string(), 0), 0u) << c.what;
+        EXPECT_EQ(game.Files(first), firstFiles) << c.what;
+        EXPECT_EQ(game.Career(first), firstCareer) << c.what;
+        EXPECT_EQ(game.Files(second), secondFiles) << c.what;
+    }
+}
+
+TEST(UpdateCareers, ACareerTheGameWroteSinceTheStartUpIsReadAgain) {
+    const TCareer raced = GameCareer(99);
+    const TDamaged damaged = Damaged(raced);
+    struct Case {
+        const char* what;
+        std::string written;
+        bool updated;
+    };
+    const std::vector<Case> cases = {
+        {"the player raced on", WriteBlockFile(raced, "career.zrc"), true},
+        {"the new file is damaged", damaged.Bytes, false},
+    };
+    for (const Case& c : cases) {
+        TGame game({{"Anna"}});
+        game.Select("Anna");
+        const fs::path file = game.Folder("Anna") / "career.zrc";
+        const auto readAt = fs::last_write_time(file);
+        test::WriteBytes(file, c.written);
+        fs::last_write_time(file, readAt + 1min);
+
+        game.Update();
+
+        if (c.updated) {
+            const TCareer expected = UpdatedCareer(raced, game.state, true);
+            EXPECT_EQ(game.Files("Anna"),
+                      (TFiles{{"career.zrc", WriteBlockFile(expected, "career.zrc")},
+                              {kBackup, c.written}}))
+                << c.what;
+            EXPECT_TRUE(game.view.Messages.empty()) << c.what;
+        } else {
+            EXPECT_EQ(game.Files("Anna"), (TFiles{{"career.zrc", c.written}})) << c.what;
+            EXPECT_EQ(game.Career("Anna").ReadStoppedAt, damaged.At) << c.what;
+            EXPECT_EQ(game.view.Messages.size(), 1u) << c.what;
+        }
+    }
+}
+
+TEST(UpdateCareers, ACareerThatCannotTakeTheUpdateIsSkippedWithAMessage) {
+    const TCareer sound = GameCareer();
+    const auto changed = [&sound](const std::function<void(TCareer&)>& change) {
+        TCareer career = sound;
+        change(career);
+        return WriteBlockFile(career, "career.zrc");
+    };
+    const TDamaged damaged = Damaged(sound);
+    struct Case {
+        const char* what;
+        std::string bytes;
+        std::string reason;
+    };
+    const std::vector<Case> cases = {
+        {"16 tables", changed([](TCareer& career) {
+             career.TableCount = 16;
+             career.Header[8] = 16;
+         }),
+         "the career has 16 tables, the game's layout at least 17"},
+        {"9 columns in the track table",
+         changed([](TCareer& career) { career.Tables[8].ColumnCount = 9; }),
+         "table 8 has 9 columns, the game's layout at least 10"},
+        {"no column in the car table",
+         changed([](TCareer& career) { career.Tables[13].ColumnCount = 0; }),
+         "table 13 has 0 columns, the game's layout at least 1"},
+        {"5 scenery rows",
+         changed([](TCareer& career) { career.Tables[9].Columns[1].ValueCount = 5; }),
+         "column 1 of table 9 has 5 rows, the game's layout at least 6"},
+        {"127 rows in the last race column",
+         changed([](TCareer& career) { career.Tables[17].Columns[3].ValueCount = 127; }),
+         "column 3 of table 17 has 127 rows, the game's layout at least 128"},
+        {"read only in part", damaged.Bytes,
+         "it is damaged at byte " + std::to_string(damaged.At) + " and was read only in part"},
+    };
+    for (const Case& c : cases) {
+        TGame game({{"Anna", "career.zrc", c.bytes}, {"Ben"}});
+        game.Select("Anna");
+        game.Select("Ben");
+
+        game.Update();
+
+        EXPECT_EQ(game.Files("Anna"), (TFiles{{"career.zrc", c.bytes}})) << c.what;
+        EXPECT_EQ(game.view.Messages,
+                  (std::vector<TPlainMessage>{
+                      {"The career of profile \"Anna\" (ZR9-Saves\\Anna\\career.zrc) was not "
+                       "updated: " +
+                           c.reason + ".",
+                       "Warning"}}))
+            << c.what;
+        EXPECT_TRUE(game.Files("Ben").contains(kBackup)) << c.what;
+    }
+}
+
+}  // namespace
+}  // namespace zr9
