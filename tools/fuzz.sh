@@ -17,8 +17,13 @@ run() {
     for seed in "$@"; do
         cp "$seed" "$work/corpus-$name/" 2>/dev/null || true
     done
+    # A fuzzer's dictionary names the tokens its input turns on.
+    dict=""
+    if [ -f "fuzz/$name.dict" ]; then
+        dict="-dict=fuzz/$name.dict"
+    fi
     echo "fuzzing $name for ${seconds}s"
-    "$build/fuzz/$name" -max_total_time="$seconds" -max_len=65536 -timeout=10 \
+    "$build/fuzz/$name" $dict -max_total_time="$seconds" -max_len=65536 -timeout=10 \
         -artifact_prefix="$work/" -print_final_stats=1 "$work/corpus-$name" 2>"$work/$name.log" ||
         { tail -n 60 "$work/$name.log"; exit 1; }
     grep -E "stat::number_of_executed_units|Done" "$work/$name.log" || true
@@ -29,3 +34,4 @@ run fuzz_block_file "$game"/AddOns/autos/*/EditCar.car "$game"/ZR9-Saves/*/*
 run fuzz_car_file "$game"/AddOns/autos/*/EditCar.car
 run fuzz_scenery_file "$game"/AddOns/Sceneries/*/EditScenery.sc2
 run fuzz_mission_file "$game"/AddOns/Missions/*
+run fuzz_script_patcher "$game"/FrontEnd/Runtime.fxp

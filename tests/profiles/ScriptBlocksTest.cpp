@@ -142,28 +142,23 @@ TEST(ScriptBlocks, SceneryImagesOfTheSelectedSceneriesWithTheirTrackMaps) {
     const TScriptPatch patch =
         Build({{1, "Coast", false, {0}}, {2, "Bay", true, {1}}, {3, "Alps", true, {0, 1, 0, 2}}},
               {true, false, false});
+    const std::vector<std::vector<std::string>> expected = {
+        {R"(Bitmap _bqScnBG02 { Pfad( ".\\Sceneries\\BG_Bay.tga" ); })",
+         R"(Bitmap _bqScnBG03 { Pfad( ".\\Sceneries\\BG_Alps.tga" ); })"},
+        {":_bqScnBG02", ":_bqScnBG03"},
+        {R"(Bitmap _bqScnFL02 { Pfad( ".\\Sceneries\\flagBay.tga" ); })",
+         R"(Bitmap _bqScnFL03 { Pfad( ".\\Sceneries\\flagAlps.tga" ); })"},
+        {":_bqScnFL02", ":_bqScnFL03"},
+        {R"(Bitmap _bqTrk0201 { Pfad( ".\\TrackMaps\\TrackBayWP01.tga" ); })",
+         R"(Bitmap _bqTrk0301 { Pfad( ".\\TrackMaps\\TrackAlps01.tga" ); })",
+         R"(Bitmap _bqTrk0303 { Pfad( ".\\TrackMaps\\TrackAlps02.tga" ); })",
+         R"(Bitmap _bqTrk0302 { Pfad( ".\\TrackMaps\\TrackAlpsWP01.tga" ); })"},
+        {":_bqTrk0201", ":_bqTrk0301", ":_bqTrk0302", ":_bqTrk0303", ":_bqTrk0304"}};
     ASSERT_EQ(patch.ScriptBlockCount, 6);
-    EXPECT_EQ(LinesOf(patch.ScriptBlocks[1]),
-              (std::vector<std::string>{
-                  R"(Bitmap _bqScnBG02 { Pfad( ".\\Sceneries\\BG_Bay.tga" ); })",
-                  R"(Bitmap _bqScnBG03 { Pfad( ".\\Sceneries\\BG_Alps.tga" ); })"}));
-    EXPECT_EQ(LinesOf(patch.ScriptBlocks[2]),
-              (std::vector<std::string>{":_bqScnBG02", ":_bqScnBG03"}));
-    EXPECT_EQ(LinesOf(patch.ScriptBlocks[3]),
-              (std::vector<std::string>{
-                  R"(Bitmap _bqScnFL02 { Pfad( ".\\Sceneries\\flagBay.tga" ); })",
-                  R"(Bitmap _bqScnFL03 { Pfad( ".\\Sceneries\\flagAlps.tga" ); })"}));
-    EXPECT_EQ(LinesOf(patch.ScriptBlocks[4]),
-              (std::vector<std::string>{":_bqScnFL02", ":_bqScnFL03"}));
-    EXPECT_EQ(LinesOf(patch.ScriptBlocks[5]),
-              (std::vector<std::string>{
-                  R"(Bitmap _bqTrk0201 { Pfad( ".\\TrackMaps\\TrackBayWP01.tga" ); })",
-                  R"(Bitmap _bqTrk0301 { Pfad( ".\\TrackMaps\\TrackAlps01.tga" ); })",
-                  R"(Bitmap _bqTrk0303 { Pfad( ".\\TrackMaps\\TrackAlps02.tga" ); })",
-                  R"(Bitmap _bqTrk0302 { Pfad( ".\\TrackMaps\\TrackAlpsWP01.tga" ); })"}));
-    EXPECT_EQ(LinesOf(patch.ScriptBlocks[6]),
-              (std::vector<std::string>{":_bqTrk0201", ":_bqTrk0301", ":_bqTrk0302", ":_bqTrk0303",
-                                        ":_bqTrk0304"}));
+    for (std::int32_t b = 1; b <= 6; ++b) {
+        EXPECT_EQ(LinesOf(patch.ScriptBlocks[b]), expected[static_cast<std::size_t>(b) - 1])
+            << "block " << b;
+    }
 }
 
 TEST(ScriptBlocks, SceneryNumbersFromOneHundredAreAsterisks) {
