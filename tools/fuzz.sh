@@ -18,8 +18,13 @@ run() {
     for seed in "$@"; do
         cp "$seed" "$work/corpus-$name/" 2>/dev/null || true
     done
+    # A fuzzer's dictionary names the tokens its input turns on.
+    dict=""
+    if [ -f "fuzz/$name.dict" ]; then
+        dict="-dict=fuzz/$name.dict"
+    fi
     echo "fuzzing $name for ${seconds}s"
-    "$build/fuzz/$name" -max_total_time="$seconds" -max_len=65536 -timeout=10 \
+    "$build/fuzz/$name" $dict -max_total_time="$seconds" -max_len=65536 -timeout=10 \
         -artifact_prefix="$work/" -print_final_stats=1 "$work/corpus-$name" 2>"$work/$name.log" ||
         { tail -n 60 "$work/$name.log"; exit 1; }
     grep -E "stat::number_of_executed_units|Done" "$work/$name.log" || true
@@ -35,3 +40,4 @@ run fuzz_mission_file "$game"/AddOns/Missions/*
     printf 'Missions:\r\nDune Run.MIS\r\n\r\nRuntime:\r\nSceneryBG\r\nWriteKM\r\n'
 } >"$work/ZR9Man.ini"
 run fuzz_settings "$work/ZR9Man.ini"
+run fuzz_script_patcher "$game"/FrontEnd/Runtime.fxp

@@ -26,15 +26,24 @@ TEST(GameGenRuntimeScript, HoldsEachAnchorOnceWithItsInsertionPointBetweenObject
         const char* anchor;
         std::size_t offset;
     };
-    for (const Case& c :
-         {Case{"  Text _iu", 14}, Case{"    :_iu", 1}, Case{"  Text _oS", 25}, Case{"    :_oS", 1},
-          Case{"  Bitmap _yL", 4}, Case{"    :_yL", 1}, Case{"  Bitmap _hj", 4},
-          Case{"    :_hj", 1}, Case{"  Bitmap _5H", 4}, Case{"    :_5H", 1}}) {
+    const std::vector<Case> cases = {{"  Text _iu", 14},  {"    :_iu", 1},     {"  Text _oS", 25},
+                                     {"    :_oS", 1},     {"  Bitmap _yL", 4}, {"    :_yL", 1},
+                                     {"  Bitmap _hj", 4}, {"    :_hj", 1},     {"  Bitmap _5H", 4},
+                                     {"    :_5H", 1}};
+    const auto isAnchor = [&](const std::string& line) {
+        return std::any_of(cases.begin(), cases.end(),
+                           [&](const Case& c) { return line == c.anchor; });
+    };
+    for (const Case& c : cases) {
         const auto found = std::find(lines.begin(), lines.end(), c.anchor);
         ASSERT_NE(found, lines.end()) << c.anchor;
         EXPECT_EQ(std::count(lines.begin(), lines.end(), c.anchor), 1) << c.anchor;
         const auto at = static_cast<std::size_t>(found - lines.begin()) + c.offset;
         ASSERT_LT(at, lines.size()) << c.anchor;
+        // An anchor met before the block is placed would take its place.
+        EXPECT_FALSE(
+            std::any_of(found + 1, found + 1 + static_cast<std::ptrdiff_t>(c.offset), isAnchor))
+            << c.anchor;
         // A new object goes where one object has ended, not into the middle of one.
         if (c.offset > 1) {
             const std::string& before = lines[at - 1].empty() ? lines[at - 2] : lines[at - 1];

@@ -120,7 +120,7 @@ std::string MakeRuntimeScript() {
     script.Text("_oS", 350, 160, "0:1:170", "Statistics");
     script.PlainText("_oV", 200, 160, "12:1:0", "0");
     script.Text("_pz", 320, 440, "0:1:101", "Continue");
-    script.List("_lm", {"_bg", "_yL", "_hj", "_ti", "_iu", "_oS", "_oV", "_pz"});
+    script.List("_lm", {"_yL", "_bg", "_hj", "_ti", "_iu", "_oV", "_oS", "_pz"});
     script.ClosePage();
 
     script.OpenPage("_tk");

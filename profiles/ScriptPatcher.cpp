@@ -1,0 +1,31 @@
+#include "profiles/ScriptPatcher.h"
+
+#include <filesystem>
+
+#include "platform/FileSystem.h"
+#include "platform/GamePath.h"
+
+namespace zr9 {
+
+namespace {
+std::filesystem::path ScriptPath(const TState& state) {
+    return ResolveGamePath(state.GameFolder, kScriptGameName);
+}
+}  // namespace
+
+TScript ReadScript(const TState& state) {
+    const std::filesystem::path path = ScriptPath(state);
+    return SplitScriptLines(ReadWholeFile(path), path.string());
+}
+
+TPatchedScript PatchScript(const TState& state, const TScript& script, const TScriptPatch& patch) {
+    return PatchScriptLines(script, patch, ScriptPath(state).string());
+}
+
+TScriptChanges WriteScript(const TState& state, const TScript& script, const TScriptPatch& patch) {
+    TPatchedScript patched = PatchScript(state, script, patch);
+    ReplaceFile(ScriptPath(state), patched.Bytes);
+    return std::move(patched.Changes);
+}
+
+}  // namespace zr9
