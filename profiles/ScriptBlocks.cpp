@@ -22,8 +22,8 @@ void AddBlock(TScriptPatch& patch, std::string_view name, std::string_view ancho
     block.Offset = offset;
     block.LineCount = static_cast<std::uint16_t>(lines.size());
     block.Lines.Resize(block.LineCount);
-    for (std::uint16_t n = 1; n <= block.LineCount; ++n) {
-        block.Lines[n] = lines[n - 1];
+    for (std::int64_t n = 1; n <= block.LineCount; ++n) {
+        block.Lines[n] = lines[static_cast<std::size_t>(n) - 1];
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -50,6 +51,14 @@ inline std::vector<std::string> LinesOf(const TScriptBlock& block) {
     std::vector<std::string> lines;
     for (std::int64_t n = 1; n <= block.LineCount; ++n) {
         lines.push_back(block.Lines[n]);
+    }
+    return lines;
+}
+
+inline std::vector<std::string> LinesOf(const TScript& script) {
+    std::vector<std::string> lines;
+    for (std::int64_t n = 1; n <= script.ScriptLineCount; ++n) {
+        lines.push_back(script.ScriptLines[n]);
     }
     return lines;
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -24,7 +25,6 @@ class ScriptPatcherTest : public ::testing::Test {
   protected:
     ScriptPatcherTest() {
         state.GameFolder = MakeGameFolder(game.Path().string());
-        // The game's file system ignores letter case; this one does not.
         WriteBytes(script, gamegen::MakeRuntimeScript());
         test::AddSceneries(
             state,
@@ -48,6 +48,7 @@ class ScriptPatcherTest : public ::testing::Test {
     }
 
     test::TempFolder game;
+    // The game's file system ignores letter case; this one does not.
     fs::path script = game / "frontend" / "RUNTIME.fxp";
     TState state;
     PlainView view;
@@ -55,11 +56,8 @@ class ScriptPatcherTest : public ::testing::Test {
 
 TEST_F(ScriptPatcherTest, EachBlockLandsAtItsPlaceInTheGamesScript) {
     Save();
-    const TScript patched = SplitScriptLines(ReadBytes(script), "patched");
-    std::vector<std::string> lines;
-    for (std::int64_t n = 1; n <= patched.ScriptLineCount; ++n) {
-        lines.push_back(patched.ScriptLines[n]);
-    }
+    const std::vector<std::string> lines =
+        test::LinesOf(SplitScriptLines(ReadBytes(script), "patched"));
     const TScriptPatch patch = BuildScriptPatch(state, view);
     ASSERT_EQ(patch.ScriptBlockCount, 10);
     for (std::int32_t b = 1; b <= patch.ScriptBlockCount; ++b) {

@@ -38,14 +38,6 @@ TPatchedScript Patch(std::string_view bytes, const std::vector<TBlock>& blocks) 
     return PatchScriptLines(SplitScriptLines(bytes, "Runtime.fxp"), PatchOf(blocks), "Runtime.fxp");
 }
 
-Lines LinesOf(const TScript& script) {
-    Lines lines;
-    for (std::int64_t n = 1; n <= script.ScriptLineCount; ++n) {
-        lines.push_back(script.ScriptLines[n]);
-    }
-    return lines;
-}
-
 TEST(ScriptText, LinesEndWithLfOrCrLfAndAreWrittenWithCrLf) {
     struct Case {
         std::string bytes;
@@ -65,7 +57,7 @@ TEST(ScriptText, LinesEndWithLfOrCrLfAndAreWrittenWithCrLf) {
         {"a\r\r\n", {"a\r"}, "a\r\r\n"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(LinesOf(SplitScriptLines(c.bytes, "Runtime.fxp")), c.lines) << c.bytes;
+        EXPECT_EQ(test::LinesOf(SplitScriptLines(c.bytes, "Runtime.fxp")), c.lines) << c.bytes;
         const std::string written = Patch(c.bytes, {}).Bytes;
         EXPECT_EQ(written, c.written) << c.bytes;
         EXPECT_EQ(Patch(written, {}).Bytes, written) << c.bytes;
