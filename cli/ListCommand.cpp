@@ -4,7 +4,7 @@
 #include <iostream>
 
 #include "addons/ScanSupport.h"
-#include "app/Startup.h"
+#include "cli/CliStartup.h"
 #include "cli/JsonText.h"
 #include "ds/DatabaseLayout.h"
 #include "ds/TextRef.h"
@@ -216,11 +216,7 @@ void PrintCatalogue(const TState& state, const PlainView& view, std::ostream& ou
 int RunList(const std::filesystem::path& folder, bool json) {
     TState state;
     PlainView view;
-    view.OnMessage = [](const TPlainMessage& message) {
-        std::cerr << message.Caption << ": " << message.Text << "\n";
-    };
-    if (!RunStartup(state, view, std::filesystem::absolute(folder).lexically_normal()) ||
-        view.CloseRequested) {
+    if (!StartUp(state, view, folder)) {
         return 1;
     }
     if (json) {

@@ -4,6 +4,26 @@
 
 #include "cli/DumpCommand.h"
 #include "cli/ListCommand.h"
+#include "cli/SaveCommand.h"
+#include "cli/SelectCommand.h"
+
+namespace {
+
+// The flags that `select` and `unselect` share.
+void AddSelectionFlags(CLI::App& command, zr9::cli::TSelectionRequest& request) {
+    command.add_option("--profile", request.Profiles, "A profile folder under ZR9-Saves")
+        ->expected(1);
+    command.add_option("--scenery", request.Sceneries, "An add-on folder under AddOns/Sceneries")
+        ->expected(1);
+    command.add_option("--mission", request.Missions, "A mission file under AddOns/Missions")
+        ->expected(1);
+    command.add_option("--option", request.Options, "SceneryBG, WriteKM or AdvancedStats")
+        ->expected(1);
+    command.add_flag("--all-sceneries", request.AllSceneries, "Every add-on scenery");
+    command.add_flag("--all-missions", request.AllMissions, "Every add-on mission");
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     CLI::App app{"ZR9 Manager from the command line: add-ons for Zyrax 9"};
@@ -24,6 +44,25 @@ int main(int argc, char** argv) {
         "list", "Start up in the game folder and print the profiles, cars, sceneries and missions");
     list->add_flag("--json", listJson, "Print one JSON object");
 
+    zr9::cli::TSelectionRequest toSelect;
+    CLI::App* select = app.add_subcommand(
+        "select", "Check profiles, add-ons and script options; writes only the settings file");
+    AddSelectionFlags(*select, toSelect);
+    zr9::cli::TSelectionRequest toUnselect;
+    CLI::App* unselect = app.add_subcommand(
+        "unselect", "Uncheck profiles, add-ons and script options; writes only the settings file");
+    AddSelectionFlags(*unselect, toUnselect);
+
+    zr9::cli::TSaveRequest saveRequest;
+    CLI::App* save = app.add_subcommand(
+        "save",
+        "Save all changes: the selected add-ons into the database, the menu script, the "
+        "careers of the selected profiles and the settings");
+    save->add_flag("--no-buy-all", saveRequest.NoBuyAll,
+                   "Do not mark every car and track as bought in the careers");
+    save->add_flag("--dry-run", saveRequest.DryRun,
+                   "Show what the save would change, and write nothing");
+
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -35,6 +74,15 @@ int main(int argc, char** argv) {
     }
     if (list->parsed()) {
         return zr9::cli::RunList(gameFolder, listJson);
+    }
+    if (select->parsed()) {
+        return zr9::cli::RunSelect(gameFolder, toSelect, true);
+    }
+    if (unselect->parsed()) {
+        return zr9::cli::RunSelect(gameFolder, toUnselect, false);
+    }
+    if (save->parsed()) {
+        return zr9::cli::RunSave(gameFolder, saveRequest);
     }
     return 2;
 }

@@ -7,7 +7,8 @@
 
 namespace zr9 {
 
-void UpdateCareers(TState& state, View& view, const Clock& clock) {
+std::vector<std::string> UpdateCareers(TState& state, View& view, const Clock& clock) {
+    std::vector<std::string> replaced;
     const bool buyAll = view.IsOptionChecked(TOptionBox::Cheat_AllCarsTracks);
     for (int n = 1; n <= state.ProfileCount; ++n) {
         if (state.Profiles[n].Selected == 0) {
@@ -24,7 +25,9 @@ void UpdateCareers(TState& state, View& view, const Clock& clock) {
         TCareer updated = UpdatedCareer(state.Careers[n], state, buyAll);
         state.CareerStamps[n] = ReplaceCareer(state.GameFolder, name, updated, clock);
         state.Careers[n] = std::move(updated);
+        replaced.push_back(name);
     }
+    return replaced;
 }
 
 }  // namespace zr9

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "platform/Clock.h"
 #include "state/State.h"
 #include "view/View.h"
@@ -12,7 +15,8 @@ namespace zr9 {
 // file as it was under a time-stamped backup name. A career the game wrote since it was
 // read is read again first. A career read only in part or short of the game's layout is
 // left alone with a message naming the profile. An error that stops a career from being
-// replaced stops the update there; that career stays as it was.
-void UpdateCareers(TState& state, View& view, const Clock& clock);
+// replaced stops the update there; that career stays as it was. Gives the names of the
+// profiles whose careers were replaced.
+std::vector<std::string> UpdateCareers(TState& state, View& view, const Clock& clock);
 
 }  // namespace zr9

@@ -1,0 +1,78 @@
+#include "cli/SaveCommand.h"
+
+#include <iostream>
+
+#include "app/SaveAllChanges.h"
+#include "app/SavePreview.h"
+#include "cli/CliStartup.h"
+#include "common/Error.h"
+#include "platform/Clock.h"
+#include "platform/Cp1252.h"
+#include "profiles/CareerFile.h"
+
+namespace zr9::cli {
+
+namespace {
+
+void PrintBlocks(const char* verb, const std::vector<TScriptBlockChange>& blocks,
+                 std::ostream& out) {
+    for (const TScriptBlockChange& block : blocks) {
+        out << "  " << verb << " block " << Cp1252ToUtf8(block.Name) << " (" << block.LineCount
+            << " lines)\n";
+    }
+}
+
+void PrintPreview(const TSavePreview& preview, std::ostream& out) {
+    out << "Dry run: nothing is written.\n\nFrontEnd\\ZR9.ds would be written:\n";
+    for (const TTableChange& table : preview.Tables) {
+        out << "  table " << table.Table << " (" << table.Name << "): " << table.RowsBefore
+            << " rows now, " << table.RowsAfter << " after; " << table.Added << " added, "
+            << table.Dropped << " dropped\n";
+    }
+    if (preview.Script) {
+        out << "\nFrontEnd\\Runtime.fxp would be patched:\n";
+        PrintBlocks("removes", preview.Script->Removed, out);
+        PrintBlocks("inserts", preview.Script->Inserted, out);
+    } else {
+        out << "\nNo FrontEnd\\Runtime.fxp: no menu script to patch.\n";
+    }
+    if (!preview.CareersFolder) {
+        out << "\nNo ZR9-Saves folder: no career to update.\n";
+    } else {
+        out << "\nCareers of the selected profiles: " << preview.Careers.size() << "\n";
+        for (const TCareerPreview& career : preview.Careers) {
+            out << "  " << Cp1252ToUtf8(CareerGameName(career.Profile))
+                << (career.SkippedBecause ? " would be skipped: " + *career.SkippedBecause
+                                          : std::string(" would be replaced (the old one kept "
+                                                        "as a time-stamped backup)"))
+                << "\n";
+        }
+    }
+    out << "\nZR9Man.ini would be written.\n";
+}
+
+}  // namespace
+
+int RunSave(const std::filesystem::path& folder, const TSaveRequest& request) {
+    TState state;
+    PlainView view;
+    if (!StartUp(state, view, folder)) {
+        return 1;
+    }
+    view.SetOptionChecked(TOptionBox::Cheat_AllCarsTracks, !request.NoBuyAll);
+    try {
+        if (request.DryRun) {
+            PrintPreview(PreviewSave(state, view), std::cout);
+            return 0;
+        }
+        for (const std::string& file : SaveAllChanges(state, view, SystemClock()).Written) {
+            std::cout << "Wrote " << Cp1252ToUtf8(file) << "\n";
+        }
+    } catch (const Error& error) {
+        view.ShowError(error);
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace zr9::cli

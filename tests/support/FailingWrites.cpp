@@ -1,0 +1,84 @@
+// Preloaded into the built command-line tool by the fault-injection tests: every write,
+// flush, rename or link that touches a path holding ZR9_FAIL_PATH (letter case ignored) fails
+// as a full disk would. The tool itself knows nothing of it.
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <stdio.h>
+#include <strings.h>
+#include <sys/types.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+bool Matches(const char* path) {
+    const char* pattern = std::getenv("ZR9_FAIL_PATH");
+    if (pattern == nullptr || *pattern == '\0' || path == nullptr) {
+        return false;
+    }
+    const std::string text(path);
+    const std::string wanted(pattern);
+    for (std::size_t at = 0; at + wanted.size() <= text.size(); ++at) {
+        if (::strncasecmp(text.c_str() + at, wanted.c_str(), wanted.size()) == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool FdMatches(int fd) {
+    char link[64];
+    char target[4096];
+    std::snprintf(link, sizeof link, "/proc/self/fd/%d", fd);
+    const ssize_t length = ::readlink(link, target, sizeof target - 1);
+    if (length <= 0) {
+        return false;
+    }
+    target[length] = '\0';
+    return Matches(target);
+}
+
+template <typename Function>
+Function Next(const char* name) {
+    return reinterpret_cast<Function>(::dlsym(RTLD_NEXT, name));
+}
+
+int Fail() {
+    errno = ENOSPC;
+    return -1;
+}
+
+}  // namespace
+
+extern "C" {
+
+ssize_t write(int fd, const void* bytes, size_t count) {
+    static const auto next = Next<ssize_t (*)(int, const void*, size_t)>("write");
+    return FdMatches(fd) ? Fail() : next(fd, bytes, count);
+}
+
+int fsync(int fd) {
+    static const auto next = Next<int (*)(int)>("fsync");
+    return FdMatches(fd) ? Fail() : next(fd);
+}
+
+int rename(const char* from, const char* to) {
+    static const auto next = Next<int (*)(const char*, const char*)>("rename");
+    return Matches(to) ? Fail() : next(from, to);
+}
+
+int renameat2(int fromDir, const char* from, int toDir, const char* to, unsigned flags) {
+    static const auto next =
+        Next<int (*)(int, const char*, int, const char*, unsigned)>("renameat2");
+    return Matches(to) ? Fail() : next(fromDir, from, toDir, to, flags);
+}
+
+int link(const char* from, const char* to) {
+    static const auto next = Next<int (*)(const char*, const char*)>("link");
+    return Matches(to) ? Fail() : next(from, to);
+}
+
+}  // extern "C"
