@@ -12,13 +12,17 @@ namespace {
 // The flags that `select` and `unselect` share.
 void AddSelectionFlags(CLI::App& command, zr9::cli::TSelectionRequest& request) {
     command.add_option("--profile", request.Profiles, "A profile folder under ZR9-Saves")
-        ->expected(1);
+        ->expected(1)
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
     command.add_option("--scenery", request.Sceneries, "An add-on folder under AddOns/Sceneries")
-        ->expected(1);
+        ->expected(1)
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
     command.add_option("--mission", request.Missions, "A mission file under AddOns/Missions")
-        ->expected(1);
+        ->expected(1)
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
     command.add_option("--option", request.Options, "SceneryBG, WriteKM or AdvancedStats")
-        ->expected(1);
+        ->expected(1)
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
     command.add_flag("--all-sceneries", request.AllSceneries, "Every add-on scenery");
     command.add_flag("--all-missions", request.AllMissions, "Every add-on mission");
 }

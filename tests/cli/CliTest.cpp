@@ -1,11 +1,10 @@
 // The built zr9man-cli, run as a user would run it, on generated game folders.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
 #include <nlohmann/json.hpp>
 
 #include "platform/Cp1252.h"
+#include "tests/support/RunCli.h"
 #include "tests/support/TempFolder.h"
 #include "tools/gamegen/GameFolder.h"
 
@@ -15,33 +14,9 @@ namespace {
 namespace fs = std::filesystem;
 using nlohmann::json;
 using test::ReadBytes;
+using test::RunCli;
 using test::TempFolder;
-
-struct TRun {
-    int Status = -1;
-    std::string Out;
-    std::string Err;
-};
-
-std::string Quoted(const std::string& text) {
-    std::string quoted = "'";
-    for (const char c : text) {
-        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    }
-    return quoted + "'";
-}
-
-TRun RunCli(const std::vector<std::string>& args) {
-    TempFolder output;
-    std::string command = Quoted(ZR9_CLI_PATH);
-    for (const std::string& arg : args) {
-        command += " " + Quoted(arg);
-    }
-    command += " >" + Quoted((output / "out").string()) + " 2>" + Quoted((output / "err").string());
-    const int status = std::system(command.c_str());
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadBytes(output / "out"),
-            ReadBytes(output / "err")};
-}
+using test::TRun;
 
 std::vector<std::string> Names(const json& items, const char* key) {
     std::vector<std::string> names;

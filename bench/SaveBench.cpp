@@ -1,0 +1,105 @@
+// "Save all changes" at the catalogue's limits (every scenery and mission that fits the
+// database's room, every profile selected), beside a plain write of the very bytes it writes
+// through the same safe replacement: what merging, patching and updating add to the writing.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <map>
+
+#include "app/SaveAllChanges.h"
+#include "app/Startup.h"
+#include "bench/RatioReporter.h"
+#include "platform/FileSystem.h"
+#include "platform/GamePath.h"
+#include "tests/support/TempFolder.h"
+#include "tools/gamegen/GameFolder.h"
+#include "view/PlainView.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Room for add-on tracks and races behind the game's own rows.
+constexpr std::int32_t kAddonRowRoom = 2047;
+
+// Selects, in catalogue order, the entries whose rows still fit the room.
+template <typename Records, typename RowsOf>
+void SelectWhileTheyFit(Records& records, std::int32_t count, RowsOf rowsOf) {
+    std::int32_t rows = 0;
+    for (std::int32_t n = 1; n <= count && rows + rowsOf(records[n]) <= kAddonRowRoom; ++n) {
+        rows += rowsOf(records[n]);
+        records[n].Selected = -1;
+    }
+}
+
+struct TStartedLimits {
+    TStartedLimits() {
+        zr9::gamegen::GenerateGameFolder(folder.Path(), zr9::gamegen::LimitsPreset());
+        zr9::RunStartup(state, view, folder.Path());
+        SelectWhileTheyFit(state.Sceneries, state.SceneryCount,
+                           [](const zr9::TScenery& scenery) { return scenery.TrackCount; });
+        SelectWhileTheyFit(state.Missions, state.MissionCount,
+                           [](const zr9::TMission& mission) { return mission.RaceCount; });
+        for (int n = 1; n <= state.ProfileCount; ++n) {
+            state.Profiles[n].Selected = -1;
+        }
+    }
+    zr9::test::TempFolder folder;
+    zr9::TState state;
+    zr9::PlainView view;
+};
+
+TStartedLimits& Limits() {
+    static TStartedLimits limits;
+    return limits;
+}
+
+// Every career backup gets a name of its own: one save per second of the clock.
+zr9::FixedClock& SaveClock() {
+    static zr9::FixedClock clock({2008, 12, 20, 0, 0, 0});
+    return clock;
+}
+
+void NextSecond(zr9::FixedClock& clock) {
+    zr9::TLocalDateTime now = clock.Now();
+    if (++now.Second == 60) {
+        now.Second = 0;
+        if (++now.Minute == 60) {
+            now.Minute = 0;
+            ++now.Hour;
+        }
+    }
+    clock.Set(now);
+}
+
+void SaveAllChanges(benchmark::State& state) {
+    TStartedLimits& limits = Limits();
+    for (auto _ : state) {
+        NextSecond(SaveClock());
+        zr9::SaveAllChanges(limits.state, limits.view, SaveClock());
+    }
+}
+BENCHMARK(SaveAllChanges)->Unit(benchmark::kMillisecond);
+
+void PlainWriteOfTheSameFiles(benchmark::State& state) {
+    TStartedLimits& limits = Limits();
+    NextSecond(SaveClock());
+    std::map<fs::path, std::string> written;
+    for (const std::string& file :
+         zr9::SaveAllChanges(limits.state, limits.view, SaveClock()).Written) {
+        const fs::path path = zr9::ResolveGamePath(limits.state.GameFolder, file);
+        written[path] = zr9::ReadWholeFile(path);
+    }
+    for (auto _ : state) {
+        for (const auto& [path, bytes] : written) {
+            zr9::ReplaceFile(path, bytes);
+        }
+    }
+}
+BENCHMARK(PlainWriteOfTheSameFiles)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    return zr9::bench::RunWithRatios(argc, argv, {{"SaveAllChanges", "PlainWriteOfTheSameFiles"}});
+}

@@ -1,0 +1,182 @@
+#include "app/SaveAllChanges.h"
+
+#include <gtest/gtest.h>
+
+#include "app/SelectionHandlers.h"
+#include "app/Startup.h"
+#include "tests/support/FolderSnapshot.h"
+#include "tests/support/TempFolder.h"
+#include "tools/gamegen/GameFolder.h"
+#include "view/PlainView.h"
+
+namespace zr9 {
+namespace {
+
+namespace fs = std::filesystem;
+using gamegen::TBrokenKind;
+using gamegen::TGameFolderOptions;
+using test::ChangedFiles;
+using test::ReadBytes;
+using test::SnapshotOf;
+using test::TempFolder;
+
+const FixedClock kClock({2008, 12, 20, 14, 5, 9});
+
+// A generated game folder, started up as the desktop tool would be.
+struct TStartedGame {
+    explicit TStartedGame(TGameFolderOptions options) {
+        gamegen::GenerateGameFolder(folder.Path(), options);
+        started = RunStartup(state, view, folder.Path());
+    }
+    fs::path operator/(const char* name) const { return folder / name; }
+
+    TempFolder folder;
+    TState state;
+    PlainView view;
+    bool started = false;
+};
+
+TGameFolderOptions SmallFolder() {
+    TGameFolderOptions options = gamegen::DemoPreset();
+    options.CarCount = 2;
+    return options;
+}
+
+void SelectEverything(TStartedGame& game) {
+    for (const TPage page : {TPage::Sceneries, TPage::Missions}) {
+        game.view.Page = page;
+        ScAllClick(game.state, game.view, true);
+    }
+    game.view.SetChecked(TListId::CLBProfiles, 0, true);
+    CLBProfilesClickCheck(game.state, game.view);
+}
+
+TEST(SaveAllChanges, WritesEveryFileInOrderAndShowsSavingMeanwhile) {
+    TStartedGame game(SmallFolder());
+    ASSERT_TRUE(game.started);
+    SelectEverything(game);
+
+    ASSERT_TRUE(SaveAllChangesClick(game.state, game.view, kClock));
+
+    EXPECT_TRUE(game.view.Messages.empty()) << game.view.Messages.front().Text;
+    EXPECT_EQ(game.view.SaveAllChangesCaptionsShown,
+              (std::vector<std::string>{"Saving...", "Save all changes"}));
+    const std::string profile = game.state.Profiles[1].Name;
+    EXPECT_TRUE(fs::exists(game.folder / "ZR9-Saves" / profile / "Career 2008-12-20 14-05-09.bak"));
+    EXPECT_NE(ReadBytes(game / "FrontEnd/zr9.ds"), ReadBytes(game / "FrontEnd/ZR9.bak"));
+    EXPECT_NE(ReadBytes(game / "FrontEnd/Runtime.fxp"), ReadBytes(game / "FrontEnd/Runtime.bak"));
+    EXPECT_NE(
+        ReadBytes(game / "ZR9Man.ini").find("Sceneries:\r\n" + game.state.Sceneries[1].Folder),
+        std::string::npos);
+}
+
+TEST(SaveAllChanges, SavingAgainWithTheSameChoiceGivesTheSameDatabaseAndScript) {
+    TStartedGame game(SmallFolder());
+    SelectEverything(game);
+    ASSERT_TRUE(SaveAllChangesClick(game.state, game.view, kClock));
+    const std::string database = ReadBytes(game / "FrontEnd/zr9.ds");
+    const std::string script = ReadBytes(game / "FrontEnd/Runtime.fxp");
+
+    // A fresh start reads what the first save wrote.
+    TState again;
+    PlainView againView;
+    ASSERT_TRUE(RunStartup(again, againView, game.folder.Path()));
+    ASSERT_TRUE(SaveAllChangesClick(again, againView, FixedClock({2008, 12, 20, 14, 6, 0})));
+
+    EXPECT_EQ(ReadBytes(game / "FrontEnd/zr9.ds"), database);
+    EXPECT_EQ(ReadBytes(game / "FrontEnd/Runtime.fxp"), script);
+}
+
+TEST(SaveAllChanges, NothingSelectedStillWritesTheDatabaseScriptAndSettingsOnly) {
+    TGameFolderOptions options = SmallFolder();
+    options.WithSaves = false;
+    TStartedGame game(options);
+    game.view.Messages.clear();  // the start-up's note that "ZR9-Saves" is missing
+
+    ASSERT_TRUE(SaveAllChangesClick(game.state, game.view, kClock));
+
+    EXPECT_TRUE(game.view.Messages.empty());
+    EXPECT_EQ(ReadBytes(game / "ZR9Man.ini"),
+              "ZR9 Manager INI file\r\n\r\nProfiles:\r\n\r\nSceneries:\r\n\r\nMissions:\r\n\r\n"
+              "Runtime:\r\nSceneryBG\r\n");
+    EXPECT_NE(
+        ReadBytes(game / "FrontEnd/Runtime.fxp").find("//~AddonSceneryBG\r\n//~AddonSceneryBG"),
+        std::string::npos);
+    EXPECT_FALSE(fs::exists(game / "ZR9-Saves"));
+}
+
+TEST(SaveAllChanges, AGameWithoutMenuScriptGetsNone) {
+    TGameFolderOptions options = SmallFolder();
+    options.WithScript = false;
+    TStartedGame game(options);
+
+    ASSERT_TRUE(SaveAllChangesClick(game.state, game.view, kClock));
+
+    EXPECT_FALSE(fs::exists(game / "FrontEnd/Runtime.fxp"));
+    EXPECT_TRUE(fs::exists(game / "ZR9Man.ini"));
+}
+
+// Each of these stops the save before its first write: every file stays as it was.
+TEST(SaveAllChanges, WhatCanBeCheckedBeforeWritingStopsTheSaveWithNothingWritten) {
+    struct TCase {
+        const char* name;
+        TBrokenKind broken;
+        std::function<void(TStartedGame&)> spoil;
+        const char* reported;
+    };
+    const TCase cases[] = {
+        {"database read only in part", TBrokenKind::DatabaseUnknownTag, [](TStartedGame&) {},
+         "File was read only in part: reading stopped at byte"},
+        {"more tracks than the track table holds", TBrokenKind::None,
+         [](TStartedGame& game) {
+             SelectEverything(game);
+             game.state.Sceneries[1].TrackCount = 64;
+             for (int s = 2; s <= 40; ++s) {
+                 game.state.Sceneries[s] = game.state.Sceneries[1];
+             }
+             game.state.SceneryCount = 40;
+         },
+         "room for 2047 add-on tracks"},
+        {"an old script block that never closes", TBrokenKind::None,
+         [](TStartedGame& game) {
+             test::WriteBytes(
+                 game / "FrontEnd/Runtime.fxp",
+                 ReadBytes(game / "FrontEnd/Runtime.fxp") + "//~DrivenKM\r\nText _x\r\n");
+         },
+         "//~DrivenKM"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        TGameFolderOptions options = SmallFolder();
+        options.Broken = c.broken;
+        TStartedGame game(options);
+        ASSERT_TRUE(game.started);
+        c.spoil(game);
+        game.view.Messages.clear();
+        const auto before = SnapshotOf(game.folder.Path());
+
+        EXPECT_FALSE(SaveAllChangesClick(game.state, game.view, kClock));
+
+        ASSERT_EQ(game.view.Messages.size(), 1u);
+        EXPECT_NE(game.view.Messages[0].Text.find(c.reported), std::string::npos)
+            << game.view.Messages[0].Text;
+        EXPECT_EQ(ChangedFiles(before, SnapshotOf(game.folder.Path())), std::vector<std::string>{});
+        EXPECT_EQ(game.view.SaveAllChangesCaption, "Save all changes");
+    }
+}
+
+TEST(SaveAllChanges, NeverRunsOrSavesSettingsAfterAFailedStartup) {
+    TGameFolderOptions options = SmallFolder();
+    options.Broken = TBrokenKind::NoDatabase;
+    TStartedGame game(options);
+    ASSERT_FALSE(game.started);
+    const auto before = SnapshotOf(game.folder.Path());
+
+    EXPECT_FALSE(SaveAllChangesClick(game.state, game.view, kClock));
+    EXPECT_FALSE(FormClose(game.state, game.view));
+
+    EXPECT_EQ(ChangedFiles(before, SnapshotOf(game.folder.Path())), std::vector<std::string>{});
+}
+
+}  // namespace
+}  // namespace zr9

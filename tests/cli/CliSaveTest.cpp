@@ -1,0 +1,168 @@
+// select, unselect and save through the built zr9man-cli, on generated game folders.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <regex>
+#include <thread>
+
+#include "tests/support/FolderSnapshot.h"
+#include "tests/support/RunCli.h"
+#include "tests/support/TempFolder.h"
+#include "tools/gamegen/GameFolder.h"
+
+namespace zr9 {
+namespace {
+
+namespace fs = std::filesystem;
+using test::ChangedFiles;
+using test::ReadBytes;
+using test::RunCli;
+using test::SnapshotOf;
+using test::TempFolder;
+using test::TFolderSnapshot;
+using test::TRun;
+
+// A demo game folder and the tool run on it.
+struct TGame {
+    TGame() { gamegen::GenerateGameFolder(folder.Path(), gamegen::DemoPreset()); }
+
+    TRun Run(std::vector<std::string> args, const std::vector<std::string>& environment = {}) {
+        args.insert(args.begin(), {"-C", folder.Path().string()});
+        return RunCli(args, environment);
+    }
+    std::string Bytes(const char* name) const { return ReadBytes(folder / name); }
+    std::string FirstProfile() const {
+        return gamegen::MakeGameFolderContent(gamegen::DemoPreset()).Profiles.front().Name;
+    }
+
+    TempFolder folder;
+};
+
+std::size_t Count(const std::string& text, const std::string& part) {
+    std::size_t count = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) {
+        ++count;
+    }
+    return count;
+}
+
+// The career backups of a folder, whatever the moment of the save.
+std::size_t BackupCount(const TFolderSnapshot& files) {
+    const std::regex backup(".*/Career \\d{4}-\\d\\d-\\d\\d \\d\\d-\\d\\d-\\d\\d\\.bak");
+    return static_cast<std::size_t>(
+        std::count_if(files.begin(), files.end(),
+                      [&](const auto& file) { return std::regex_match(file.first, backup); }));
+}
+
+TEST(CliSave, SelectSaveSaveAgainAndUnselect) {
+    TGame game;
+    const TRun select = game.Run({"select", "--all-sceneries", "--all-missions", "--profile",
+                                  game.FirstProfile(), "--option", "AdvancedStats"});
+    ASSERT_EQ(select.Status, 0) << select.Err;
+    EXPECT_EQ(game.Bytes("FrontEnd/Runtime.fxp").find("//~"), std::string::npos);
+
+    const TRun save = game.Run({"save"});
+    ASSERT_EQ(save.Status, 0) << save.Err;
+    EXPECT_EQ(save.Out.substr(0, 40), "Wrote FrontEnd\\ZR9.ds\nWrote FrontEnd\\Run");
+    const std::string database = game.Bytes("FrontEnd/zr9.ds");
+    const std::string script = game.Bytes("FrontEnd/Runtime.fxp");
+    EXPECT_EQ(Count(script, "//~AdvancedStats1\r\n"), 4u);
+    EXPECT_GT(Count(script, "Bitmap _bqTrk"), 0u);
+    EXPECT_EQ(BackupCount(SnapshotOf(game.folder.Path())), 1u);
+
+    std::this_thread::sleep_for(std::chrono::milliseconds(1100));  // a backup name per second
+    ASSERT_EQ(game.Run({"save"}).Status, 0);
+    EXPECT_EQ(game.Bytes("FrontEnd/zr9.ds"), database);
+    EXPECT_EQ(game.Bytes("FrontEnd/Runtime.fxp"), script);
+    EXPECT_EQ(BackupCount(SnapshotOf(game.folder.Path())), 2u);
+
+    ASSERT_EQ(game.Run({"unselect", "--all-sceneries", "--all-missions", "--option",
+                        "AdvancedStats", "--option", "SceneryBG"})
+                  .Status,
+              0);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+    const TRun saveNone = game.Run({"save"});
+    ASSERT_EQ(saveNone.Status, 0) << saveNone.Err;
+    EXPECT_EQ(game.Bytes("FrontEnd/zr9.ds"), game.Bytes("FrontEnd/ZR9.bak"));
+    EXPECT_EQ(game.Bytes("FrontEnd/Runtime.fxp"), game.Bytes("FrontEnd/Runtime.bak"));
+}
+
+TEST(CliSave, DryRunTellsWhatWouldChangeAndWritesNothing) {
+    TGame game;
+    ASSERT_EQ(game.Run({"select", "--all-sceneries", "--profile", game.FirstProfile()}).Status, 0);
+    const TFolderSnapshot before = SnapshotOf(game.folder.Path());
+
+    const TRun dryRun = game.Run({"save", "--dry-run"});
+
+    ASSERT_EQ(dryRun.Status, 0) << dryRun.Err;
+    EXPECT_EQ(ChangedFiles(before, SnapshotOf(game.folder.Path())), std::vector<std::string>{});
+    for (const char* line : {"table 16 (sceneries): 7 rows now, 11 after; 4 added, 0 dropped",
+                             "table 19 (missions): 74 rows now, 74 after; 0 added, 0 dropped",
+                             "inserts block AddonTrackMaps", "would be replaced"}) {
+        EXPECT_NE(dryRun.Out.find(line), std::string::npos) << line << "\n" << dryRun.Out;
+    }
+}
+
+TEST(CliSave, FailuresWriteNothingAndExitWithOne) {
+    struct TCase {
+        std::vector<std::string> args;
+        const char* reported;
+    };
+    const TCase cases[] = {
+        {{"select", "--profile", "Nobody"}, "Unknown profile: \"Nobody\"; known: "},
+        {{"unselect", "--scenery", "No Such Folder"}, "Unknown scenery"},
+        {{"select", "--mission", "nothing.MIS"}, "Unknown mission"},
+        {{"select", "--option", "Turbo"}, "Unknown option"},
+    };
+    TGame game;
+    ASSERT_EQ(game.Run({"list"}).Status, 0);  // makes the one-time backups
+    const TFolderSnapshot before = SnapshotOf(game.folder.Path());
+    for (const TCase& c : cases) {
+        const TRun run = game.Run(c.args);
+        EXPECT_EQ(run.Status, 1) << c.reported;
+        EXPECT_NE(run.Err.find(c.reported), std::string::npos) << run.Err;
+        EXPECT_EQ(ChangedFiles(before, SnapshotOf(game.folder.Path())), std::vector<std::string>{})
+            << c.reported;
+    }
+    EXPECT_EQ(game.Run({"save", "--no-such-flag"}).Status, 2);
+}
+
+// A full disk while each file of the save is written: the save stops there, naming the file;
+// every file is then either as it was or as a good save writes it, and nothing half written
+// or temporary is left.
+TEST(CliSave, ADiskThatFillsUpDuringEachWriteLeavesNoFileHalfWritten) {
+    TGame good;
+    ASSERT_EQ(
+        good.Run({"select", "--all-sceneries", "--all-missions", "--profile", good.FirstProfile()})
+            .Status,
+        0);
+    const TFolderSnapshot before = SnapshotOf(good.folder.Path());
+    ASSERT_EQ(good.Run({"save"}).Status, 0);
+    const TFolderSnapshot after = SnapshotOf(good.folder.Path());
+
+    for (const char* failing : {"zr9.ds", "Runtime.fxp", "Career.new", "ZR9Man.ini"}) {
+        SCOPED_TRACE(failing);
+        TGame game;
+        ASSERT_EQ(game.Run({"select", "--all-sceneries", "--all-missions", "--profile",
+                            game.FirstProfile()})
+                      .Status,
+                  0);
+        const TRun run = game.Run({"save"}, {std::string("LD_PRELOAD=") + ZR9_FAILING_WRITES_PATH,
+                                             std::string("ZR9_FAIL_PATH=") + failing,
+                                             "ASAN_OPTIONS=verify_asan_link_order=0"});
+        EXPECT_EQ(run.Status, 1);
+        EXPECT_NE(run.Err.find("Disk full"), std::string::npos) << run.Err;
+        EXPECT_NE(run.Err.find(failing), std::string::npos) << run.Err;
+
+        for (const auto& [name, bytes] : SnapshotOf(game.folder.Path())) {
+            const bool asBefore = before.contains(name) && before.at(name) == bytes;
+            const bool asAfter = after.contains(name) && after.at(name) == bytes;
+            const bool backup = BackupCount({{name, bytes}}) == 1;
+            EXPECT_TRUE(asBefore || asAfter || backup) << name << " is neither old nor new";
+        }
+    }
+}
+
+}  // namespace
+}  // namespace zr9

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "tests/support/TempFolder.h"
+
+namespace zr9::test {
+
+// Every file under a folder, by its path relative to the folder, with its bytes: two
+// snapshots are equal when nothing was written, added or removed.
+using TFolderSnapshot = std::map<std::string, std::string>;
+
+inline TFolderSnapshot SnapshotOf(const std::filesystem::path& folder) {
+    TFolderSnapshot files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        if (entry.is_regular_file()) {
+            files[entry.path().lexically_relative(folder).string()] = ReadBytes(entry.path());
+        }
+    }
+    return files;
+}
+
+// The files added, removed or changed between two snapshots, by name: short enough to read in
+// a test failure.
+inline std::vector<std::string> ChangedFiles(const TFolderSnapshot& before,
+                                             const TFolderSnapshot& after) {
+    std::vector<std::string> changed;
+    for (const auto& [name, bytes] : before) {
+        if (!after.contains(name) || after.at(name) != bytes) {
+            changed.push_back(name);
+        }
+    }
+    for (const auto& [name, bytes] : after) {
+        if (!before.contains(name)) {
+            changed.push_back(name);
+        }
+    }
+    return changed;
+}
+
+}  // namespace zr9::test
