@@ -11,6 +11,8 @@ tools/install-deps.sh
 cmake --preset ci
 cmake --build --preset ci
 ctest --preset ci
+# The save against plain writes of the same files, briefly: it must run; its ratio is printed.
+build/ci/bench/bench_save --benchmark_min_time=0.2
 
 cmake --preset sanitize
 cmake --build --preset sanitize

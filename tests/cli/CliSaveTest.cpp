@@ -128,38 +128,39 @@ TEST(CliSave, FailuresWriteNothingAndExitWithOne) {
     EXPECT_EQ(game.Run({"save", "--no-such-flag"}).Status, 2);
 }
 
-// A full disk while each file of the save is written: the save stops there, naming the file;
-// every file is then either as it was or as a good save writes it, and nothing half written
-// or temporary is left.
-TEST(CliSave, ADiskThatFillsUpDuringEachWriteLeavesNoFileHalfWritten) {
+// A full disk, or a folder the user may not write, while each file of the save is written: the
+// save stops there, naming the file; every file is then either as it was or as a good save
+// writes it, and nothing half written or temporary is left.
+TEST(CliSave, AWriteThatFailsLeavesNoFileHalfWritten) {
     TGame good;
-    ASSERT_EQ(
-        good.Run({"select", "--all-sceneries", "--all-missions", "--profile", good.FirstProfile()})
-            .Status,
-        0);
+    const std::vector<std::string> selectAll = {"select", "--all-sceneries", "--all-missions",
+                                                "--profile", good.FirstProfile()};
+    ASSERT_EQ(good.Run(selectAll).Status, 0);
     const TFolderSnapshot before = SnapshotOf(good.folder.Path());
     ASSERT_EQ(good.Run({"save"}).Status, 0);
     const TFolderSnapshot after = SnapshotOf(good.folder.Path());
 
-    for (const char* failing : {"zr9.ds", "Runtime.fxp", "Career.new", "ZR9Man.ini"}) {
-        SCOPED_TRACE(failing);
-        TGame game;
-        ASSERT_EQ(game.Run({"select", "--all-sceneries", "--all-missions", "--profile",
-                            game.FirstProfile()})
-                      .Status,
-                  0);
-        const TRun run = game.Run({"save"}, {std::string("LD_PRELOAD=") + ZR9_FAILING_WRITES_PATH,
-                                             std::string("ZR9_FAIL_PATH=") + failing,
-                                             "ASAN_OPTIONS=verify_asan_link_order=0"});
-        EXPECT_EQ(run.Status, 1);
-        EXPECT_NE(run.Err.find("Disk full"), std::string::npos) << run.Err;
-        EXPECT_NE(run.Err.find(failing), std::string::npos) << run.Err;
+    for (const auto& [failAs, reported] :
+         {std::pair{"full", "Disk full"}, std::pair{"unwritable", "I/O error 13"}}) {
+        for (const char* failing : {"zr9.ds", "Runtime.fxp", "Career.new", "ZR9Man.ini"}) {
+            SCOPED_TRACE(std::string(failAs) + " " + failing);
+            TGame game;
+            ASSERT_EQ(game.Run(selectAll).Status, 0);
+            const TRun run =
+                game.Run({"save"}, {std::string("LD_PRELOAD=") + ZR9_FAILING_WRITES_PATH,
+                                    std::string("ZR9_FAIL_PATH=") + failing,
+                                    std::string("ZR9_FAIL_AS=") + failAs,
+                                    "ASAN_OPTIONS=verify_asan_link_order=0"});
+            EXPECT_EQ(run.Status, 1);
+            EXPECT_NE(run.Err.find(reported), std::string::npos) << run.Err;
+            EXPECT_NE(run.Err.find(failing), std::string::npos) << run.Err;
 
-        for (const auto& [name, bytes] : SnapshotOf(game.folder.Path())) {
-            const bool asBefore = before.contains(name) && before.at(name) == bytes;
-            const bool asAfter = after.contains(name) && after.at(name) == bytes;
-            const bool backup = BackupCount({{name, bytes}}) == 1;
-            EXPECT_TRUE(asBefore || asAfter || backup) << name << " is neither old nor new";
+            for (const auto& [name, bytes] : SnapshotOf(game.folder.Path())) {
+                const bool asBefore = before.contains(name) && before.at(name) == bytes;
+                const bool asAfter = after.contains(name) && after.at(name) == bytes;
+                const bool backup = BackupCount({{name, bytes}}) == 1;
+                EXPECT_TRUE(asBefore || asAfter || backup) << name << " is neither old nor new";
+            }
         }
     }
 }

@@ -1,6 +1,7 @@
-// Preloaded into the built command-line tool by the fault-injection tests: every write,
-// flush, rename or link that touches a path holding ZR9_FAIL_PATH (letter case ignored) fails
-// as a full disk would. The tool itself knows nothing of it.
+// Preloaded into the built command-line tool by the fault-injection tests: every new file,
+// write, flush, rename or link that touches a path holding ZR9_FAIL_PATH (letter case ignored)
+// fails, as on a full disk (ZR9_FAIL_AS=full, the default) or in a folder the user may not
+// write (ZR9_FAIL_AS=unwritable). The tool itself knows nothing of it.
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <stdio.h>
@@ -47,13 +48,19 @@ Function Next(const char* name) {
 }
 
 int Fail() {
-    errno = ENOSPC;
+    const char* as = std::getenv("ZR9_FAIL_AS");
+    errno = as != nullptr && std::string(as) == "unwritable" ? EACCES : ENOSPC;
     return -1;
 }
 
 }  // namespace
 
 extern "C" {
+
+int mkostemp(char* pattern, int flags) {
+    static const auto next = Next<int (*)(char*, int)>("mkostemp");
+    return Matches(pattern) ? Fail() : next(pattern, flags);
+}
 
 ssize_t write(int fd, const void* bytes, size_t count) {
     static const auto next = Next<ssize_t (*)(int, const void*, size_t)>("write");
