@@ -1,7 +1,5 @@
 #include "view/PlainView.h"
 
-#include <algorithm>
-
 #include "common/Error.h"
 #include "platform/Cp1252.h"
 #include "view/SortedListOrder.h"
@@ -67,11 +65,10 @@ void PlainView::AppendLine(TListId list, const std::string& text) {
         lines.push_back({text});
         return;
     }
-    // After the lines that sort before it or equal to it: equal lines keep their order.
-    const auto at = std::upper_bound(
-        lines.begin(), lines.end(), text,
-        [](const std::string& t, const TPlainLine& line) { return SortsBefore(t, line.Text); });
-    lines.insert(at, {text});
+    const int at = SortedPosition(static_cast<int>(lines.size()), text, [&lines](int i) {
+        return std::string_view(lines[static_cast<std::size_t>(i)].Text);
+    });
+    lines.insert(lines.begin() + at, {text});
 }
 
 namespace {

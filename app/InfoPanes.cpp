@@ -1,0 +1,269 @@
+#include "app/InfoPanes.h"
+
+#include <initializer_list>
+
+#include "addons/ScanSupport.h"
+#include "app/SelectionHandlers.h"
+#include "common/ZeroPadNumber.h"
+#include "ds/DatabaseLayout.h"
+#include "ds/TextRef.h"
+
+namespace zr9 {
+
+namespace {
+
+// The game's own tracks fill the first rows of the track table.
+constexpr std::int32_t kStockTrackRows = 184;
+
+// Columns of the track table.
+constexpr std::int32_t kTrackSceneryColumn = 2;
+constexpr std::int32_t kTrackIdColumn = 3;
+constexpr std::int32_t kTrackNameColumn = 4;  // a text reference
+constexpr std::int32_t kTrackCheckpointColumn = 5;
+constexpr std::int32_t kTrackLengthColumn = 9;
+constexpr std::int32_t kTrackDirectionColumn = 10;
+constexpr std::int32_t kTrackWaypointColumn = 12;
+constexpr std::int32_t kTrackMenuImageColumn = 13;
+constexpr std::int32_t kTrackTypeColumn = 16;
+constexpr std::int32_t kTrackSectionsColumn = 25;
+
+// Columns of the scenery table; stock scenery s stands in row s + 1.
+constexpr std::int32_t kSceneryEngineNameColumn = 2;
+constexpr std::int32_t kSceneryFreeRideColumn = 8;  // a row of the track table, less one
+
+// Stock car folders: the car table names a row of the folder table, less one.
+constexpr std::int32_t kStockCarFolderColumn = 2;
+constexpr std::int32_t kCarFolderTable = 30;
+constexpr std::int32_t kCarFolderNameColumn = 2;
+
+// What the scenery info box shows for every stock scenery besides the database's values.
+constexpr char kStockAuthor[] = "Halvorn";
+constexpr char kStockConverter[] = "-";
+constexpr char kStockContact[] = "www.zyrax9.example";
+constexpr char kStockComment[] = "Stock ZR9 scenery";
+
+// The mission info box has a comment row, but a mission file has no comment to put there.
+constexpr char kNoMissionComment[] = "-";
+
+OneBased<std::string> FixedTexts(std::initializer_list<const char*> texts) {
+    OneBased<std::string> table(static_cast<std::int64_t>(texts.size()));
+    std::int64_t i = 0;
+    for (const char* text : texts) {
+        table[++i] = text;
+    }
+    return table;
+}
+
+std::string Boxed(const std::string& name) {
+    return "  " + name + "  ";
+}
+
+std::string DirectionText(std::int32_t direction) {
+    switch (direction) {
+        case 1:
+            return "ClockWise";
+        case 2:
+            return "CounterClockWise";
+        default:
+            return std::to_string(direction);
+    }
+}
+
+std::string LengthText(std::int32_t length) {
+    return std::to_string(length) + " m";
+}
+
+const TDsValue& TrackValue(const TState& state, std::int32_t column, std::int64_t row) {
+    return ValueAt(state.Database, kTrackTable, column, row);
+}
+
+const TDsValue& SceneryValue(const TState& state, std::int32_t column, std::int32_t s) {
+    return ValueAt(state.Database, kSceneryTable, column, s + 1);
+}
+
+void ShowSceneryCredits(View& view, const std::string& author, const std::string& converter,
+                        const std::string& contact, const std::string& comment) {
+    view.SetInfoValue(TInfoBox::SceneryInfo, "Author", author);
+    view.SetInfoValue(TInfoBox::SceneryInfo, "Converter", converter);
+    view.SetInfoValue(TInfoBox::SceneryInfo, "Contact", contact);
+    view.SetInfoValue(TInfoBox::SceneryInfo, "Comment", comment);
+}
+
+void ShowStockScenery(const TState& state, View& view, std::int32_t s) {
+    std::int32_t number = 0;
+    for (std::int64_t n = 1; n <= kStockTrackRows; ++n) {
+        if (TrackValue(state, kTrackSceneryColumn, n).IntValue == s) {
+            view.AppendLine(
+                TListId::LBTracks,
+                std::to_string(++number) + ". " +
+                    ResolveTextRef(state.Database, TrackValue(state, kTrackNameColumn, n).Text) +
+                    ItemPad + std::to_string(n));
+        }
+    }
+    view.SetInfoValue(TInfoBox::SceneryInfo, "Engine Name",
+                      SceneryValue(state, kSceneryEngineNameColumn, s).Text);
+    view.SetInfoCaption(
+        TInfoBox::SceneryInfo,
+        Boxed(ResolveTextRef(state.Database, SceneryValue(state, kSceneryNameColumn, s).Text)));
+    const std::int64_t freeRide = SceneryValue(state, kSceneryFreeRideColumn, s).IntValue;
+    view.SetInfoValue(
+        TInfoBox::SceneryInfo, "Free-ride track",
+        ResolveTextRef(state.Database, TrackValue(state, kTrackNameColumn, freeRide + 1).Text));
+    ShowSceneryCredits(view, kStockAuthor, kStockConverter, kStockContact, kStockComment);
+}
+
+void ShowAddonScenery(View& view, const TScenery& scenery) {
+    for (std::int32_t t = 1; t <= scenery.TrackCount; ++t) {
+        view.AppendLine(TListId::LBTracks, std::to_string(t) + ". " + scenery.Tracks[t].Name);
+    }
+    view.SetInfoValue(TInfoBox::SceneryInfo, "Engine Name", scenery.EngineName);
+    view.SetInfoCaption(TInfoBox::SceneryInfo, Boxed(scenery.Name));
+    view.SetInfoValue(TInfoBox::SceneryInfo, "Free-ride track",
+                      scenery.Tracks[scenery.FreeRideTrack].Name);
+    ShowSceneryCredits(view, scenery.Author, scenery.Converter, scenery.Contact, scenery.Comment);
+}
+
+void ShowTrackValue(View& view, const std::string& row, std::int32_t value) {
+    view.SetInfoValue(TInfoBox::TrackInfo, row, std::to_string(value));
+}
+
+void ShowStockTrack(const TState& state, View& view, std::int64_t n) {
+    const auto column = [&](std::int32_t c) -> const TDsValue& { return TrackValue(state, c, n); };
+    view.SetInfoCaption(TInfoBox::TrackInfo,
+                        Boxed(ResolveTextRef(state.Database, column(kTrackNameColumn).Text)));
+    ShowTrackValue(view, "Track ID", column(kTrackIdColumn).IntValue);
+    ShowTrackValue(view, "Checkpoint", column(kTrackCheckpointColumn).IntValue);
+    view.SetInfoValue(TInfoBox::TrackInfo, "Length",
+                      LengthText(column(kTrackLengthColumn).IntValue));
+    view.SetInfoValue(TInfoBox::TrackInfo, "Direction",
+                      DirectionText(column(kTrackDirectionColumn).IntValue));
+    ShowTrackValue(view, "Waypoint", column(kTrackWaypointColumn).IntValue);
+    view.SetInfoValue(TInfoBox::TrackInfo, "Menu Image", column(kTrackMenuImageColumn).Text);
+    view.SetInfoValue(TInfoBox::TrackInfo, "Type",
+                      TrackTypeNames[column(kTrackTypeColumn).IntValue]);
+    ShowTrackValue(view, "Sections", column(kTrackSectionsColumn).IntValue);
+}
+
+void ShowAddonTrack(View& view, const TScenery& scenery, const TSceneryTrack& track) {
+    ShowTrackValue(view, "Track ID", track.TrackID);
+    view.SetInfoCaption(TInfoBox::TrackInfo, Boxed(track.Name));
+    ShowTrackValue(view, "Checkpoint", track.Checkpoint);
+    view.SetInfoValue(TInfoBox::TrackInfo, "Length", LengthText(track.Length));
+    view.SetInfoValue(TInfoBox::TrackInfo, "Direction", DirectionText(track.Direction));
+    ShowTrackValue(view, "Waypoint", track.Waypoint);
+    view.SetInfoValue(TInfoBox::TrackInfo, "Menu Image",
+                      scenery.Folder + (track.Waypoint != 0 ? "WP" : "") +
+                          ZeroPadNumber(track.TrackID, 2) + ".tga");
+    view.SetInfoValue(TInfoBox::TrackInfo, "Type", TrackTypeNames[track.TrackType]);
+    ShowTrackValue(view, "Sections", track.Sections);
+}
+
+}  // namespace
+
+const OneBased<std::string> TrackTypeNames = FixedTexts({"All", "Series", "Rally", "Off-Road"});
+const OneBased<std::string> MissionResultNames =
+    FixedTexts({"Gold/Silver/Bronze", "Special Test", "x Multi Speedbucks"});
+
+void CLBSceneriesClick(const TState& state, View& view) {
+    const int j = view.SelectedLine(TListId::CLBSceneries);
+    if (j < 0) {
+        return;
+    }
+    view.ClearList(TListId::LBTracks);
+    if (j < kStockSceneryLines) {
+        ShowStockScenery(state, view, j + 1);
+    } else {
+        ShowAddonScenery(view, state.Sceneries[j - 5]);
+    }
+    // A scenery without tracks leaves the track info as it was.
+    if (view.LineCount(TListId::LBTracks) > 0) {
+        view.SelectLine(TListId::LBTracks, 0);
+        LBTracksClick(state, view);
+    }
+}
+
+void LBTracksClick(const TState& state, View& view) {
+    const int j = view.SelectedLine(TListId::CLBSceneries);
+    const int track = view.SelectedLine(TListId::LBTracks);
+    if (j < 0 || track < 0) {
+        return;
+    }
+    if (j < kStockSceneryLines) {
+        ShowStockTrack(state, view, NumberAfterNthSpace(view.Line(TListId::LBTracks, track), 1));
+    } else {
+        const TScenery& scenery = state.Sceneries[j - 5];
+        ShowAddonTrack(view, scenery, scenery.Tracks[track + 1]);
+    }
+}
+
+void CLBMissionsClick(const TState& state, View& view) {
+    const int j = view.SelectedLine(TListId::CLBMissions);
+    if (j < 0) {
+        return;
+    }
+    const TMission& mission = state.Missions[j + 1];
+    const auto show = [&view](const char* row, const std::string& text) {
+        view.SetInfoValue(TInfoBox::MissionInfo, row, text);
+    };
+    show("Name", mission.Name);
+    show("Races", std::to_string(mission.RaceCount));
+    show("Award Cash", std::to_string(mission.AwardCash));
+    show("Result type", MissionResultNames[mission.ResultType]);
+    show("Score to open", std::to_string(mission.ScoreToOpen));
+    show("Mission Class", std::to_string(mission.MissionClass));
+    show("EventCode", std::to_string(mission.EventCode));
+    show("Author", mission.Author);
+    show("Contact", mission.Contact);
+    show("Comment", kNoMissionComment);
+}
+
+void UpdateCarInfo(const TState& state, View& view, std::int32_t a, bool addon) {
+    const auto show = [&view](const char* row, const std::string& text) {
+        view.SetInfoValue(TInfoBox::CarInfo, row, text);
+    };
+    if (addon) {
+        const TCar& car = state.Cars[a];
+        view.SetInfoCaption(TInfoBox::CarInfo, " " + car.Brand + " " + car.Model + " ");
+        show("Folder", car.Folder);
+        show("Score", std::to_string(car.Score));
+        show("Menu Class", std::to_string(car.MenuClass));
+        return;
+    }
+    const TDsDatabase& db = state.Database;
+    const std::int64_t r = std::int64_t{a} + 1;
+    const auto car = [&](std::int32_t column) -> const TDsValue& {
+        return ValueAt(db, kCarTable, column, r);
+    };
+    view.SetInfoCaption(TInfoBox::CarInfo, " " + car(kStockCarBrandColumn).Text + " " +
+                                               car(kStockCarModelColumn).Text + " ");
+    const std::int64_t folder = car(kStockCarFolderColumn).IntValue;
+    show("Folder", ValueAt(db, kCarFolderTable, kCarFolderNameColumn, folder + 1).Text);
+    show("Score", std::to_string(car(kStockCarScoreColumn).IntValue));
+    show("Menu Class", std::to_string(car(kStockCarMenuClassColumn).IntValue));
+}
+
+void CBCarsChange(const TState& state, View& view) {
+    const int picked = view.SelectedLine(TListId::CBCars);
+    if (picked < 0) {
+        return;
+    }
+    const std::string line = view.Line(TListId::CBCars, picked);
+    const std::int32_t a = NumberAfterNthSpace(line, 1);
+    UpdateCarInfo(state, view, a, !line.empty() && line[0] == kAddonCarMarker);
+
+    // The same car number stands for a stock and an add-on car: the marker tells them apart.
+    const int lines = view.LineCount(TListId::ListCars2);
+    for (int i = 0; i < lines; ++i) {
+        const std::string menuLine = view.Line(TListId::ListCars2, i);
+        if (!menuLine.empty() && NumberAfterNthSpace(menuLine, 2) == a && menuLine[0] == line[0]) {
+            view.SelectLine(TListId::ListCars2, i);
+        }
+    }
+    // About ten lines of the car's group stay in sight above it.
+    const int top = view.SelectedLine(TListId::ListCars2) - 10;
+    if (top >= 0) {
+        view.SetTopLine(TListId::ListCars2, top);
+    }
+}
+
+}  // namespace zr9
