@@ -4,7 +4,8 @@
 set -eu
 
 packages="cmake ninja-build g++ clang libclang-rt-14-dev clang-format
-libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev nlohmann-json3-dev"
+libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev nlohmann-json3-dev
+qt6-base-dev xvfb xdotool dpkg-dev file"
 
 missing=""
 for package in $packages; do

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QLabel>
+#include <QWidget>
+#include <functional>
+
+namespace zr9::gui {
+
+// The About box: the program's icon, its name, version and description, the credit and the
+// link to the project's home page. Closing it only hides it.
+class TAboutForm final : public QWidget {
+  public:
+    explicit TAboutForm(QWidget* owner);
+
+    // Runs when the link line is clicked, if set.
+    std::function<void()> OnLinkClick;
+
+    QLabel* LTitle1 = nullptr;
+    QLabel* LTitle2 = nullptr;
+    QLabel* LVersi = nullptr;
+    QLabel* LDescr = nullptr;
+    QLabel* About_Link = nullptr;
+
+  protected:
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+};
+
+// The project's home page, which the link line shows and opens.
+extern const char kHomePage[];
+
+}  // namespace zr9::gui

@@ -1,0 +1,88 @@
+#include "gui/DesktopProgram.h"
+
+#include "app/InfoPanes.h"
+#include "app/SelectionHandlers.h"
+#include "app/Startup.h"
+#include "common/Error.h"
+#include "gui/SplashWindow.h"
+
+namespace zr9::gui {
+
+DesktopProgram::DesktopProgram(const TDesktopServices& desktop, const Clock& clock)
+    : desktop_(desktop), clock_(clock), about_(&form1_), view_(form1_, new TForm2, desktop) {
+    ConnectHandlers();
+}
+
+DesktopProgram::~DesktopProgram() {
+    view_.CloseSplash();
+}
+
+bool DesktopProgram::Start(const std::filesystem::path& folder) {
+    if (!RunStartup(state_, view_, folder)) {
+        return false;
+    }
+    if (view_.CloseRequested()) {
+        form1_.close();
+        return false;
+    }
+    return true;
+}
+
+void DesktopProgram::Run(const std::function<void()>& handler) {
+    try {
+        handler();
+    } catch (const Error& error) {
+        view_.ShowError(error);
+    } catch (const std::exception& error) {
+        view_.ShowError(Error(error.what()));
+    }
+}
+
+void DesktopProgram::ConnectCheckList(QListWidget* list, void (*clickCheck)(TState&, View&)) {
+    QObject::connect(list, &QListWidget::itemChanged, list,
+                     [this, list, clickCheck](QListWidgetItem* item) {
+                         // The toggled line becomes the selected line, as a click on its text would
+                         // make it.
+                         if (!item->isSelected()) {
+                             list->setCurrentItem(item, QItemSelectionModel::ClearAndSelect);
+                         }
+                         Run([this, clickCheck] { clickCheck(state_, view_); });
+                     });
+}
+
+void DesktopProgram::ConnectHandlers() {
+    const auto onSelection = [this](QListWidget* list, void (*click)(const TState&, View&)) {
+        QObject::connect(list, &QListWidget::itemSelectionChanged, list,
+                         [this, click] { Run([this, click] { click(state_, view_); }); });
+    };
+    onSelection(form1_.CLBSceneries, CLBSceneriesClick);
+    onSelection(form1_.LBTracks, LBTracksClick);
+    onSelection(form1_.CLBMissions, CLBMissionsClick);
+    ConnectCheckList(form1_.CLBSceneries, CLBSceneriesClickCheck);
+    ConnectCheckList(form1_.CLBMissions, CLBMissionsClickCheck);
+    ConnectCheckList(form1_.CLBProfiles, CLBProfilesClickCheck);
+    QObject::connect(form1_.CBCars, &QComboBox::activated, form1_.CBCars,
+                     [this] { Run([this] { CBCarsChange(state_, view_); }); });
+
+    for (const bool selectAll : {true, false}) {
+        QObject::connect(selectAll ? form1_.ScAll : form1_.ScNone, &QPushButton::clicked, &form1_,
+                         [this, selectAll] {
+                             Run([this, selectAll] { ScAllClick(state_, view_, selectAll); });
+                         });
+    }
+    QObject::connect(form1_.About, &QPushButton::clicked, &form1_, [this] { AboutClick(); });
+    about_.OnLinkClick = [this] { desktop_.OpenUrl(QUrl(QLatin1String(kHomePage))); };
+}
+
+void DesktopProgram::AboutClick() {
+    // Not modal: the main window stays usable.
+    about_.show();
+    about_.raise();
+    about_.activateWindow();
+    about_.LTitle1->setText(QStringLiteral("Zyrax 9 Manager"));
+    about_.LTitle2->setText(QString());
+    about_.LVersi->setText(QLatin1String(kVersionText));
+    about_.LDescr->setText(QStringLiteral("Manages all ZR9 addons."));
+}
+
+}  // namespace zr9::gui

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+#include <functional>
+
+class QWidget;
+
+namespace zr9::gui {
+
+// A program started apart from the tool, which does not wait for it.
+struct TProcessStart {
+    QString Program;
+    QStringList Arguments;
+    QString WorkingFolder;
+    QStringList Environment;  // "NAME=value" entries added to the tool's own environment
+    bool operator==(const TProcessStart&) const = default;
+};
+
+// What the windows ask of the desktop. The tests put recorders in their place, so that no
+// browser opens, no game starts and no modal box waits for a click.
+struct TDesktopServices {
+    // The desktop's "open" for a web page or a file.
+    std::function<void(const QUrl&)> OpenUrl;
+    std::function<void(const TProcessStart&)> StartProcess;
+    // A modal box with an OK button and no icon, owned by `owner`.
+    std::function<void(QWidget* owner, const QString& text, const QString& caption)> ShowMessageBox;
+    // The folder dialog, opened at `start`; empty when the user cancels.
+    std::function<QString(const QString& start)> ChooseFolder;
+};
+
+// The real desktop.
+TDesktopServices SystemDesktop();
+
+}  // namespace zr9::gui

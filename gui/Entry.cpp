@@ -1,0 +1,73 @@
+#include "gui/Entry.h"
+
+#include <QCommandLineParser>
+#include <QFile>
+#include <QFontDatabase>
+
+#include "app/Startup.h"
+#include "gui/DesktopProgram.h"
+#include "gui/FolderChoice.h"
+#include "gui/Pictures.h"
+
+namespace zr9::gui {
+
+namespace {
+
+// The folder to start in; nothing when the user cancelled the folder dialog.
+std::optional<std::filesystem::path> StartFolder(const QStringList& arguments,
+                                                 const TDesktopServices& desktop) {
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("ZR9 Manager: add-ons for Zyrax 9"));
+    parser.addHelpOption();
+    const QCommandLineOption folder(QStringLiteral("C"),
+                                    QStringLiteral("Start in the game folder DIR."),
+                                    QStringLiteral("DIR"));
+    const QCommandLineOption choose(QStringLiteral("choose-folder"),
+                                    QStringLiteral("Ask for the game folder first."));
+    parser.addOption(folder);
+    parser.addOption(choose);
+    parser.process(arguments);
+    if (parser.isSet(choose)) {
+        return ChooseGameFolder(desktop);
+    }
+    if (parser.isSet(folder)) {
+        return std::filesystem::absolute(QFile::encodeName(parser.value(folder)).toStdString());
+    }
+    return std::filesystem::current_path();
+}
+
+}  // namespace
+
+void SetUpApplication(QApplication& application) {
+    QApplication::setApplicationName(QStringLiteral("zr9man"));
+    QApplication::setApplicationDisplayName(QLatin1String(kApplicationTitle));
+    QApplication::setApplicationVersion(QLatin1String(kVersionText));
+    QApplication::setOrganizationName(QStringLiteral("zr9man"));
+    QApplication::setWindowIcon(QIcon(QPixmap::fromImage(ProgramIcon(64))));
+    // Message boxes carry their OK button alone, without a picture on it.
+    application.setStyleSheet(
+        QStringLiteral("QDialogButtonBox { dialogbuttonbox-buttons-have-icons: 0; }"));
+    // The windows were laid out for MS Sans Serif at 8 points; elsewhere the desktop's own
+    // font at that size.
+    QFont font = QApplication::font();
+    if (QFontDatabase::families().contains(QStringLiteral("MS Sans Serif"))) {
+        font.setFamily(QStringLiteral("MS Sans Serif"));
+    }
+    font.setPointSize(8);
+    QApplication::setFont(font);
+}
+
+int RunDesktopProgram(const QStringList& arguments, const TDesktopServices& desktop) {
+    const std::optional<std::filesystem::path> folder = StartFolder(arguments, desktop);
+    if (!folder) {
+        return 0;
+    }
+    SystemClock clock;
+    DesktopProgram program(desktop, clock);
+    if (!program.Start(*folder)) {
+        return 1;
+    }
+    return QApplication::exec();
+}
+
+}  // namespace zr9::gui

@@ -1,0 +1,24 @@
+#include "gui/FolderChoice.h"
+
+#include <QFile>
+#include <QSettings>
+
+namespace zr9::gui {
+
+namespace {
+
+const QString kLastGameFolder = QStringLiteral("LastGameFolder");
+
+}  // namespace
+
+std::optional<std::filesystem::path> ChooseGameFolder(const TDesktopServices& desktop) {
+    QSettings settings;
+    const QString chosen = desktop.ChooseFolder(settings.value(kLastGameFolder).toString());
+    if (chosen.isEmpty()) {
+        return std::nullopt;
+    }
+    settings.setValue(kLastGameFolder, chosen);
+    return std::filesystem::path(QFile::encodeName(chosen).toStdString());
+}
+
+}  // namespace zr9::gui

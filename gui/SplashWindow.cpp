@@ -1,0 +1,64 @@
+#include "gui/SplashWindow.h"
+
+#include <QPainter>
+#include <QScreen>
+
+#include "gui/Pictures.h"
+
+namespace zr9::gui {
+
+namespace {
+
+constexpr int kWidth = 571;
+constexpr int kHeight = 262;
+
+QLabel* Line(const char* name, const QString& text, const QColor& colour, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QLatin1String(name));
+    label->setTextFormat(Qt::PlainText);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    label->setPalette(palette);
+    label->setAttribute(Qt::WA_TranslucentBackground);
+    return label;
+}
+
+}  // namespace
+
+TForm2::TForm2()
+    : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
+      picture_(SplashPicture()) {
+    setObjectName(QStringLiteral("Form2"));
+    setWindowTitle(QStringLiteral("ZR9Man"));
+    setFixedSize(kWidth, kHeight);
+    if (const QScreen* shown = screen()) {
+        move(shown->availableGeometry().center() - rect().center());
+    }
+    const QString scanning = QStringLiteral("Scanning:");
+    Label1 = Line("Label1", scanning, Qt::white, this);
+    Label2 = Line("Label2", scanning, Qt::white, this);
+    Label3 = Line("Label3", QString(), Qt::white, this);
+    Label1->setGeometry(12, 214, 300, 16);
+    Label2->setGeometry(12, 234, 150, 16);
+    Label3->setGeometry(162, 234, 250, 16);
+    Label3->hide();
+    auto* credit = Line("Credit", QStringLiteral("Picture: the ZR9 Manager contributors"),
+                        QColor(192, 192, 192), this);
+    credit->setAlignment(Qt::AlignRight);
+    credit->setGeometry(kWidth - 312, 240, 300, 16);
+}
+
+void TForm2::SetStaysOnTop(bool onTop) {
+    const bool shown = isVisible();
+    // Changing the flags takes the window down; it comes back as it was.
+    setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
+    if (shown) {
+        show();
+    }
+}
+
+void TForm2::paintEvent(QPaintEvent*) {
+    QPainter(this).drawPixmap(0, 0, picture_);
+}
+
+}  // namespace zr9::gui

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <QListWidget>
+#include <QStyle>
+#include <QStyleOptionViewItem>
+#include <QTest>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "gui/DesktopProgram.h"
+#include "tests/support/TempFolder.h"
+#include "tools/gamegen/GameFolder.h"
+
+namespace zr9::test {
+
+// The desktop as the tests see it: what would have been opened, started and shown.
+struct TRecordedDesktop {
+    struct TMessage {
+        QString Text;
+        QString Caption;
+        QWidget* Owner = nullptr;
+    };
+    std::vector<QUrl> Opened;
+    std::vector<gui::TProcessStart> Started;
+    std::vector<TMessage> Messages;
+    QString FolderAnswer;  // what the folder dialog answers; empty: cancelled
+    std::vector<QString> FolderDialogStarts;
+
+    gui::TDesktopServices Services() {
+        return {[this](const QUrl& url) { Opened.push_back(url); },
+                [this](const gui::TProcessStart& start) { Started.push_back(start); },
+                [this](QWidget* owner, const QString& text, const QString& caption) {
+                    Messages.push_back({text, caption, owner});
+                },
+                [this](const QString& start) {
+                    FolderDialogStarts.push_back(start);
+                    return FolderAnswer;
+                }};
+    }
+};
+
+// The desktop program started on a generated game folder, its main window shown.
+struct TGuiSession {
+    explicit TGuiSession(const gamegen::TGameFolderOptions& options = gamegen::DemoPreset())
+        : Content(gamegen::MakeGameFolderContent(options)) {
+        gamegen::GenerateGameFolder(Game.Path(), options);
+    }
+
+    bool Start() {
+        Program = std::make_unique<gui::DesktopProgram>(Services, Clock);
+        const bool started = Program->Start(Game.Path());
+        if (started) {
+            static_cast<void>(QTest::qWaitForWindowExposed(&Window()));
+        }
+        return started;
+    }
+
+    gui::TForm1& Window() { return Program->MainWindow(); }
+    const TState& State() { return Program->State(); }
+
+    TempFolder Game;
+    gamegen::TGameFolderContent Content;
+    TRecordedDesktop Desktop;
+    gui::TDesktopServices Services = Desktop.Services();
+    FixedClock Clock{{2024, 5, 17, 21, 4, 9}};
+    std::unique_ptr<gui::DesktopProgram> Program;
+};
+
+// A real click on the check box of a line, where the style draws it.
+inline void ClickCheckBox(QListWidget* list, int row) {
+    QStyleOptionViewItem option;
+    option.initFrom(list);
+    option.rect = list->visualItemRect(list->item(row));
+    option.features |= QStyleOptionViewItem::HasCheckIndicator;
+    const QRect box =
+        list->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, list);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, box.center());
+}
+
+// A real click on the text of a line.
+inline void ClickLine(QListWidget* list, int row) {
+    const QRect line = list->visualItemRect(list->item(row));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      QPoint(line.right() - 4, line.center().y()));
+}
+
+}  // namespace zr9::test
