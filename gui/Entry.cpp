@@ -39,8 +39,9 @@ std::optional<std::filesystem::path> StartFolder(const QStringList& arguments,
 }  // namespace
 
 void SetUpApplication(QApplication& application) {
+    // The window system knows the tool by its program's name, like its menu entry. A display
+    // name would be appended to every caption, so the title stays in the main caption.
     QApplication::setApplicationName(QStringLiteral("zr9man"));
-    QApplication::setApplicationDisplayName(QLatin1String(kApplicationTitle));
     QApplication::setApplicationVersion(QLatin1String(kVersionText));
     QApplication::setOrganizationName(QStringLiteral("zr9man"));
     QApplication::setWindowIcon(QIcon(QPixmap::fromImage(ProgramIcon(64))));

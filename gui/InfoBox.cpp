@@ -2,6 +2,8 @@
 
 #include <QGridLayout>
 
+#include "gui/WrappingLabel.h"
+
 namespace zr9::gui {
 
 namespace {
@@ -22,17 +24,11 @@ InfoBox::InfoBox(const QString& objectName, const QString& title, const QStringL
     for (int row = 0; row < rows.size(); ++row) {
         auto* caption = new QLabel(rows[row], this);
         caption->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        auto* value = new QLabel(this);
+        const bool comment = rows[row] == kComment;
+        QLabel* value = comment ? new WrappingLabel(kCommentWidth, this) : new QLabel(this);
         value->setObjectName(rows[row]);
         value->setTextFormat(Qt::PlainText);  // add-on texts are never markup
-        value->setTextInteractionFlags(Qt::TextSelectableByMouse);
-        if (rows[row] == kComment) {
-            value->setText(QString(29, QLatin1Char('x')));
-            value->setWordWrap(true);
-            value->setFixedWidth(kCommentWidth);
-        } else {
-            value->setText(QStringLiteral("nil"));
-        }
+        value->setText(comment ? QString(29, QLatin1Char('x')) : QStringLiteral("nil"));
         grid->addWidget(caption, row, 0);
         grid->addWidget(value, row, 1);
     }

@@ -49,15 +49,16 @@ TForm1::TForm1()
     PageControl1->setCurrentIndex(1);
     layout->addWidget(PageControl1, 1);
 
-    // Never smaller than the size it opens with; larger gives the scenery list columns.
-    resize(kClientWidth, kClientHeight);
-    setMinimumSize(kClientWidth, kClientHeight);
+    // Never smaller than the size it opens with; larger gives the scenery list columns. The
+    // style's sizes count only once it has been applied.
+    ensurePolished();
+    setMinimumSize(minimumSizeHint().expandedTo(QSize(kClientWidth, kClientHeight)));
+    resize(minimumSize());
     CLBSceneries->installEventFilter(this);
 }
 
 QWidget* TForm1::BuildColumn() {
     auto* column = new QWidget(this);
-    column->setFixedWidth(kColumnWidth);
     auto* layout = new QVBoxLayout(column);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(4);
@@ -65,6 +66,7 @@ QWidget* TForm1::BuildColumn() {
     layout->addWidget(new QLabel(QStringLiteral("Player profiles:"), column));
     CLBProfiles = new QListWidget(column);
     CLBProfiles->setObjectName(QStringLiteral("CLBProfiles"));
+    CLBProfiles->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Expanding);
     layout->addWidget(CLBProfiles, 1);
 
     GB143 = new QGroupBox(QStringLiteral("  MPX version features  "), column);
@@ -108,6 +110,8 @@ QWidget* TForm1::BuildColumn() {
         button->setMinimumHeight(30);
         layout->addWidget(button);
     }
+    // Wider only where the desktop's font needs more room for the option captions.
+    column->setFixedWidth(qMax(kColumnWidth, column->sizeHint().width()));
     return column;
 }
 

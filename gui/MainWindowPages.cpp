@@ -11,7 +11,7 @@ namespace {
 
 // The right-hand column of a page: the track list, the car menu, the mission tree, with the
 // info boxes beside them.
-constexpr int kRightColumnWidth = 262;
+constexpr int kRightColumnWidth = 240;
 
 QListWidget* List(const char* name, QWidget* parent) {
     auto* list = new QListWidget(parent);

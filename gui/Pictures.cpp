@@ -36,9 +36,10 @@ void PaintRoad(QPainter& painter) {
     ground.setColorAt(1.0, QColor(8, 14, 10));
     painter.fillRect(0, kHorizon, kSplashWidth, kSplashHeight - kHorizon, ground);
 
-    const QPointF vanishing(330, kHorizon);
+    // The road keeps clear of the texts in the two bottom corners.
+    const QPointF vanishing(270, kHorizon);
     const QPolygonF road{vanishing + QPointF(-6, 0), vanishing + QPointF(6, 0),
-                         QPointF(560, kSplashHeight), QPointF(150, kSplashHeight)};
+                         QPointF(370, kSplashHeight), QPointF(120, kSplashHeight)};
     painter.setBrush(QColor(52, 52, 58));
     painter.setPen(Qt::NoPen);
     painter.drawPolygon(road);
@@ -46,7 +47,7 @@ void PaintRoad(QPainter& painter) {
     painter.setPen(QPen(QColor(230, 230, 230), 2));
     painter.drawLine(road[0], road[3]);
     painter.drawLine(road[1], road[2]);
-    const QPointF bottomCentre(355, kSplashHeight);
+    const QPointF bottomCentre(245, kSplashHeight);
     for (double t = 0.04; t < 1.0; t *= 1.6) {
         const QPointF from = vanishing + (bottomCentre - vanishing) * t;
         const QPointF to = vanishing + (bottomCentre - vanishing) * (t * 1.3);

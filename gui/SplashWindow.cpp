@@ -42,7 +42,7 @@ TForm2::TForm2()
     Label2->setGeometry(12, 234, 150, 16);
     Label3->setGeometry(162, 234, 250, 16);
     Label3->hide();
-    auto* credit = Line("Credit", QStringLiteral("Picture: the ZR9 Manager contributors"),
+    auto* credit = Line("Credit", QStringLiteral("Picture: ZR9 Manager contributors"),
                         QColor(192, 192, 192), this);
     credit->setAlignment(Qt::AlignRight);
     credit->setGeometry(kWidth - 312, 240, 300, 16);
