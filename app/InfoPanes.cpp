@@ -12,30 +12,6 @@ namespace zr9 {
 
 namespace {
 
-// The game's own tracks fill the first rows of the track table.
-constexpr std::int32_t kStockTrackRows = 184;
-
-// Columns of the track table.
-constexpr std::int32_t kTrackSceneryColumn = 2;
-constexpr std::int32_t kTrackIdColumn = 3;
-constexpr std::int32_t kTrackNameColumn = 4;  // a text reference
-constexpr std::int32_t kTrackCheckpointColumn = 5;
-constexpr std::int32_t kTrackLengthColumn = 9;
-constexpr std::int32_t kTrackDirectionColumn = 10;
-constexpr std::int32_t kTrackWaypointColumn = 12;
-constexpr std::int32_t kTrackMenuImageColumn = 13;
-constexpr std::int32_t kTrackTypeColumn = 16;
-constexpr std::int32_t kTrackSectionsColumn = 25;
-
-// Columns of the scenery table; stock scenery s stands in row s + 1.
-constexpr std::int32_t kSceneryEngineNameColumn = 2;
-constexpr std::int32_t kSceneryFreeRideColumn = 8;  // a row of the track table, less one
-
-// Stock car folders: the car table names a row of the folder table, less one.
-constexpr std::int32_t kStockCarFolderColumn = 2;
-constexpr std::int32_t kCarFolderTable = 30;
-constexpr std::int32_t kCarFolderNameColumn = 2;
-
 // What the scenery info box shows for every stock scenery besides the database's values.
 constexpr char kStockAuthor[] = "Halvorn";
 constexpr char kStockConverter[] = "-";
@@ -101,7 +77,7 @@ void ShowStockScenery(const TState& state, View& view, std::int32_t s) {
         }
     }
     view.SetInfoValue(TInfoBox::SceneryInfo, "Engine Name",
-                      SceneryValue(state, kSceneryEngineNameColumn, s).Text);
+                      SceneryValue(state, kSceneryEngineColumn, s).Text);
     view.SetInfoCaption(
         TInfoBox::SceneryInfo,
         Boxed(ResolveTextRef(state.Database, SceneryValue(state, kSceneryNameColumn, s).Text)));
@@ -131,14 +107,14 @@ void ShowStockTrack(const TState& state, View& view, std::int64_t n) {
     const auto column = [&](std::int32_t c) -> const TDsValue& { return TrackValue(state, c, n); };
     view.SetInfoCaption(TInfoBox::TrackInfo,
                         Boxed(ResolveTextRef(state.Database, column(kTrackNameColumn).Text)));
-    ShowTrackValue(view, "Track ID", column(kTrackIdColumn).IntValue);
+    ShowTrackValue(view, "Track ID", column(kTrackNumberColumn).IntValue);
     ShowTrackValue(view, "Checkpoint", column(kTrackCheckpointColumn).IntValue);
     view.SetInfoValue(TInfoBox::TrackInfo, "Length",
                       LengthText(column(kTrackLengthColumn).IntValue));
     view.SetInfoValue(TInfoBox::TrackInfo, "Direction",
                       DirectionText(column(kTrackDirectionColumn).IntValue));
     ShowTrackValue(view, "Waypoint", column(kTrackWaypointColumn).IntValue);
-    view.SetInfoValue(TInfoBox::TrackInfo, "Menu Image", column(kTrackMenuImageColumn).Text);
+    view.SetInfoValue(TInfoBox::TrackInfo, "Menu Image", column(kTrackObjectColumn).Text);
     view.SetInfoValue(TInfoBox::TrackInfo, "Type",
                       TrackTypeNames[column(kTrackTypeColumn).IntValue]);
     ShowTrackValue(view, "Sections", column(kTrackSectionsColumn).IntValue);

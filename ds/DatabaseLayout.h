@@ -76,6 +76,11 @@ inline constexpr std::int32_t kStockCarModelColumn = 3;
 inline constexpr std::int32_t kStockCarScoreColumn = 4;
 inline constexpr std::int32_t kStockCarMenuClassColumn = 7;
 inline constexpr std::int32_t kStockCarBrandColumn = 44;
+inline constexpr std::int32_t kStockCarFolderColumn = 2;  // a row of the folder table, less one
+
+// The stock cars' folder names.
+inline constexpr std::int32_t kCarFolderTable = 30;
+inline constexpr std::int32_t kCarFolderNameColumn = 2;
 
 // Races: a race row as the mission merge fills it.
 inline constexpr std::int32_t kRaceTable = 49;

@@ -17,7 +17,7 @@ namespace {
 using test::DatabaseFixture;
 using test::ErrorOf;
 
-constexpr std::int32_t kTracks = 184;
+constexpr std::int32_t kTracks = kStockTrackRows;
 
 // Track table rows 1 to 184 in scenery 2, but for the rows given.
 std::vector<std::int32_t> TrackSceneries(std::initializer_list<std::pair<int, int>> rowScenery) {
@@ -56,30 +56,30 @@ struct TInfoFixture {
     TInfoFixture() {
         DatabaseFixture db;
         db.Texts(kTextTable, kTextColumn, {"", "North Loop", "Last Track", "Coral Bay"})
-            .Integers(kTrackTable, 2, TrackSceneries({{2, 1}, {5, 1}, {184, 1}}))
-            .Integers(kTrackTable, 3, TrackColumn(0, 11, 12))
-            .Integers(kTrackTable, 5, TrackColumn(0, 4, 9))
-            .Integers(kTrackTable, 9, TrackColumn(0, 2500, 900))
-            .Integers(kTrackTable, 10, TrackColumn(0, 1, 3))
-            .Integers(kTrackTable, 12, TrackColumn(0, 0, 1))
-            .Integers(kTrackTable, 16, TrackColumn(1, 2, 4))
-            .Integers(kTrackTable, 25, TrackColumn(0, 17, 3));
+            .Integers(kTrackTable, kTrackSceneryColumn, TrackSceneries({{2, 1}, {5, 1}, {184, 1}}))
+            .Integers(kTrackTable, kTrackNumberColumn, TrackColumn(0, 11, 12))
+            .Integers(kTrackTable, kTrackCheckpointColumn, TrackColumn(0, 4, 9))
+            .Integers(kTrackTable, kTrackLengthColumn, TrackColumn(0, 2500, 900))
+            .Integers(kTrackTable, kTrackDirectionColumn, TrackColumn(0, 1, 3))
+            .Integers(kTrackTable, kTrackWaypointColumn, TrackColumn(0, 0, 1))
+            .Integers(kTrackTable, kTrackTypeColumn, TrackColumn(1, 2, 4))
+            .Integers(kTrackTable, kTrackSectionsColumn, TrackColumn(0, 17, 3));
         std::vector<std::string> names(kTracks, "[2]");
         names[1] = "[1]";
         names[4] = "Hill Climb (R)";  // spaces, and no reference
-        db.Texts(kTrackTable, 4, names);
+        db.Texts(kTrackTable, kTrackNameColumn, names);
         std::vector<std::string> images(kTracks, "_tm0000");
         images[1] = "_tm0101";
-        db.Texts(kTrackTable, 13, images);
-        db.Texts(kSceneryTable, 2, {"", "coralbay", "", "", "", "", ""})
+        db.Texts(kTrackTable, kTrackObjectColumn, images);
+        db.Texts(kSceneryTable, kSceneryEngineColumn, {"", "coralbay", "", "", "", "", ""})
             .Texts(kSceneryTable, kSceneryNameColumn, {"", "[3]", "", "", "", "", ""})
-            .Integers(kSceneryTable, 8, {0, 4, 0, 0, 0, 0, 0});
-        db.Integers(kCarTable, 2, {0, 1})
+            .Integers(kSceneryTable, kSceneryFreeRideColumn, {0, 4, 0, 0, 0, 0, 0});
+        db.Integers(kCarTable, kStockCarFolderColumn, {0, 1})
             .Texts(kCarTable, kStockCarModelColumn, {"", "Strada"})
             .Integers(kCarTable, kStockCarScoreColumn, {0, 310})
             .Integers(kCarTable, kStockCarMenuClassColumn, {0, 3})
             .Texts(kCarTable, kStockCarBrandColumn, {"", "Vela"})
-            .Texts(30, 2, {"", "strada"});
+            .Texts(kCarFolderTable, kCarFolderNameColumn, {"", "strada"});
         State.Database = db.Database();
         for (int line = 0; line < 6; ++line) {
             View.AppendLine(TListId::CLBSceneries, "\xA0stock" + ItemPad + std::to_string(line));
@@ -245,7 +245,8 @@ TEST(InfoPanes, AValueOutsideAFixedTableStopsTheHandlerWhereItStands) {
     {
         SCOPED_TRACE("a stock free ride beyond the track table");
         TInfoFixture f;
-        f.State.Database.Tables[kSceneryTable].Columns[8].Values[2].IntValue = 100000;
+        f.State.Database.Tables[kSceneryTable].Columns[kSceneryFreeRideColumn].Values[2].IntValue =
+            100000;
         EXPECT_EQ(ErrorOf([&] { f.PickScenery(0); }).Text(), "Range check error");
     }
 }

@@ -203,8 +203,9 @@ void MainWindowTest::sceneryAndTrackPicksFillTheirInfoBoxes() {
 
     ClickLine(w.LBTracks, 1);
     const std::int32_t row = NumberAfterNthSpace(LineOf(w.LBTracks, 1), 1);
-    QCOMPARE(InfoValue(w.TrackInfo, "Track ID"),
-             QString::number(ValueAt(state.Database, kTrackTable, 3, row).IntValue));
+    QCOMPARE(
+        InfoValue(w.TrackInfo, "Track ID"),
+        QString::number(ValueAt(state.Database, kTrackTable, kTrackNumberColumn, row).IntValue));
     QCOMPARE(w.TrackInfo->title(),
              QStringLiteral("  ") + w.LBTracks->item(1)->text().mid(3) + QStringLiteral("  "));
 
@@ -277,10 +278,10 @@ void MainWindowTest::aValueOutsideAFixedTableIsReportedAndTheWindowStaysUsable()
     TDsDatabase db;
     LoadDatabase(db, database);
     std::int64_t row = 1;
-    while (ValueAt(db, kTrackTable, 2, row).IntValue != 2) {
+    while (ValueAt(db, kTrackTable, kTrackSceneryColumn, row).IntValue != 2) {
         ++row;
     }
-    ValueAt(db, kTrackTable, 16, row).IntValue = 5;
+    ValueAt(db, kTrackTable, kTrackTypeColumn, row).IntValue = 5;
     WriteBytes(database, WriteBlockFile(db, "zr9.ds"));
     QVERIFY(session.Start());
     gui::TForm1& w = session.Window();

@@ -10,8 +10,8 @@ namespace zr9::gamegen {
 // is. Careers keep rows parallel to some of these tables, so both builders share them.
 
 inline constexpr std::int32_t kStockTableCount = 52;
-// The tables the tool reads (kTextTable, kCarTable ...) stand where it looks for them.
-inline constexpr std::int32_t kCarFolderTable = 30;
+// The tables the tool reads (kTextTable, kCarTable, kCarFolderTable ...) stand where it
+// looks for them.
 
 // The stock row counts (kStockTrackRows ...) are the tool's own too.
 inline constexpr std::int32_t kStockSceneries = kStockSceneryRows - 1;
