@@ -1,6 +1,7 @@
 #!/bin/sh
-# Sets up everything, makes a demo game folder in ./demo, selects its add-ons and one profile,
-# saves them into the game's files and lists the result.
+# Sets up everything, makes a demo game folder in ./demo, selects its add-ons and one profile
+# and saves them into the game's files, then opens the folder in ZR9 Manager: the desktop
+# program when there is a display, otherwise the command line's list of the result.
 set -eu
 cd "$(dirname "$0")/.."
 
@@ -15,4 +16,11 @@ cli=build/release/cli/zr9man-cli
 $cli -C demo select --all-sceneries --all-missions --profile Sten
 $cli -C demo save --dry-run
 $cli -C demo save
+if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
+    exec build/release/gui/zr9man -C demo
+fi
 $cli -C demo list
+echo
+echo "No display here, so this was the command line. To open the window, run on a desktop:"
+echo "    build/release/gui/zr9man -C demo"
+echo "or, without one, on a virtual display: xvfb-run build/release/gui/zr9man -C demo"

@@ -66,6 +66,7 @@ class EntryTest : public QObject {
     void failedStartupsEndTheProgramWithoutSettings_data();
     void failedStartupsEndTheProgramWithoutSettings();
     void theFolderDialogRemembersThePick();
+    void aMessageDuringTheStartupIsNotHiddenBehindTheSplash();
     void messageBoxesHaveOnlyAnOkButtonAndNoIcon();
 };
 
@@ -142,6 +143,25 @@ void EntryTest::theFolderDialogRemembersThePick() {
     QCOMPARE(cancelled.Status, 0);
     QCOMPARE(cancelled.ShownCaption, QString());
     QCOMPARE(desktop.FolderDialogStarts, (std::vector<QString>{QString(), QtPath(game.Path())}));
+}
+
+void EntryTest::aMessageDuringTheStartupIsNotHiddenBehindTheSplash() {
+    gamegen::TGameFolderOptions options = gamegen::DemoPreset();
+    options.WithSceneries = false;
+    TGuiSession session(options);
+    // Whether the splash showed, and whether above other windows, while the box was up.
+    std::vector<std::pair<bool, bool>> splashOnTop;
+    session.Services.ShowMessageBox = [&splashOnTop](QWidget*, const QString&, const QString&) {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (window->objectName() == QStringLiteral("Form2")) {
+                splashOnTop.emplace_back(window->isVisible(),
+                                         window->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+            }
+        }
+    };
+    QVERIFY(session.Start());
+    QCOMPARE(splashOnTop, (std::vector<std::pair<bool, bool>>{{true, false}}));
+    QVERIFY(session.Window().isVisible());
 }
 
 void EntryTest::messageBoxesHaveOnlyAnOkButtonAndNoIcon() {
