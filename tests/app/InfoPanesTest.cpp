@@ -7,12 +7,15 @@
 #include "ds/DatabaseLayout.h"
 #include "tests/support/DatabaseFixture.h"
 #include "tests/support/ErrorOf.h"
+#include "tests/support/ListTexts.h"
 #include "tests/support/TempFolder.h"
 #include "tools/gamegen/GameFolder.h"
 #include "view/PlainView.h"
 
 namespace zr9 {
 namespace {
+
+using test::Texts;
 
 using test::DatabaseFixture;
 using test::ErrorOf;
@@ -120,14 +123,6 @@ struct TInfoFixture {
     TState State;
     PlainView View;
 };
-
-std::vector<std::string> Texts(const PlainView& view, TListId list) {
-    std::vector<std::string> texts;
-    for (const TPlainLine& line : view.Lines(list)) {
-        texts.push_back(line.Text);
-    }
-    return texts;
-}
 
 TEST(InfoPanes, StockSceneryListsItsTracksInRowOrderAndShowsTheFirst) {
     TInfoFixture f;

@@ -1,6 +1,5 @@
 // The About box: shown by the main window's button, closed by Escape, its link opened by the
 // desktop.
-#include "gui/Entry.h"
 #include "tests/gui/GuiSupport.h"
 
 namespace zr9::test {
@@ -69,11 +68,6 @@ void AboutBoxTest::theLinkOpensTheHomePage() {
 
 }  // namespace zr9::test
 
-int main(int argc, char** argv) {
-    QApplication application(argc, argv);
-    zr9::gui::SetUpApplication(application);
-    zr9::test::AboutBoxTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+ZR9_GUI_TEST_MAIN(zr9::test::AboutBoxTest)
 
 #include "AboutBoxTest.moc"

@@ -6,7 +6,6 @@
 #include <QStandardPaths>
 #include <QTimer>
 
-#include "gui/Entry.h"
 #include "tests/gui/GuiSupport.h"
 
 namespace zr9::test {
@@ -205,11 +204,6 @@ void EntryTest::messageBoxesHaveOnlyAnOkButtonAndNoIcon() {
 
 Q_DECLARE_METATYPE(zr9::gamegen::TBrokenKind)
 
-int main(int argc, char** argv) {
-    QApplication application(argc, argv);
-    zr9::gui::SetUpApplication(application);
-    zr9::test::EntryTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+ZR9_GUI_TEST_MAIN(zr9::test::EntryTest)
 
 #include "EntryTest.moc"

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "gui/DesktopProgram.h"
+#include "gui/Entry.h"
 #include "tests/support/TempFolder.h"
 #include "tools/gamegen/GameFolder.h"
 
@@ -86,3 +87,12 @@ inline void ClickLine(QListWidget* list, int row) {
 }
 
 }  // namespace zr9::test
+
+// The main of a window test: the application set up as the program sets it up.
+#define ZR9_GUI_TEST_MAIN(TestClass)             \
+    int main(int argc, char** argv) {            \
+        QApplication application(argc, argv);    \
+        zr9::gui::SetUpApplication(application); \
+        TestClass test;                          \
+        return QTest::qExec(&test, argc, argv);  \
+    }

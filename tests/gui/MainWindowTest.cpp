@@ -9,7 +9,6 @@
 #include "ds/BlockFile.h"
 #include "ds/DatabaseLayout.h"
 #include "ds/TextRef.h"
-#include "gui/Entry.h"
 #include "gui/Text.h"
 #include "tests/gui/GuiSupport.h"
 #include "view/SortedListOrder.h"
@@ -322,11 +321,6 @@ void MainWindowTest::theWindowKeepsItsLeastSizeAndWiderListsGetColumns() {
 
 }  // namespace zr9::test
 
-int main(int argc, char** argv) {
-    QApplication application(argc, argv);
-    zr9::gui::SetUpApplication(application);
-    zr9::test::MainWindowTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+ZR9_GUI_TEST_MAIN(zr9::test::MainWindowTest)
 
 #include "MainWindowTest.moc"

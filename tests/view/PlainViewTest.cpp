@@ -3,18 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "common/Error.h"
+#include "tests/support/ListTexts.h"
 #include "view/SortedListOrder.h"
 
 namespace zr9 {
 namespace {
 
-std::vector<std::string> Texts(const PlainView& view, TListId list) {
-    std::vector<std::string> texts;
-    for (const TPlainLine& line : view.Lines(list)) {
-        texts.push_back(line.Text);
-    }
-    return texts;
-}
+using test::Texts;
 
 TEST(PlainView, CarListKeepsItsLinesSortedWithoutRegardToCase) {
     PlainView view;
