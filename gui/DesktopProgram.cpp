@@ -1,9 +1,11 @@
 #include "gui/DesktopProgram.h"
 
 #include "app/InfoPanes.h"
+#include "app/SaveAllChanges.h"
 #include "app/SelectionHandlers.h"
 #include "app/Startup.h"
 #include "common/Error.h"
+#include "gui/GameStarter.h"
 #include "gui/SplashWindow.h"
 
 namespace zr9::gui {
@@ -25,6 +27,8 @@ bool DesktopProgram::Start(const std::filesystem::path& folder) {
         form1_.close();
         return false;
     }
+    // Only a completed start-up has a selection worth remembering.
+    form1_.OnClose = [this] { FormClose(state_, view_); };
     return true;
 }
 
@@ -70,8 +74,20 @@ void DesktopProgram::ConnectHandlers() {
                              Run([this, selectAll] { ScAllClick(state_, view_, selectAll); });
                          });
     }
+    QObject::connect(form1_.SaveAllChanges, &QPushButton::clicked, &form1_,
+                     [this] { Run([this] { SaveAllChangesClick(state_, view_, clock_); }); });
+    QObject::connect(form1_.SaveAndRunZR9, &QPushButton::clicked, &form1_,
+                     [this] { Run([this] { SaveAndRunZR9Click(); }); });
     QObject::connect(form1_.About, &QPushButton::clicked, &form1_, [this] { AboutClick(); });
     about_.OnLinkClick = [this] { desktop_.OpenUrl(QUrl(QLatin1String(kHomePage))); };
+}
+
+void DesktopProgram::SaveAndRunZR9Click() {
+    // A save that stopped leaves the game unstarted and the window open.
+    if (SaveAllChangesClick(state_, view_, clock_)) {
+        StartGame(desktop_, state_.GameFolder);
+        form1_.close();
+    }
 }
 
 void DesktopProgram::AboutClick() {

@@ -37,6 +37,7 @@ class DesktopProgram {
     // Runs a handler of the windows: an error stops it, is reported, and the window stays
     // usable.
     void Run(const std::function<void()>& handler);
+    void SaveAndRunZR9Click();
     void AboutClick();
 
     const TDesktopServices& desktop_;
