@@ -8,6 +8,8 @@
 
 #include "tests/gui/GuiSupport.h"
 
+Q_DECLARE_METATYPE(zr9::gamegen::TBrokenKind)
+
 namespace zr9::test {
 
 namespace fs = std::filesystem;
@@ -201,8 +203,6 @@ void EntryTest::messageBoxesHaveOnlyAnOkButtonAndNoIcon() {
 }
 
 }  // namespace zr9::test
-
-Q_DECLARE_METATYPE(zr9::gamegen::TBrokenKind)
 
 ZR9_GUI_TEST_MAIN(zr9::test::EntryTest)
 
