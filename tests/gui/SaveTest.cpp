@@ -66,16 +66,14 @@ void SaveTest::saveAllChangesWritesWhatTheCommandLineWrites() {
     QVERIFY(w.isVisible());
 
     const QStringList folder{QStringLiteral("-C"), QString::fromStdString(cliGame.Path())};
-    // One name a call: the command line takes each flag once.
-    for (const QString& flag : {"--profile=" + Utf8(state.Profiles[2].Name),
-                                "--scenery=" + Utf8(state.Sceneries[1].Folder),
-                                "--scenery=" + Utf8(state.Sceneries[3].Folder),
-                                "--mission=" + Utf8(state.Missions[1].FileName),
-                                QStringLiteral("--option=AdvancedStats")}) {
-        QCOMPARE(QProcess::execute(QStringLiteral(ZR9_CLI_PATH),
-                                   folder + QStringList{QStringLiteral("select"), flag}),
-                 0);
-    }
+    QCOMPARE(QProcess::execute(QStringLiteral(ZR9_CLI_PATH),
+                               folder + QStringList{QStringLiteral("select"),
+                                                    "--profile=" + Utf8(state.Profiles[2].Name),
+                                                    "--scenery=" + Utf8(state.Sceneries[1].Folder),
+                                                    "--scenery=" + Utf8(state.Sceneries[3].Folder),
+                                                    "--mission=" + Utf8(state.Missions[1].FileName),
+                                                    QStringLiteral("--option=AdvancedStats")}),
+             0);
     QCOMPARE(QProcess::execute(QStringLiteral(ZR9_CLI_PATH), folder + QStringList{"save"}), 0);
 
     const auto written = FolderFiles(session.Game.Path());
