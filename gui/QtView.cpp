@@ -123,7 +123,7 @@ QListWidget* QtView::Lines(TListId list) const {
         case TListId::CBCars:
             break;
     }
-    throw RangeCheckError().WithDetail("the car list has no check marks");
+    throw RangeCheckError().WithDetail("the drop-down list CBCars is no list box");
 }
 
 QAbstractItemModel* QtView::Model(TListId list) const {
