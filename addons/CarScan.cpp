@@ -52,14 +52,16 @@ std::vector<TFolderEntry> CarFolders(View& view, const std::filesystem::path& fo
     return entries;
 }
 
-void ReportDamage(View& view, const std::string& folder, const TCarFileDamage& damage) {
+void ReportDamage(TState& state, View& view, const std::string& folder,
+                  const TCarFileDamage& damage) {
     view.ShowScanMessage("\"" + std::string(kCarsFolder) + "\\" + folder + "\\" + kCarFile +
                              "\" is damaged at byte " + std::to_string(damage.Offset) + ": " +
                              damage.Detail +
                              ". The values after it are left empty, and ZR9 Manager closes "
                              "after the start-up.",
                          "Error");
-    // Whatever the damage, the tool ends once the start-up is over.
+    // Whatever the damage, the tool ends once the start-up is over, writing nothing.
+    state.CloseRequested = true;
     view.RequestClose();
 }
 
@@ -77,7 +79,7 @@ std::vector<TListedCar> ReadAddonCars(TState& state, View& view,
         TCar& car = state.Cars[n];
         view.SetScanItem(ScanItemText(n, state.CarCount, car.Folder));
         if (const auto damage = ReadCarFile(state, car.Folder, n)) {
-            ReportDamage(view, car.Folder, *damage);
+            ReportDamage(state, view, car.Folder, *damage);
         }
         car.DisplayName = DisplayNameOf(car);
         listed.push_back({kAddonCarMarker + car.DisplayName + ItemPad + std::to_string(n),

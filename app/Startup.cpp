@@ -96,7 +96,7 @@ bool RunStartup(TState& state, View& view, const std::filesystem::path& workingD
     }
     view.CloseSplash();
     view.ShowMainWindow();
-    state.StartupCompleted = true;
+    state.StartupCompleted = !state.CloseRequested;
     return true;
 }
 

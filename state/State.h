@@ -18,9 +18,11 @@ namespace zr9 {
 // from a fresh state.
 struct TState {
     std::string GameFolder;  // native, ending in one separator
-    // Set when the start-up ran to its end: only then may the settings and the game's files
-    // be written.
+    // Set when the start-up ran to its end and nothing asked the tool to close: only then may
+    // the settings and the game's files be written.
     bool StartupCompleted = false;
+    // A malformed car file asked the tool to close once the start-up is over.
+    bool CloseRequested = false;
     TDsDatabase Database;
 
     OneBased<TProfile> Profiles{kMaxProfiles};

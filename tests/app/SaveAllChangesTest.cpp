@@ -165,17 +165,21 @@ TEST(SaveAllChanges, WhatCanBeCheckedBeforeWritingStopsTheSaveWithNothingWritten
     }
 }
 
-TEST(SaveAllChanges, NeverRunsOrSavesSettingsAfterAFailedStartup) {
-    TGameFolderOptions options = SmallFolder();
-    options.Broken = TBrokenKind::NoDatabase;
-    TStartedGame game(options);
-    ASSERT_FALSE(game.started);
-    const auto before = SnapshotOf(game.folder.Path());
+// A start-up that failed, or that a malformed car file asked to end the tool, writes nothing:
+// neither a save nor closing the window.
+TEST(SaveAllChanges, NeverRunsOrSavesSettingsAfterAStartupThatDidNotComplete) {
+    for (const TBrokenKind broken : {TBrokenKind::NoDatabase, TBrokenKind::CarUnknownTag}) {
+        TGameFolderOptions options = SmallFolder();
+        options.Broken = broken;
+        TStartedGame game(options);
+        const auto before = SnapshotOf(game.folder.Path());
 
-    EXPECT_FALSE(SaveAllChangesClick(game.state, game.view, kClock));
-    EXPECT_FALSE(FormClose(game.state, game.view));
+        EXPECT_FALSE(SaveAllChangesClick(game.state, game.view, kClock));
+        EXPECT_FALSE(FormClose(game.state, game.view));
 
-    EXPECT_EQ(ChangedFiles(before, SnapshotOf(game.folder.Path())), std::vector<std::string>{});
+        EXPECT_EQ(ChangedFiles(before, SnapshotOf(game.folder.Path())),
+                  std::vector<std::string>{});
+    }
 }
 
 }  // namespace
