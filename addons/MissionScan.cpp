@@ -25,12 +25,13 @@ char AsciiUpper(char c) {
     return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
 }
 
-// A file whose name is more than the extension and ends in ".MIS" in any letter case. Names
+// A file whose name is more than the extension and ends in ".MIS" in any letter case. Only a
+// regular file, or a link to one: a FIFO would stall the start-up, a device never end. Names
 // the game cannot address pass the test too, so that they are reported and passed over: their
 // UTF-8 spelling ends in the same four ASCII characters and is longer exactly when it is.
 bool IsMissionFile(const TFolderEntry& entry) {
     const std::string_view name = entry.NativeName;
-    if (entry.IsFolder || name.size() <= kMissionExtension.size()) {
+    if (!entry.IsFile || name.size() <= kMissionExtension.size()) {
         return false;
     }
     const std::string_view tail = name.substr(name.size() - kMissionExtension.size());

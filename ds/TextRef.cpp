@@ -25,9 +25,9 @@ std::int32_t AppendDigit(std::int32_t value, char c, bool negative) {
 
 // Text number `number`, or "" for a row that holds no text (also one past the room).
 std::string GameText(const TDsDatabase& db, std::int64_t number) {
-    const TDsColumn& texts = db.Tables[kTextTable].Columns[kTextColumn];
+    const TDsValueList& texts = db.Tables[kTextTable].Columns[kTextColumn].Values;
     const std::int64_t row = number + 1;
-    return texts.Values.Has(row) ? texts.Values[row].Text : std::string();
+    return texts.Has(row) ? std::string(texts.View(row).Text) : std::string();
 }
 
 }  // namespace

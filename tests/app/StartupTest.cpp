@@ -166,7 +166,7 @@ TEST(Startup, ADamagedDatabaseIsReportedAndTheStartupGoesOn) {
     const auto started = Start(game.Path());
 
     EXPECT_TRUE(started->Completed);
-    EXPECT_TRUE(started->State.Database.ReadStoppedAt);
+    EXPECT_TRUE(started->State.Database.ReadStopped);
     ASSERT_EQ(started->View.Messages.size(), 1u);
     EXPECT_EQ(started->View.Messages[0].Caption, "Warning");
     EXPECT_NE(started->View.Messages[0].Text.find("will not be written back"), std::string::npos);

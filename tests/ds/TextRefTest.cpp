@@ -20,7 +20,7 @@ TDsDatabase TextTable() {
     texts.ValueCount = 13;
     texts.Values.Resize(13 + 9);
     for (int n = 0; n <= 12; ++n) {
-        texts.Values[n + 1] = {kKindString, 0, 0.0f, "text " + std::to_string(n)};
+        texts.Values.Set(n + 1, {kKindString, 0, 0.0f, "text " + std::to_string(n)});
     }
     return db;
 }
