@@ -15,6 +15,8 @@ namespace fs = std::filesystem;
 using nlohmann::json;
 using test::ReadBytes;
 using test::RunCli;
+using test::RunCliAfter;
+using test::ShellQuoted;
 using test::TempFolder;
 using test::TRun;
 
@@ -93,6 +95,51 @@ TEST(CliList, ExitStatusTellsFailureAndUsageErrors) {
 
     EXPECT_EQ(RunCli({"list", "--no-such-option"}).Status, 2);
     EXPECT_EQ(RunCli({}).Status, 2);
+}
+
+// As "git -C" does, a start folder that cannot be entered is named with the reason; "" is
+// the current folder. None of them ends the tool with a signal.
+TEST(CliList, TheStartFolderIsEnteredOrNamedWithTheReason) {
+    TempFolder scratch;
+    gamegen::GenerateGameFolder(scratch / "game", gamegen::DemoPreset());
+    test::WriteBytes(scratch / "file", "x");
+    fs::create_directory(scratch / "gone");
+    struct Case {
+        const char* what;
+        std::string before;
+        std::vector<std::string> args;
+        int status;
+        std::string err;
+    };
+    const std::vector<Case> cases = {
+        {"missing folder",
+         "",
+         {"-C", (scratch / "missing").string(), "list"},
+         1,
+         "cannot enter the start folder: No such file or directory (file \"" +
+             (scratch / "missing").string() + "\")"},
+        {"a file",
+         "",
+         {"-C", (scratch / "file").string(), "list"},
+         1,
+         "cannot enter the start folder: Not a directory (file \"" + (scratch / "file").string() +
+             "\")"},
+        {"deleted current folder",
+         "cd " + ShellQuoted((scratch / "gone").string()) + " && rmdir ../gone && ",
+         {"list"},
+         1,
+         "cannot enter the start folder: No such file or directory"},
+        {"empty name",
+         "cd " + ShellQuoted((scratch / "game").string()) + " && ",
+         {"-C", "", "list"},
+         0,
+         ""},
+    };
+    for (const Case& c : cases) {
+        const TRun run = RunCliAfter(c.before, c.args);
+        EXPECT_EQ(run.Status, c.status) << c.what << ": " << run.Err;
+        EXPECT_NE(run.Err.find(c.err), std::string::npos) << c.what << ": " << run.Err;
+    }
 }
 
 TEST(CliDump, JsonPrintsEveryTableWithTypedValues) {
