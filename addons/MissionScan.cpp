@@ -71,8 +71,8 @@ void ReadMissionFiles(TState& state, View& view, const std::filesystem::path& fo
 void BuildStockMissionTree(const TState& state, View& view) {
     std::map<std::int32_t, TTreeNode> firstOfClass;
     for (std::int64_t r = kFirstStockRow; r <= kLastStockRow; ++r) {
-        const std::string text = ResolveTextRef(
-            state.Database, ValueAt(state.Database, kMissionTable, kMissionNameColumn, r).Text);
+        const std::string text =
+            ResolveTextRefAt(state.Database, kMissionTable, kMissionNameColumn, r);
         const std::int32_t missionClass =
             ValueAt(state.Database, kMissionTable, kMissionClassColumn, r).IntValue;
         const auto first = firstOfClass.find(missionClass);

@@ -6,6 +6,7 @@
 #include "app/Settings.h"
 #include "common/Error.h"
 #include "ds/BlockFile.h"
+#include "ds/DatabaseLayout.h"
 #include "platform/Cp1252.h"
 #include "platform/FileSystem.h"
 #include "platform/GamePath.h"
@@ -18,7 +19,6 @@ namespace zr9 {
 namespace {
 
 constexpr char kFrontEndFolder[] = "FrontEnd";
-constexpr char kDatabase[] = "FrontEnd\\zr9.ds";
 constexpr char kDatabaseBackup[] = "FrontEnd\\ZR9.bak";
 constexpr char kScript[] = "FrontEnd\\Runtime.fxp";
 constexpr char kScriptBackup[] = "FrontEnd\\Runtime.bak";
@@ -80,10 +80,13 @@ void BackUpOnce(View& view, const std::filesystem::path& gameFolder, const std::
     }
 }
 
+// A database that lacks what the tool reads, or is damaged before it, ends the start-up with
+// one message; one damaged later is used as far as it was read, and never written back.
 void LoadGameDatabase(TState& state, View& view, const std::filesystem::path& path) {
     LoadDatabase(state.Database, path);
+    CheckDatabaseLayout(state.Database);
     if (state.Database.ReadStopped) {
-        view.ShowScanMessage("\"" + std::string(kDatabase) +
+        view.ShowScanMessage("\"" + std::string(kDatabaseFile) +
                                  "\" is damaged: a value of unknown kind "
                                  "stands at byte " +
                                  std::to_string(state.Database.ReadStopped->Offset) +
@@ -104,17 +107,17 @@ bool RunStartup(TState& state, View& view, const std::filesystem::path& startFol
         state.GameFolder = MakeGameFolder(GameFolderPath(startFolder, settings).string());
         const std::filesystem::path gameFolder = state.GameFolder;
         RemoveLeftovers(gameFolder);
-        BackUpOnce(view, gameFolder, kDatabase, kDatabaseBackup);
+        BackUpOnce(view, gameFolder, kDatabaseFile, kDatabaseBackup);
         BackUpOnce(view, gameFolder, kScript, kScriptBackup);
         view.SetScriptOptionGroupVisible(FileExists(ResolveGamePath(gameFolder, kScript)));
 
         // Anything standing under the database's name is loaded, so that a folder or a FIFO
         // there is reported as what it is rather than as a missing database.
-        const auto database = ResolveGamePath(gameFolder, kDatabase);
+        const auto database = ResolveGamePath(gameFolder, kDatabaseFile);
         if (!PathExists(database)) {
             view.CloseSplash();
             view.WarnAndClose(
-                "\"" + std::string(kDatabase) + "\" not found. Run ZR9Manager from ZR9 folder!",
+                "\"" + std::string(kDatabaseFile) + "\" not found. Run ZR9Manager from ZR9 folder!",
                 "Warning");
             return false;
         }

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <iostream>
 
+#include "cli/ErrorReport.h"
 #include "cli/JsonText.h"
 #include "common/Error.h"
 #include "ds/BlockFile.h"
@@ -96,7 +97,7 @@ int RunDump(const std::string& file, bool json) {
     try {
         LoadDatabase(db, file);
     } catch (const Error& error) {
-        std::cerr << "zr9man-cli: " << error.what() << "\n";
+        PrintError(error.what());
         return 1;
     }
     if (json) {
@@ -105,8 +106,8 @@ int RunDump(const std::string& file, bool json) {
         PrintDump(db, std::cout);
     }
     if (db.ReadStopped) {
-        std::cerr << "zr9man-cli: " << file << " was read only in part: a value of unknown kind "
-                  << "stands at byte " << db.ReadStopped->Offset << "\n";
+        PrintError(file + " was read only in part: a value of unknown kind stands at byte " +
+                   std::to_string(db.ReadStopped->Offset));
         return 1;
     }
     return 0;

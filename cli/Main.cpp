@@ -1,9 +1,9 @@
 #include <CLI/CLI.hpp>
 #include <filesystem>
-#include <iostream>
 #include <string>
 
 #include "cli/DumpCommand.h"
+#include "cli/ErrorReport.h"
 #include "cli/ListCommand.h"
 #include "cli/SaveCommand.h"
 #include "cli/SelectCommand.h"
@@ -99,7 +99,7 @@ int main(int argc, char** argv) {
     try {
         return Run(argc, argv);
     } catch (...) {
-        std::cerr << "zr9man-cli: " << zr9::CurrentError().what() << "\n";
+        zr9::cli::PrintError(zr9::CurrentError().what());
         return 1;
     }
 }

@@ -57,14 +57,13 @@ struct TDsDatabase {
 // The database has one in-memory form; a career is held in the same records.
 using TCareer = TDsDatabase;
 
-// Table t, column c, row r, each numbered from 1; "Range check error" outside the room.
-inline const TDsValue ValueAt(const TDsDatabase& db, std::int64_t t, std::int64_t c,
-                              std::int64_t r) {
-    return db.Tables[t].Columns[c].Values[r];
-}
-inline void SetValueAt(TDsDatabase& db, std::int64_t t, std::int64_t c, std::int64_t r,
-                       const TDsValue& value) {
-    db.Tables[t].Columns[c].Values.Set(r, value);
-}
+// Table t, column c, row r, each numbered from 1. Outside the room: "Range check error",
+// naming what was indexed and the file.
+const TDsValue ValueAt(const TDsDatabase& db, std::int64_t t, std::int64_t c, std::int64_t r);
+void SetValueAt(TDsDatabase& db, std::int64_t t, std::int64_t c, std::int64_t r,
+                const TDsValue& value);
+
+// "table 24, column 3" and, when given, ", row 5": a place in a file, for messages.
+std::string PlaceText(std::int64_t t, std::int64_t c, std::int64_t r = 0);
 
 }  // namespace zr9

@@ -4,6 +4,7 @@
 
 #include "common/Error.h"
 #include "ds/DatabaseLayout.h"
+#include "platform/Cp1252.h"
 
 namespace zr9 {
 
@@ -52,6 +53,19 @@ std::string ResolveTextRef(const TDsDatabase& db, std::string_view text) {
     }
     const std::string_view rest = p + 1 < text.size() ? text.substr(p + 1) : std::string_view();
     return GameText(db, number) + std::string(rest);
+}
+
+std::string ResolveTextRefAt(const TDsDatabase& db, std::int64_t t, std::int64_t c,
+                             std::int64_t r) {
+    const std::string text = ValueAt(db, t, c, r).Text;
+    try {
+        return ResolveTextRef(db, text);
+    } catch (Error& error) {
+        throw error
+            .WithDetail("the text reference \"" + Cp1252ToUtf8(text) + "\" in " +
+                        PlaceText(t, c, r))
+            .InFile(db.File);
+    }
 }
 
 std::int32_t NumberAfterNthSpace(std::string_view text, int n) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/ControlCharacters.h"
 #include "common/Error.h"
 #include "platform/Cp1252.h"
 #include "view/SortedListOrder.h"
@@ -37,6 +38,8 @@ void PlainView::SetScanItem(const std::string& text) {
 }
 
 void PlainView::Show(TPlainMessage message) {
+    message.Text = EscapeControlCharacters(message.Text);
+    message.Caption = EscapeControlCharacters(message.Caption);
     Messages.push_back(message);
     if (OnMessage) {
         OnMessage(message);

@@ -8,8 +8,11 @@
 
 #include "platform/FileSystem.h"
 #include "tests/support/ChildProcess.h"
+#include "tests/support/DatabaseFixture.h"
 #include "tests/support/TempFolder.h"
+#include "tools/gamegen/Faults.h"
 #include "tools/gamegen/GameFolder.h"
+#include "tools/gamegen/StockDatabase.h"
 #include "view/PlainView.h"
 
 namespace zr9 {
@@ -378,6 +381,48 @@ TEST(Startup, ADamagedDatabaseIsReportedAndTheStartupGoesOn) {
     ASSERT_EQ(started->View.Messages.size(), 1u);
     EXPECT_EQ(started->View.Messages[0].Caption, "Warning");
     EXPECT_NE(started->View.Messages[0].Text.find("will not be written back"), std::string::npos);
+}
+
+// A database that lacks what the tool reads, or is damaged before it, cannot be used: one
+// message names what is missing, why, and the file, instead of a bare error from a scan.
+TEST(Startup, ADatabaseWithoutWhatTheToolReadsEndsTheStartupWithOneMessage) {
+    struct Case {
+        const char* what;
+        std::string (*bytes)();
+        const char* detail;
+    };
+    const std::vector<Case> cases = {
+        {"damaged in table 3",
+         [] {
+             TDsDatabase db = gamegen::MakeStockDatabase({});
+             gamegen::MarkValueForUnknownTag(db, 3);
+             return gamegen::UnknownValueTag(WriteBlockFile(db, "zr9.ds"));
+         },
+         "table 16, column 5 (the names of the stock sceneries) was not read in full: the file "
+         "is damaged at byte "},
+        {"20 tables",
+         [] {
+             return WriteBlockFile(test::DatabaseFixture(20)
+                                       .Texts(1, 3, {})
+                                       .Texts(16, 5, {})
+                                       .Texts(19, 15, {})
+                                       .Database(),
+                                   "zr9.ds");
+         },
+         "table 24, column 3 (the models of the stock cars) is missing: the file has 20 tables"},
+    };
+    for (const Case& c : cases) {
+        TempFolder game;
+        gamegen::GenerateGameFolder(game.Path(), SmallFolder());
+        WriteBytes(game / "FrontEnd" / "zr9.ds", c.bytes());
+        const auto started = Start(game.Path());
+        EXPECT_FALSE(started->Completed) << c.what;
+        ASSERT_EQ(started->View.Messages.size(), 1u) << c.what;
+        const std::string& text = started->View.Messages[0].Text;
+        EXPECT_EQ(text.rfind("Range check error: ", 0), 0u) << text;
+        EXPECT_NE(text.find(c.detail), std::string::npos) << text;
+        EXPECT_NE(text.find((game / "FrontEnd" / "zr9.ds").string()), std::string::npos) << text;
+    }
 }
 
 TEST(Startup, AMalformedCarFileEndsTheToolAfterTheStartup) {

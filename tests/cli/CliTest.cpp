@@ -7,6 +7,7 @@
 #include "tests/support/RunCli.h"
 #include "tests/support/TempFolder.h"
 #include "tools/gamegen/GameFolder.h"
+#include "tools/gamegen/MissionFileWriter.h"
 
 namespace zr9 {
 namespace {
@@ -140,6 +141,27 @@ TEST(CliList, TheStartFolderIsEnteredOrNamedWithTheReason) {
         EXPECT_EQ(run.Status, c.status) << c.what << ": " << run.Err;
         EXPECT_NE(run.Err.find(c.err), std::string::npos) << c.what << ": " << run.Err;
     }
+}
+
+// Texts of add-ons reach the screen: a line break in a mission's name must not forge a line
+// of the list, nor an escape sequence recolour the terminal, in the output or the messages.
+TEST(CliList, ControlCharactersFromAddOnsAreShownEscaped) {
+    TempFolder game;
+    gamegen::GenerateGameFolder(game.Path(), gamegen::DemoPreset());
+    TMission forged;
+    forged.Name = "Gravel\n  [x] 9: Free_Money.MIS\x1b[31m";
+    test::WriteBytes(game / "AddOns" / "Missions" / "Forged.MIS",
+                     gamegen::MissionFileBytes(forged, 1));
+    test::WriteBytes(game / "AddOns" / "Missions" / "Bad\x1b[2JName.MIS", "");
+
+    const TRun run = RunCli({"-C", game.Path().string(), "list"});
+
+    ASSERT_EQ(run.Status, 0) << run.Err;
+    EXPECT_NE(run.Out.find("Gravel\\n  [x] 9: Free_Money.MIS\\x1b[31m"), std::string::npos)
+        << run.Out;
+    EXPECT_EQ(run.Out.find("\n  [x] 9: Free_Money.MIS"), std::string::npos);
+    EXPECT_NE(run.Err.find("Bad\\x1b[2JName.MIS"), std::string::npos) << run.Err;
+    EXPECT_EQ((run.Out + run.Err).find('\x1b'), std::string::npos);
 }
 
 TEST(CliDump, JsonPrintsEveryTableWithTypedValues) {

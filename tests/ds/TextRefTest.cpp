@@ -57,6 +57,25 @@ TEST(ResolveTextRef, NonDigitsAndOverflowFail) {
     }
 }
 
+// The text comes from a file anyone may have edited: the error says where it stands.
+TEST(ResolveTextRefAt, AnErrorNamesThePlaceAndTheFile) {
+    TDsDatabase db = TextTable();
+    db.File = "/games/Zyrax 9/FrontEnd/zr9.ds";
+    db.Tables[1].Columns[3].Values.Set(14, {kKindString, 0, 0.0f, "[1x7]"});
+    EXPECT_EQ(ResolveTextRefAt(db, 1, 3, 3), "text 2");
+
+    const Error error = test::ErrorOf([&] { ResolveTextRefAt(db, 1, 3, 14); });
+    EXPECT_EQ(
+        std::string(error.what()),
+        "'x' is not a valid integer value: the text reference \"[1x7]\" in table 1, column 3, "
+        "row 14 (file \"/games/Zyrax 9/FrontEnd/zr9.ds\")");
+
+    const Error outside = test::ErrorOf([&] { ResolveTextRefAt(db, 24, 3, 2); });
+    EXPECT_EQ(std::string(outside.what()),
+              "Range check error: table 24, column 3, row 2 is not in the file (file "
+              "\"/games/Zyrax 9/FrontEnd/zr9.ds\")");
+}
+
 TEST(NumberAfterNthSpace, ReadsTheHiddenNumbersOfAListLine) {
     const std::string pad(106, ' ');
     struct Case {
