@@ -103,6 +103,7 @@ bool RunStartup(TState& state, View& view, const std::filesystem::path& startFol
     view.HideMainWindow();
     view.SetMainCaption(kMainCaption);
     view.ShowSplash(kVersionText);
+    const FolderListings listings;
     try {
         state.GameFolder = MakeGameFolder(GameFolderPath(startFolder, settings).string());
         const std::filesystem::path gameFolder = state.GameFolder;

@@ -13,6 +13,7 @@
 
 #include "common/Error.h"
 #include "platform/Cp1252.h"
+#include "platform/GamePath.h"
 #include "platform/PosixSupport.h"
 #include "platform/TemporaryFile.h"
 
@@ -233,6 +234,7 @@ void ReplaceFile(const fs::path& path, std::string_view bytes) {
         throw ErrorFromErrno(errno, target);
     }
     temporary.Keep();
+    FolderListings::Changed(target.parent_path());
     SyncFolder(target.parent_path());
 }
 
@@ -251,11 +253,17 @@ void CopyFileNoOverwrite(const fs::path& from, const fs::path& to) {
         throw code == EEXIST ? TargetExists(to) : ErrorFromErrno(code, to);
     }
     temporary.Keep();
+    FolderListings::Changed(to.parent_path());
     SyncFolder(to.parent_path());
 }
 
 bool RenameNoReplace(const fs::path& from, const fs::path& to) {
-    return RenameWithoutReplacing(from, to) == 0;
+    if (RenameWithoutReplacing(from, to) != 0) {
+        return false;
+    }
+    FolderListings::Changed(from.parent_path());
+    FolderListings::Changed(to.parent_path());
+    return true;
 }
 
 void LinkOrCopyNoOverwrite(const fs::path& from, const fs::path& to) {

@@ -5,7 +5,9 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cctype>
 
+#include "platform/Cp1252.h"
 #include "platform/FileSystem.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/DatabaseFixture.h"
@@ -280,6 +282,54 @@ TEST(Startup, ADatabaseThatIsNoFileIsReportedAsWhatItIs) {
         EXPECT_NE(started->View.Messages[0].Text.find(c.detail), std::string::npos)
             << started->View.Messages[0].Text;
     }
+}
+
+// Windows holds one of two names that differ only in letter case, and the game under Wine
+// sees one: the catalogue lists the one the lookups take, the smallest, and names the other.
+TEST(Startup, NamesThatDifferOnlyInCaseAreListedOnce) {
+    TempFolder game;
+    gamegen::GenerateGameFolder(game.Path(), SmallFolder());
+    const auto twin = [](const fs::path& original) {
+        std::string name = original.filename().string();
+        std::string flipped = name;
+        std::transform(name.begin(), name.end(), flipped.begin(), [](char c) {
+            return std::isupper(static_cast<unsigned char>(c)) ? static_cast<char>(std::tolower(c))
+                                                               : static_cast<char>(std::toupper(c));
+        });
+        fs::copy(original, original.parent_path() / flipped, fs::copy_options::recursive);
+        return std::pair{std::min(name, flipped), std::max(name, flipped)};
+    };
+    const gamegen::TGameFolderContent content = gamegen::MakeGameFolderContent(SmallFolder());
+    const auto profile = twin(game / "ZR9-Saves" / gamegen::DiskName(content.Profiles[0].Name));
+    const auto car = twin(game / "AddOns" / "autos" / gamegen::DiskName(content.Cars[0].Folder));
+    const auto mission =
+        twin(game / "AddOns" / "Missions" / gamegen::DiskName(content.Missions[0].Record.FileName));
+
+    const auto started = Start(game.Path());
+
+    ASSERT_TRUE(started->Completed);
+    const TState& state = started->State;
+    std::vector<std::string> listed;
+    for (int n = 1; n <= state.ProfileCount; ++n) {
+        listed.push_back(Cp1252ToUtf8(state.Profiles[n].Name));
+    }
+    for (int n = 1; n <= state.CarCount; ++n) {
+        listed.push_back(Cp1252ToUtf8(state.Cars[n].Folder));
+    }
+    for (int n = 1; n <= state.MissionCount; ++n) {
+        listed.push_back(Cp1252ToUtf8(state.Missions[n].FileName));
+    }
+    for (const auto& [kept, passedOver] : {profile, car, mission}) {
+        EXPECT_EQ(std::count(listed.begin(), listed.end(), kept), 1) << kept;
+        EXPECT_EQ(std::count(listed.begin(), listed.end(), passedOver), 0) << passedOver;
+        const std::vector<TPlainMessage> messages =
+            MessagesNaming(started->View, passedOver + "\"");
+        ASSERT_EQ(messages.size(), 1u) << passedOver;
+        EXPECT_NE(messages[0].Text.find(kept + "\""), std::string::npos) << messages[0].Text;
+    }
+    EXPECT_EQ(state.ProfileCount, 3);
+    EXPECT_EQ(state.CarCount, 2);
+    EXPECT_EQ(state.MissionCount, 2);
 }
 
 TEST(Startup, WithoutAScriptTheScriptOptionsAreHidden) {
