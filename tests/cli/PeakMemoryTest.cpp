@@ -5,9 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "ds/BlockFile.h"
-#include "ds/ByteCodecs.h"
 #include "tests/support/TempFolder.h"
 #include "tools/gamegen/GameFolder.h"
+#include "tools/gamegen/WideDatabase.h"
 
 namespace zr9 {
 namespace {
@@ -19,36 +19,14 @@ using test::WriteBytes;
 
 constexpr std::uint64_t kSlack = 1 << 20;
 
-// Table 14 announces 65535 columns and holds no values: 65 bytes a column in the file, which
-// once cost 2047 spare rows each in memory.
-std::string WideDatabase() {
-    std::string bytes(kBlockFileHeaderSize, '\0');
-    bytes[kBlockFileTableCountOffset] = 14;
-    const auto table = [](std::int32_t columns) {
-        return "NDTBVAEn" + Int32ToBytes(columns) + "VAId" + Int32ToBytes(1) + "VAiC" +
-               std::string(1, '\0') + "VALb" + Int32ToBytes(0);
-    };
-    for (int t = 1; t < 14; ++t) {
-        bytes += table(0);
-    }
-    bytes += table(65535);
-    const std::string column = "NDCOVAEn" + Int32ToBytes(0) + "VAId" + Int32ToBytes(1) + "VALb" +
-                               Int32ToBytes(0) + "VAiU" + std::string(1, '\0') + "VASM" +
-                               Int32ToBytes(0) + "VAST" + Int32ToBytes(0) + "VAIC" +
-                               Int32ToBytes(0) + "VASC" + Int32ToBytes(0);
-    for (int c = 1; c <= 65535; ++c) {
-        bytes += column;
-    }
-    return bytes;
-}
-
 TEST(PeakMemory, DumpAndStartupTakeAtMostTwiceTheBytesTheyRead) {
 #if defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "AddressSanitizer keeps freed memory in quarantine";
 #endif
     TempFolder files;
     WriteBytes(files / "empty.ds", std::string(kBlockFileHeaderSize, '\0'));
-    WriteBytes(files / "wide.ds", WideDatabase());
+    // 65535 columns without values, which once cost 2047 spare rows each in memory.
+    WriteBytes(files / "wide.ds", gamegen::WideDatabaseBytes(65535));
     gamegen::TGameFolderOptions limits = gamegen::LimitsPreset();
     limits.DatabaseMegabytes = 8;
     gamegen::GenerateGameFolder(files / "game", limits);
