@@ -62,6 +62,8 @@ TSaveReport SaveAllChanges(TState& state, View& view, const Clock& clock) {
         throw Error("Nothing saved").WithDetail("the start-up did not complete");
     }
     RefuseDatabaseReadInPart(state);
+    // The save looks up many names in the same few folders: each is listed once.
+    const FolderListings listings;
     MergeSceneries(state);
     MergeMissions(state);
     const std::optional<TPreparedScript> script = PrepareScript(state, view);

@@ -183,6 +183,7 @@ void WriteWholeFile(const fs::path& path, std::string_view bytes) {
     if (::fsync(file.Get()) != 0 || file.Close() != 0) {
         throw ErrorFromErrno(errno, path);
     }
+    FolderListings::Changed(path.parent_path());
 }
 
 fs::path EnterableFolder(const fs::path& folder, std::string_view what) {
@@ -268,6 +269,7 @@ bool RenameNoReplace(const fs::path& from, const fs::path& to) {
 
 void LinkOrCopyNoOverwrite(const fs::path& from, const fs::path& to) {
     if (::link(from.c_str(), to.c_str()) == 0) {
+        FolderListings::Changed(to.parent_path());
         SyncFolder(to.parent_path());
         return;
     }
@@ -286,11 +288,15 @@ void RenameOver(const fs::path& from, const fs::path& to) {
     if (::rename(from.c_str(), to.c_str()) != 0) {
         throw ErrorFromErrno(errno, to);
     }
+    FolderListings::Changed(from.parent_path());
+    FolderListings::Changed(to.parent_path());
     SyncFolder(to.parent_path());
 }
 
 void RemoveFile(const fs::path& path) {
-    ::unlink(path.c_str());
+    if (::unlink(path.c_str()) == 0) {
+        FolderListings::Changed(path.parent_path());
+    }
 }
 
 }  // namespace zr9
