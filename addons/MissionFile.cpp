@@ -16,6 +16,13 @@ constexpr std::size_t kUnreadAfterVersion = 2;
 constexpr std::size_t kUnreadRaceStart = 2;
 constexpr std::size_t kUnreadRaceMiddle = 4;
 
+// The most bytes a mission file can give: every text at its longest, 32 races, version 3. No
+// more is read, since nothing after that is looked at, whatever the file's size.
+constexpr std::size_t kLongestRace =
+    kUnreadRaceStart + 12 * 2 + 11 * 2 + kUnreadRaceMiddle + 9 * 2 + 2 + 4 * kLongestAddonText;
+constexpr std::size_t kMissionFileReadLimit =
+    4 + kUnreadAfterVersion + 7 * 2 + 10 * kLongestAddonText + kMaxMissionRaces * kLongestRace;
+
 void ReadWords(ByteReader& in, std::span<std::uint16_t> numbers) {
     for (std::uint16_t& number : numbers) {
         number = in.Word();
@@ -86,7 +93,7 @@ void ReadMissionFile(TState& state, const std::string& fileName, int n) {
     TMission& mission = state.Missions[n];
     const std::filesystem::path path =
         ResolveGamePath(state.GameFolder, std::string(kMissionFolder) + "\\" + fileName);
-    ReadMissionBytes(ReadWholeFile(path), path.string(), mission);
+    ReadMissionBytes(ReadFilePrefix(path, kMissionFileReadLimit), path.string(), mission);
 }
 
 }  // namespace zr9

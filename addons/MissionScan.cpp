@@ -25,12 +25,13 @@ char AsciiUpper(char c) {
     return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
 }
 
-// A file whose name is more than the extension and ends in ".MIS" in any letter case. Names
+// A file whose name is more than the extension and ends in ".MIS" in any letter case. Only a
+// regular file, or a link to one: a FIFO would stall the start-up, a device never end. Names
 // the game cannot address pass the test too, so that they are reported and passed over: their
 // UTF-8 spelling ends in the same four ASCII characters and is longer exactly when it is.
 bool IsMissionFile(const TFolderEntry& entry) {
     const std::string_view name = entry.NativeName;
-    if (entry.IsFolder || name.size() <= kMissionExtension.size()) {
+    if (!entry.IsFile || name.size() <= kMissionExtension.size()) {
         return false;
     }
     const std::string_view tail = name.substr(name.size() - kMissionExtension.size());
@@ -70,8 +71,8 @@ void ReadMissionFiles(TState& state, View& view, const std::filesystem::path& fo
 void BuildStockMissionTree(const TState& state, View& view) {
     std::map<std::int32_t, TTreeNode> firstOfClass;
     for (std::int64_t r = kFirstStockRow; r <= kLastStockRow; ++r) {
-        const std::string text = ResolveTextRef(
-            state.Database, ValueAt(state.Database, kMissionTable, kMissionNameColumn, r).Text);
+        const std::string text =
+            ResolveTextRefAt(state.Database, kMissionTable, kMissionNameColumn, r);
         const std::int32_t missionClass =
             ValueAt(state.Database, kMissionTable, kMissionClassColumn, r).IntValue;
         const auto first = firstOfClass.find(missionClass);

@@ -1,5 +1,7 @@
 #include "addons/ScanSupport.h"
 
+#include <map>
+
 #include "platform/Cp1252.h"
 #include "platform/GamePath.h"
 #include "view/View.h"
@@ -14,22 +16,56 @@ std::string FolderNotFoundText(std::string_view folder) {
     return "\"" + std::string(folder) + "\" not found";
 }
 
+namespace {
+
+std::string GameName(std::string_view folder, std::string_view name) {
+    return "\"" + std::string(folder) + "\\" + std::string(name) + "\"";
+}
+
+// Of the names that differ only in letter case, the one the game's lookups take (the bytewise
+// smallest); the game sees no other.
+std::map<std::string, const TFolderEntry*> CaseBlindPicks(
+    const std::vector<TFolderEntry>& entries) {
+    std::map<std::string, const TFolderEntry*> picks;
+    for (const TFolderEntry& entry : entries) {
+        auto [pick, added] = picks.try_emplace(CaseBlindKey(entry.Name), &entry);
+        if (!added && entry.NativeName < pick->second->NativeName) {
+            pick->second = &entry;
+        }
+    }
+    return picks;
+}
+
+}  // namespace
+
 std::vector<TFolderEntry> ListCandidates(
     View& view, const std::filesystem::path& folder, std::string_view gameName,
     const std::function<bool(const TFolderEntry&)>& isCandidate) {
-    std::vector<TFolderEntry> candidates;
+    std::vector<TFolderEntry> usable;
     for (TFolderEntry& entry : ListFolder(folder)) {
         if (!isCandidate(entry)) {
             continue;
         }
         if (!entry.Usable) {
-            view.ShowScanMessage("\"" + std::string(gameName) + "\\" +
-                                     Utf8ToCp1252Lossy(entry.NativeName) +
-                                     "\" passed over: Windows cannot hold this name",
+            view.ShowScanMessage(GameName(gameName, Utf8ToCp1252Lossy(entry.NativeName)) +
+                                     " passed over: Windows cannot hold this name",
                                  "Warning");
             continue;
         }
-        candidates.push_back(std::move(entry));
+        usable.push_back(std::move(entry));
+    }
+    const std::map<std::string, const TFolderEntry*> picks = CaseBlindPicks(usable);
+    std::vector<TFolderEntry> candidates;
+    for (const TFolderEntry& entry : usable) {
+        const TFolderEntry* pick = picks.at(CaseBlindKey(entry.Name));
+        if (&entry != pick) {
+            view.ShowScanMessage(GameName(gameName, entry.Name) +
+                                     " passed over: Windows cannot hold it beside " +
+                                     GameName(gameName, pick->Name),
+                                 "Warning");
+            continue;
+        }
+        candidates.push_back(entry);
     }
     return candidates;
 }

@@ -29,8 +29,10 @@ std::string FolderNotFoundText(std::string_view folder);
 
 // The entries of `folder` that `isCandidate` accepts, in the order the file system gives them.
 // A candidate whose name the game could not address is passed over with a message naming it:
-// it would also break the lines of the menu script and the settings file. `gameName` is the
-// folder as the game writes it ("AddOns\Sceneries"), for the message.
+// it would also break the lines of the menu script and the settings file. So is one whose name
+// differs only in letter case from a candidate's that sorts before it: Windows cannot hold
+// both, and the game sees only that one. `gameName` is the folder as the game writes it
+// ("AddOns\Sceneries"), for the messages.
 std::vector<TFolderEntry> ListCandidates(
     View& view, const std::filesystem::path& folder, std::string_view gameName,
     const std::function<bool(const TFolderEntry&)>& isCandidate);

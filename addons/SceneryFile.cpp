@@ -12,6 +12,13 @@ namespace zr9 {
 
 namespace {
 
+// The most bytes an "EditScenery.sc2" can give: every text at its longest, 64 tracks. No more
+// is read, since nothing after that is looked at, whatever the file's size.
+constexpr std::size_t kLongestTrack = 8 * 2 + 2 * kLongestAddonText;
+constexpr std::size_t kSceneryFileReadLimit = kSceneryFileSignature.size() + 2 + 2 * 2 +
+                                              8 * kLongestAddonText +
+                                              kMaxSceneryTracks * kLongestTrack;
+
 void ReadTrack(ByteReader& in, TSceneryTrack& track) {
     track.TrackID = ReadLowByte(in);
     track.Name = ReadAddonText(in);
@@ -57,7 +64,8 @@ void ReadSceneryBytes(std::string_view bytes, const std::string& file, TScenery&
 void ReadSceneryFile(TState& state, const std::string& folder, int n) {
     const auto path =
         ResolveGamePath(state.GameFolder, "AddOns\\Sceneries\\" + folder + "\\EditScenery.sc2");
-    ReadSceneryBytes(ReadWholeFile(path), path.string(), state.Sceneries[n]);
+    ReadSceneryBytes(ReadFilePrefix(path, kSceneryFileReadLimit), path.string(),
+                     state.Sceneries[n]);
 }
 
 }  // namespace zr9

@@ -67,11 +67,10 @@ void ReadSceneries(TState& state, View& view, const std::filesystem::path& folde
 // The game's own sceneries, rows 2 to 7 of the scenery table: shown, never chosen.
 void ListStockSceneries(const TState& state, View& view) {
     for (int r = 2; r <= kStockSceneries + 1; ++r) {
-        const std::string& name =
-            ValueAt(state.Database, kSceneryTable, kSceneryNameColumn, r).Text;
-        view.AppendLine(TListId::CLBSceneries, kStockItemMarker +
-                                                   ResolveTextRef(state.Database, name) + ItemPad +
-                                                   std::to_string(r - 1));
+        view.AppendLine(TListId::CLBSceneries,
+                        kStockItemMarker +
+                            ResolveTextRefAt(state.Database, kSceneryTable, kSceneryNameColumn, r) +
+                            ItemPad + std::to_string(r - 1));
         view.SetGrayedAndDisabled(TListId::CLBSceneries, r - 2);
     }
 }

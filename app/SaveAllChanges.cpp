@@ -30,9 +30,10 @@ constexpr char kSavingCaption[] = "Saving...";
 // Writing back a database that was read only in part would throw away the rest of the
 // player's file.
 void RefuseDatabaseReadInPart(const TState& state) {
-    if (state.Database.ReadStoppedAt) {
+    if (state.Database.ReadStopped) {
         throw Error("File was read only in part")
-            .WithDetail("reading stopped at byte " + std::to_string(*state.Database.ReadStoppedAt) +
+            .WithDetail("reading stopped at byte " +
+                        std::to_string(state.Database.ReadStopped->Offset) +
                         "; nothing is saved, so that the rest of the file is not lost")
             .InFile(ResolveGamePath(state.GameFolder, kDatabaseFile).string());
     }
@@ -61,6 +62,8 @@ TSaveReport SaveAllChanges(TState& state, View& view, const Clock& clock) {
         throw Error("Nothing saved").WithDetail("the start-up did not complete");
     }
     RefuseDatabaseReadInPart(state);
+    // The save looks up many names in the same few folders: each is listed once.
+    const FolderListings listings;
     MergeSceneries(state);
     MergeMissions(state);
     const std::optional<TPreparedScript> script = PrepareScript(state, view);
@@ -91,8 +94,8 @@ bool SaveAllChangesClick(TState& state, View& view, const Clock& clock) {
     try {
         SaveAllChanges(state, view, clock);
         saved = true;
-    } catch (const Error& error) {
-        view.ShowError(error);
+    } catch (...) {
+        view.ShowError(CurrentError());
     }
     view.SetSaveAllChangesCaption(kSaveAllChangesCaption);
     return saved;
@@ -105,8 +108,8 @@ bool FormClose(const TState& state, View& view) {
     try {
         SaveSettings(state, view);
         return true;
-    } catch (const Error& error) {
-        view.ShowError(error);
+    } catch (...) {
+        view.ShowError(CurrentError());
         return false;
     }
 }

@@ -6,50 +6,90 @@
 #include "app/Settings.h"
 #include "common/Error.h"
 #include "ds/BlockFile.h"
+#include "ds/DatabaseLayout.h"
+#include "platform/Cp1252.h"
 #include "platform/FileSystem.h"
 #include "platform/GamePath.h"
+#include "platform/TemporaryFile.h"
+#include "profiles/CareerFile.h"
 #include "profiles/ProfileScan.h"
 
 namespace zr9 {
 
 namespace {
 
-constexpr char kDatabase[] = "FrontEnd\\zr9.ds";
+constexpr char kFrontEndFolder[] = "FrontEnd";
 constexpr char kDatabaseBackup[] = "FrontEnd\\ZR9.bak";
 constexpr char kScript[] = "FrontEnd\\Runtime.fxp";
 constexpr char kScriptBackup[] = "FrontEnd\\Runtime.bak";
 constexpr char kDevMarker[] = "brask.dev";
 
-std::filesystem::path GameFolderPath(const std::filesystem::path& workingDirectory,
+// The game folder: the start folder, or with the development marker the development game
+// folder, which a relative name gives from the start folder, wherever the process runs.
+std::filesystem::path GameFolderPath(const std::filesystem::path& startFolder,
                                      const TStartupSettings& settings) {
-    if (!FileExists(ResolveGamePath(workingDirectory, kDevMarker))) {
-        return workingDirectory;
+    const std::filesystem::path start = EnterableFolder(startFolder, "the start folder");
+    if (!FileExists(ResolveGamePath(start, kDevMarker))) {
+        return start;
     }
-    const std::filesystem::path devFolder = settings.DevGameFolder;
-    if (!FolderExists(devFolder)) {
-        throw FileNotFound()
-            .WithDetail("the development game folder cannot be entered")
-            .InFile(settings.DevGameFolder);
+    return EnterableFolder(start / settings.DevGameFolder, "the development game folder");
+}
+
+// What an interrupted run left in the folders the tool writes: the game folder (settings),
+// "FrontEnd" (database, script, backups) and the profile folders (careers).
+void RemoveLeftovers(const std::filesystem::path& gameFolder) {
+    RemoveStaleTemporaryFiles(gameFolder);
+    RemoveStaleTemporaryFiles(ResolveGamePath(gameFolder, kFrontEndFolder));
+    const std::filesystem::path saves = ResolveGamePath(gameFolder, kSavesFolder);
+    if (FolderExists(saves)) {
+        for (const TFolderEntry& entry : ListFolder(saves)) {
+            if (entry.IsFolder) {
+                RemoveStaleTemporaryFiles(entry.Path);
+            }
+        }
     }
-    return std::filesystem::absolute(devFolder);
 }
 
 // The backup keeps the file as it was before the tool first changed it: made once, never
-// overwritten; a failed copy is not reported.
-void BackUpOnce(const std::filesystem::path& gameFolder, const char* file, const char* backup) {
+// overwritten. It is the player's only way back to the game's own file, so a backup that
+// should be there and is not is reported; the start-up goes on. A file too large to be the
+// game's own stops the start-up before it is copied.
+void BackUpOnce(View& view, const std::filesystem::path& gameFolder, const std::string& file,
+                const std::string& backup) {
     const auto original = ResolveGamePath(gameFolder, file);
-    if (FileExists(original)) {
-        CopyFileNoOverwrite(original, ResolveGamePath(gameFolder, backup));
+    if (!FileExists(original)) {
+        return;
+    }
+    CheckFileSize(original);
+    const auto copy = ResolveGamePath(gameFolder, backup);
+    std::optional<std::string> failure;
+    if (PathExists(copy)) {
+        failure = WhyNotReadable(copy);
+    } else {
+        try {
+            CopyFileNoOverwrite(original, copy);
+        } catch (const Error& error) {
+            failure = Utf8ToCp1252Lossy(error.what());
+        }
+    }
+    if (failure) {
+        view.ShowScanMessage("The backup \"" + backup + "\" of \"" + file +
+                                 "\" was not made: " + *failure + ". Keep a copy of \"" + file +
+                                 "\" yourself before you save.",
+                             "Warning");
     }
 }
 
+// A database that lacks what the tool reads, or is damaged before it, ends the start-up with
+// one message; one damaged later is used as far as it was read, and never written back.
 void LoadGameDatabase(TState& state, View& view, const std::filesystem::path& path) {
     LoadDatabase(state.Database, path);
-    if (state.Database.ReadStoppedAt) {
-        view.ShowScanMessage("\"" + std::string(kDatabase) +
+    CheckDatabaseLayout(state.Database);
+    if (state.Database.ReadStopped) {
+        view.ShowScanMessage("\"" + std::string(kDatabaseFile) +
                                  "\" is damaged: a value of unknown kind "
                                  "stands at byte " +
-                                 std::to_string(*state.Database.ReadStoppedAt) +
+                                 std::to_string(state.Database.ReadStopped->Offset) +
                                  ". Only the part before it was read, and the file will not be "
                                  "written back.",
                              "Warning");
@@ -58,23 +98,27 @@ void LoadGameDatabase(TState& state, View& view, const std::filesystem::path& pa
 
 }  // namespace
 
-bool RunStartup(TState& state, View& view, const std::filesystem::path& workingDirectory,
+bool RunStartup(TState& state, View& view, const std::filesystem::path& startFolder,
                 const TStartupSettings& settings) {
     view.HideMainWindow();
     view.SetMainCaption(kMainCaption);
     view.ShowSplash(kVersionText);
+    const FolderListings listings;
     try {
-        state.GameFolder = MakeGameFolder(GameFolderPath(workingDirectory, settings).string());
+        state.GameFolder = MakeGameFolder(GameFolderPath(startFolder, settings).string());
         const std::filesystem::path gameFolder = state.GameFolder;
-        BackUpOnce(gameFolder, kDatabase, kDatabaseBackup);
-        BackUpOnce(gameFolder, kScript, kScriptBackup);
+        RemoveLeftovers(gameFolder);
+        BackUpOnce(view, gameFolder, kDatabaseFile, kDatabaseBackup);
+        BackUpOnce(view, gameFolder, kScript, kScriptBackup);
         view.SetScriptOptionGroupVisible(FileExists(ResolveGamePath(gameFolder, kScript)));
 
-        const auto database = ResolveGamePath(gameFolder, kDatabase);
-        if (!FileExists(database)) {
+        // Anything standing under the database's name is loaded, so that a folder or a FIFO
+        // there is reported as what it is rather than as a missing database.
+        const auto database = ResolveGamePath(gameFolder, kDatabaseFile);
+        if (!PathExists(database)) {
             view.CloseSplash();
             view.WarnAndClose(
-                "\"" + std::string(kDatabase) + "\" not found. Run ZR9Manager from ZR9 folder!",
+                "\"" + std::string(kDatabaseFile) + "\" not found. Run ZR9Manager from ZR9 folder!",
                 "Warning");
             return false;
         }
@@ -89,9 +133,9 @@ bool RunStartup(TState& state, View& view, const std::filesystem::path& workingD
         ScanMissions(state, view);
         // The saved selection marks lines of the lists the scans filled.
         LoadSettings(state, view);
-    } catch (const Error& error) {
+    } catch (...) {
         view.CloseSplash();
-        view.ShowError(error);
+        view.ShowError(CurrentError());
         return false;
     }
     view.CloseSplash();

@@ -17,11 +17,12 @@ struct TStartupSettings {
     std::string DevGameFolder = "E:\\Zyrax 9";
 };
 
-// The start-up in `workingDirectory`: fixes the game folder, makes the one-time backups of the
-// database and the menu script, loads the database, runs the four scans, reporting on the
-// splash, and applies the settings file. False when it failed (no database in the folder, or
-// an error, which it reports): the tool then ends without writing its settings.
-bool RunStartup(TState& state, View& view, const std::filesystem::path& workingDirectory,
+// The start-up in `startFolder` (relative to the current folder; "" is the current folder):
+// fixes the game folder, makes the one-time backups of the database and the menu script, loads
+// the database, runs the four scans, reporting on the splash, and applies the settings file.
+// False when it failed (no database in the folder, or an error, which it reports): the tool
+// then ends without writing its settings.
+bool RunStartup(TState& state, View& view, const std::filesystem::path& startFolder,
                 const TStartupSettings& settings = {});
 
 }  // namespace zr9

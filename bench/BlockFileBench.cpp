@@ -1,6 +1,8 @@
 // Loading and saving a database of about 10 MB, beside a plain read and write of the same
 // bytes. Both writes go through the same safe replacement (temporary file, flush, rename), so
-// the ratio shows what the block format's reader and writer add to the bare file work.
+// the ratio shows what the block format's reader and writer add to the bare file work. And
+// loading a table that announces 65535 columns without values, beside a plain read of it: the
+// loader's cost follows the bytes, not the columns they announce.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -10,6 +12,7 @@
 #include "platform/FileSystem.h"
 #include "tests/support/TempFolder.h"
 #include "tools/gamegen/StockDatabase.h"
+#include "tools/gamegen/WideDatabase.h"
 
 namespace {
 
@@ -26,6 +29,11 @@ struct TBenchFiles {
     zr9::test::TempFolder folder;
     fs::path source = folder / "zr9.ds";
     fs::path target = folder / "ZR9.ds";
+    fs::path wide = [this] {
+        const fs::path path = folder / "wide.ds";
+        zr9::ReplaceFile(path, zr9::gamegen::WideDatabaseBytes(65535));
+        return path;
+    }();
 };
 
 const TBenchFiles& Files() {
@@ -59,8 +67,30 @@ void LoadAndSaveDatabase(benchmark::State& state) {
 }
 BENCHMARK(LoadAndSaveDatabase)->Unit(benchmark::kMillisecond);
 
+void PlainReadOfWideDatabase(benchmark::State& state) {
+    const TBenchFiles& files = Files();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(zr9::ReadWholeFile(files.wide));
+    }
+}
+BENCHMARK(PlainReadOfWideDatabase)->Unit(benchmark::kMillisecond);
+
+void LoadWideDatabase(benchmark::State& state) {
+    const TBenchFiles& files = Files();
+    for (auto _ : state) {
+        zr9::TDsDatabase db;
+        zr9::LoadDatabase(db, files.wide);
+        state.PauseTiming();
+        db = {};
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(LoadWideDatabase)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    return zr9::bench::RunWithRatios(argc, argv, {{"LoadAndSaveDatabase", "PlainReadAndWrite"}});
+    return zr9::bench::RunWithRatios(argc, argv,
+                                     {{"LoadAndSaveDatabase", "PlainReadAndWrite"},
+                                      {"LoadWideDatabase", "PlainReadOfWideDatabase"}});
 }

@@ -1,13 +1,18 @@
 // The whole start-up on a game folder at the catalogue's limits (32 profiles, 2048 cars,
 // 128 sceneries of 64 tracks, 128 missions of 32 races), beside a plain read of every file in
-// that folder: the bytes the start-up cannot avoid reading.
+// that folder: the bytes the start-up cannot avoid reading. The same start-up where "AddOns" is
+// spelled "addons" beside 20,000 other files at the folder's top level: every add-on file is
+// then found by a case-blind lookup there. Last, the peak memory of the start-up as the tool
+// runs it (zr9man-cli list, in a child process), beside the bytes of the folder's files.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <iostream>
 
 #include "app/Startup.h"
 #include "bench/RatioReporter.h"
 #include "platform/FileSystem.h"
+#include "tests/support/PeakMemory.h"
 #include "tests/support/TempFolder.h"
 #include "tools/gamegen/GameFolder.h"
 #include "view/PlainView.h"
@@ -16,19 +21,34 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The first start-up makes the one-time backups; later ones only read.
+void StartOnce(const fs::path& folder) {
+    zr9::TState state;
+    zr9::PlainView view;
+    zr9::RunStartup(state, view, folder);
+}
+
 struct TLimitsFolder {
-    TLimitsFolder() {
+    explicit TLimitsFolder(bool crowded) {
         zr9::gamegen::GenerateGameFolder(folder.Path(), zr9::gamegen::LimitsPreset());
-        // The first start-up makes the one-time backups; later ones only read.
-        zr9::TState state;
-        zr9::PlainView view;
-        zr9::RunStartup(state, view, folder.Path());
+        if (crowded) {
+            fs::rename(folder / "AddOns", folder / "addons");
+            for (int i = 0; i < 20'000; ++i) {
+                zr9::test::WriteBytes(folder / ("screenshot" + std::to_string(i) + ".tga"), "");
+            }
+        }
+        StartOnce(folder.Path());
     }
     zr9::test::TempFolder folder;
 };
 
 const fs::path& LimitsFolder() {
-    static const TLimitsFolder limits;
+    static const TLimitsFolder limits(false);
+    return limits.folder.Path();
+}
+
+const fs::path& CrowdedLimitsFolder() {
+    static const TLimitsFolder limits(true);
     return limits.folder.Path();
 }
 
@@ -46,8 +66,7 @@ void PlainReadOfEveryFile(benchmark::State& state) {
 }
 BENCHMARK(PlainReadOfEveryFile)->Unit(benchmark::kMillisecond);
 
-void Startup(benchmark::State& state) {
-    const fs::path& folder = LimitsFolder();
+void RunStartups(benchmark::State& state, const fs::path& folder) {
     for (auto _ : state) {
         zr9::TState catalogue;
         zr9::PlainView view;
@@ -61,10 +80,35 @@ void Startup(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
+
+void Startup(benchmark::State& state) {
+    RunStartups(state, LimitsFolder());
+}
 BENCHMARK(Startup)->Unit(benchmark::kMillisecond);
+
+void StartupAmongManyFilesAddOnsInAnotherCase(benchmark::State& state) {
+    RunStartups(state, CrowdedLimitsFolder());
+}
+BENCHMARK(StartupAmongManyFilesAddOnsInAnotherCase)->Unit(benchmark::kMillisecond);
+
+void ReportPeakMemory() {
+    const fs::path& folder = LimitsFolder();
+    const zr9::test::TPeakMemory run =
+        zr9::test::PeakMemoryOf({ZR9_CLI_PATH, "-C", folder.string(), "list"});
+    const double read = static_cast<double>(zr9::test::BytesUnder(folder));
+    constexpr double kMiB = 1 << 20;
+    std::cout << "peak memory of the start-up (zr9man-cli list): " << run.Bytes / kMiB
+              << " MiB for " << read / kMiB << " MiB of files; ratio " << run.Bytes / read
+              << (run.ExitStatus == 0 ? "" : " (the start-up failed)") << "\n";
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    return zr9::bench::RunWithRatios(argc, argv, {{"Startup", "PlainReadOfEveryFile"}});
+    const int status =
+        zr9::bench::RunWithRatios(argc, argv,
+                                  {{"Startup", "PlainReadOfEveryFile"},
+                                   {"StartupAmongManyFilesAddOnsInAnotherCase", "Startup"}});
+    ReportPeakMemory();
+    return status;
 }

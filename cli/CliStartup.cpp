@@ -10,8 +10,7 @@ bool StartUp(TState& state, PlainView& view, const std::filesystem::path& folder
     view.OnMessage = [](const TPlainMessage& message) {
         std::cerr << message.Caption << ": " << message.Text << "\n";
     };
-    return RunStartup(state, view, std::filesystem::absolute(folder).lexically_normal()) &&
-           !view.CloseRequested;
+    return RunStartup(state, view, folder) && !view.CloseRequested;
 }
 
 }  // namespace zr9::cli

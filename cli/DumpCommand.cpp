@@ -3,6 +3,7 @@
 #include <charconv>
 #include <iostream>
 
+#include "cli/ErrorReport.h"
 #include "cli/JsonText.h"
 #include "common/Error.h"
 #include "ds/BlockFile.h"
@@ -12,7 +13,7 @@ namespace zr9::cli {
 
 namespace {
 
-std::string Quoted(const std::string& cp1252) {
+std::string Quoted(std::string_view cp1252) {
     return JsonText(cp1252).dump();
 }
 
@@ -22,7 +23,7 @@ std::string FloatText(float value) {
     return std::string(buffer, result.ptr);
 }
 
-std::string ValueText(const TDsValue& value) {
+std::string ValueText(const TDsValueView& value) {
     switch (value.Kind) {
         case kKindInteger:
             return "integer " + std::to_string(value.IntValue);
@@ -33,6 +34,19 @@ std::string ValueText(const TDsValue& value) {
         default:
             return "none";
     }
+}
+
+// Writes the items of a JSON array one by one, so that no document of the whole file is built.
+template <typename WriteItem>
+void JsonArray(std::ostream& out, std::int64_t count, const WriteItem& writeItem) {
+    out << '[';
+    for (std::int64_t i = 1; i <= count; ++i) {
+        if (i > 1) {
+            out << ',';
+        }
+        writeItem(i);
+    }
+    out << ']';
 }
 
 }  // namespace
@@ -51,36 +65,31 @@ void PrintDump(const TDsDatabase& db, std::ostream& out) {
             out << "  column " << c << "  id " << column.Id << "  label " << Quoted(column.Label)
                 << "  " << column.ValueCount << " rows\n";
             for (std::int64_t r = 1; r <= column.ValueCount; ++r) {
-                out << "    " << r << ": " << ValueText(column.Values[r]) << "\n";
+                out << "    " << r << ": " << ValueText(column.Values.View(r)) << "\n";
             }
         }
     }
 }
 
 void PrintDumpJson(const TDsDatabase& db, std::ostream& out) {
-    Json tables = Json::array();
-    for (std::int64_t t = 1; t <= db.TableCount; ++t) {
+    out << "{\"tables\":";
+    JsonArray(out, db.TableCount, [&](std::int64_t t) {
         const TDsTable& table = db.Tables[t];
-        Json conditions = Json::array();
-        for (std::int64_t j = 1; j <= table.ConditionCount; ++j) {
-            conditions.push_back(JsonText(table.Conditions[j]));
-        }
-        Json columns = Json::array();
-        for (std::int64_t c = 1; c <= table.ColumnCount; ++c) {
+        out << "{\"id\":" << table.Id << ",\"label\":" << Quoted(table.Label) << ",\"conditions\":";
+        JsonArray(out, table.ConditionCount,
+                  [&](std::int64_t j) { out << Quoted(table.Conditions[j]); });
+        out << ",\"columns\":";
+        JsonArray(out, table.ColumnCount, [&](std::int64_t c) {
             const TDsColumn& column = table.Columns[c];
-            Json values = Json::array();
-            for (std::int64_t r = 1; r <= column.ValueCount; ++r) {
-                values.push_back(JsonValue(column.Values[r]));
-            }
-            columns.push_back(
-                {{"id", column.Id}, {"label", JsonText(column.Label)}, {"values", values}});
-        }
-        tables.push_back({{"id", table.Id},
-                          {"label", JsonText(table.Label)},
-                          {"conditions", conditions},
-                          {"columns", columns}});
-    }
-    out << Json{{"tables", tables}}.dump() << "\n";
+            out << "{\"id\":" << column.Id << ",\"label\":" << Quoted(column.Label)
+                << ",\"values\":";
+            JsonArray(out, column.ValueCount,
+                      [&](std::int64_t r) { out << JsonValue(column.Values.View(r)).dump(); });
+            out << '}';
+        });
+        out << '}';
+    });
+    out << "}\n";
 }
 
 int RunDump(const std::string& file, bool json) {
@@ -88,7 +97,7 @@ int RunDump(const std::string& file, bool json) {
     try {
         LoadDatabase(db, file);
     } catch (const Error& error) {
-        std::cerr << "zr9man-cli: " << error.what() << "\n";
+        PrintError(error.what());
         return 1;
     }
     if (json) {
@@ -96,9 +105,9 @@ int RunDump(const std::string& file, bool json) {
     } else {
         PrintDump(db, std::cout);
     }
-    if (db.ReadStoppedAt) {
-        std::cerr << "zr9man-cli: " << file << " was read only in part: a value of unknown kind "
-                  << "stands at byte " << *db.ReadStoppedAt << "\n";
+    if (db.ReadStopped) {
+        PrintError(file + " was read only in part: a value of unknown kind stands at byte " +
+                   std::to_string(db.ReadStopped->Offset));
         return 1;
     }
     return 0;

@@ -23,7 +23,7 @@ double ShortestDouble(float value) {
 }
 }  // namespace
 
-Json JsonValue(const TDsValue& value) {
+Json JsonValue(const TDsValueView& value) {
     switch (value.Kind) {
         case kKindInteger:
             return value.IntValue;

@@ -14,6 +14,6 @@ using Json = nlohmann::ordered_json;
 Json JsonText(std::string_view cp1252);
 
 // A value by its kind: an integer, a number with a fraction or exponent, or a string.
-Json JsonValue(const TDsValue& value);
+Json JsonValue(const TDsValueView& value);
 
 }  // namespace zr9::cli

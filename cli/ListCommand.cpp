@@ -6,6 +6,7 @@
 #include "addons/ScanSupport.h"
 #include "cli/CliStartup.h"
 #include "cli/JsonText.h"
+#include "common/ControlCharacters.h"
 #include "ds/DatabaseLayout.h"
 #include "ds/TextRef.h"
 #include "platform/Cp1252.h"
@@ -25,9 +26,7 @@ std::string VisibleCarName(const std::string& line) {
 }
 
 std::string StockSceneryName(const TState& state, int number) {
-    return ResolveTextRef(
-        state.Database,
-        ValueAt(state.Database, kSceneryTable, kSceneryNameColumn, number + 1).Text);
+    return ResolveTextRefAt(state.Database, kSceneryTable, kSceneryNameColumn, number + 1);
 }
 
 Json TrackJson(const TSceneryTrack& track, int number) {
@@ -162,8 +161,10 @@ Json CatalogueJson(const TState& state, const PlainView& view) {
 }
 
 void PrintCatalogue(const TState& state, const PlainView& view, std::ostream& out) {
-    const auto text = [](const std::string& cp1252) { return Cp1252ToUtf8(cp1252); };
-    out << "Game folder: " << state.GameFolder << "\n";
+    const auto text = [](const std::string& cp1252) {
+        return EscapeControlCharacters(Cp1252ToUtf8(cp1252));
+    };
+    out << "Game folder: " << EscapeControlCharacters(state.GameFolder) << "\n";
 
     out << "\nProfiles: " << state.ProfileCount << "\n";
     for (int n = 1; n <= state.ProfileCount; ++n) {

@@ -3,9 +3,11 @@
 #include <string>
 
 #include "cli/DumpCommand.h"
+#include "cli/ErrorReport.h"
 #include "cli/ListCommand.h"
 #include "cli/SaveCommand.h"
 #include "cli/SelectCommand.h"
+#include "common/Error.h"
 
 namespace {
 
@@ -27,9 +29,7 @@ void AddSelectionFlags(CLI::App& command, zr9::cli::TSelectionRequest& request) 
     command.add_flag("--all-missions", request.AllMissions, "Every add-on mission");
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int Run(int argc, char** argv) {
     CLI::App app{"ZR9 Manager from the command line: add-ons for Zyrax 9"};
     app.require_subcommand(1);
     std::string gameFolder = ".";
@@ -89,4 +89,17 @@ int main(int argc, char** argv) {
         return zr9::cli::RunSave(gameFolder, saveRequest);
     }
     return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // Whatever the commands did not report themselves ends the tool with a message, never with
+    // a signal.
+    try {
+        return Run(argc, argv);
+    } catch (...) {
+        zr9::cli::PrintError(zr9::CurrentError().what());
+        return 1;
+    }
 }

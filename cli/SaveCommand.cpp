@@ -5,6 +5,7 @@
 #include "app/SaveAllChanges.h"
 #include "app/SavePreview.h"
 #include "cli/CliStartup.h"
+#include "common/ControlCharacters.h"
 #include "common/Error.h"
 #include "platform/Clock.h"
 #include "platform/Cp1252.h"
@@ -17,8 +18,8 @@ namespace {
 void PrintBlocks(const char* verb, const std::vector<TScriptBlockChange>& blocks,
                  std::ostream& out) {
     for (const TScriptBlockChange& block : blocks) {
-        out << "  " << verb << " block " << Cp1252ToUtf8(block.Name) << " (" << block.LineCount
-            << " lines)\n";
+        out << "  " << verb << " block " << EscapeControlCharacters(Cp1252ToUtf8(block.Name))
+            << " (" << block.LineCount << " lines)\n";
     }
 }
 
@@ -41,10 +42,12 @@ void PrintPreview(const TSavePreview& preview, std::ostream& out) {
     } else {
         out << "\nCareers of the selected profiles: " << preview.Careers.size() << "\n";
         for (const TCareerPreview& career : preview.Careers) {
-            out << "  " << Cp1252ToUtf8(CareerGameName(career.Profile))
-                << (career.SkippedBecause ? " would be skipped: " + *career.SkippedBecause
-                                          : std::string(" would be replaced (the old one kept "
-                                                        "as a time-stamped backup)"))
+            const std::string outcome =
+                career.SkippedBecause ? " would be skipped: " + *career.SkippedBecause
+                                      : " would be replaced (the old one kept as a time-stamped "
+                                        "backup)";
+            out << "  "
+                << EscapeControlCharacters(Cp1252ToUtf8(CareerGameName(career.Profile)) + outcome)
                 << "\n";
         }
     }

@@ -1,5 +1,6 @@
 #include "common/Error.h"
 
+#include <new>
 #include <utility>
 
 namespace zr9 {
@@ -68,6 +69,20 @@ Error IntegerOverflow() {
 }
 Error InvalidInteger(std::string_view text) {
     return Error("'" + std::string(text) + "' is not a valid integer value");
+}
+
+Error CurrentError() {
+    try {
+        throw;
+    } catch (const Error& error) {
+        return error;
+    } catch (const std::bad_alloc&) {
+        return Error("Out of memory");
+    } catch (const std::exception& other) {
+        return Error("Unexpected error").WithDetail(other.what());
+    } catch (...) {
+        return Error("Unexpected error");
+    }
 }
 
 }  // namespace zr9

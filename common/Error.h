@@ -48,4 +48,9 @@ Error RangeCheckError();
 Error IntegerOverflow();
 Error InvalidInteger(std::string_view text);
 
+// The exception being handled, as the tool reports it: an Error as it is, a failed allocation
+// as "Out of memory", anything else as "Unexpected error" with what it tells. Only inside a
+// catch block; the boundaries (start-up, save, the front ends) report what reaches them.
+Error CurrentError();
+
 }  // namespace zr9

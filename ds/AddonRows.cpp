@@ -25,18 +25,26 @@ void CopyKindsFromRowBefore(TDsTable& table, std::int64_t r,
                             std::span<const std::int32_t> skipped) {
     for (std::int64_t c = 1; c <= table.ColumnCount; ++c) {
         if (!IsSkipped(skipped, c)) {
-            auto& values = table.Columns[c].Values;
-            values[r].Kind = values[r - 1].Kind;
+            TDsValueList& values = table.Columns[c].Values;
+            TDsValue value = values[r];
+            value.Kind = values.View(r - 1).Kind;
+            values.Set(r, value);
         }
     }
 }
 
 void TRowPayloads::Integer(std::int32_t column, std::int32_t value) const {
-    table_.Columns[column].Values[row_].IntValue = value;
+    TDsValueList& values = table_.Columns[column].Values;
+    TDsValue stored = values[row_];
+    stored.IntValue = value;
+    values.Set(row_, stored);
 }
 
 void TRowPayloads::Text(std::int32_t column, std::string text) const {
-    table_.Columns[column].Values[row_].Text = std::move(text);
+    TDsValueList& values = table_.Columns[column].Values;
+    TDsValue stored = values[row_];
+    stored.Text = std::move(text);
+    values.Set(row_, stored);
 }
 
 }  // namespace zr9

@@ -1,5 +1,6 @@
 #include "ds/BlockFile.h"
 
+#include <memory>
 #include <optional>
 
 #include "ds/ByteCursor.h"
@@ -19,14 +20,14 @@ std::uint16_t WordOf(std::string_view bytes, std::size_t i) {
 
 // A label or short string: `length` bytes and a terminator, or nothing when `length` is 0.
 // The terminator is not looked at.
-std::string ReadShortString(ByteReader& in, std::size_t length) {
+std::string_view ReadShortString(ByteReader& in, std::size_t length) {
     if (length == 0) {
         return {};
     }
-    return std::string(in.Take(length + 1).substr(0, length));
+    return in.Take(length + 1).substr(0, length);
 }
 
-void WriteShortString(ByteWriter& out, const std::string& text) {
+void WriteShortString(ByteWriter& out, std::string_view text) {
     out.Int32(static_cast<std::int32_t>(text.size()));
     if (!text.empty()) {
         out.Bytes(text);
@@ -51,20 +52,19 @@ void ReadConditions(ByteReader& in, TDsTable& table) {
     }
 }
 
-// Reads one value; false when its tag byte names no kind.
-bool ReadValue(ByteReader& in, TDsValue& value) {
-    value = TDsValue{};
+// The bytes being read, which the string values of the model keep referring to.
+using TFileBytes = std::shared_ptr<const std::string>;
+
+// Reads row r of a column; false when its tag byte names no kind.
+bool ReadValue(ByteReader& in, const TFileBytes& file, TDsValueList& values, std::int64_t r) {
     switch (in.Byte()) {
         case kValueTagInteger:
-            value.Kind = kKindInteger;
-            value.IntValue = in.Int32();
+            values.Set(r, TDsValue{kKindInteger, in.Int32(), 0.0f, {}});
             return true;
         case kValueTagFloat:
-            value.Kind = kKindFloat;
-            value.FloatValue = in.Single();
+            values.Set(r, TDsValue{kKindFloat, 0, in.Single(), {}});
             return true;
         case kValueTagString: {
-            value.Kind = kKindString;
             const std::size_t lengthOffset = in.Offset();
             const auto length = static_cast<std::uint32_t>(in.Int32());
             if (length > kMaxStringValueLength) {
@@ -74,20 +74,19 @@ bool ReadValue(ByteReader& in, TDsValue& value) {
                             lengthOffset);
             }
             if (length > 0) {
-                const std::string_view bytes = in.Take(length + std::size_t{1});
-                value.Text.assign(bytes.substr(0, bytes.find('\0')));
+                in.Skip(length + std::size_t{1});
             }
+            values.SetLoadedString(r, file, lengthOffset);
             return true;
         }
         default:
-            value = TDsValue{};
             return false;
     }
 }
 
 // Reads a column after its "NDCO" tag: fixed part, label, four strings, values. Gives the
 // offset of a value of unknown kind, at which the reading of the file stops.
-std::optional<std::size_t> ReadColumn(ByteReader& in, std::int64_t table,
+std::optional<std::size_t> ReadColumn(ByteReader& in, const TFileBytes& file, std::int64_t table,
                                       const TBlockFileRoom& room, TDsColumn& column) {
     const std::string_view fixed = in.Take(24);
     column.ValueCount = WordOf(fixed, 4);
@@ -96,13 +95,15 @@ std::optional<std::size_t> ReadColumn(ByteReader& in, std::int64_t table,
     const std::string_view unit = in.Take(13);
     column.VAiU = ByteOf(unit, 4);
     column.VASM = ReadShortString(in, ByteOf(unit, 9));
-    for (std::string* text : {&column.VAST, &column.VAIC, &column.VASC}) {
+    for (CompactString* text : {&column.VAST, &column.VAIC, &column.VASC}) {
         *text = ReadShortString(in, ByteOf(in.Take(8), 4));
     }
+    // The spare rows are room only: they take memory once a merge fills them.
     column.Values.Resize(column.ValueCount + (room.SpareRows ? SpareRows(table) : 0));
+    column.Values.Reserve(column.ValueCount);
     for (std::int64_t r = 1; r <= column.ValueCount; ++r) {
         const std::size_t valueOffset = in.Offset();
-        if (!ReadValue(in, column.Values[r])) {
+        if (!ReadValue(in, file, column.Values, r)) {
             return valueOffset;
         }
     }
@@ -110,9 +111,9 @@ std::optional<std::size_t> ReadColumn(ByteReader& in, std::int64_t table,
 }
 
 // Reads table t: fixed part, label, and its columns with their values (the conditions block
-// stands ahead of a column). Gives the offset where reading stopped, if it did.
-std::optional<std::size_t> ReadTable(ByteReader& in, std::int64_t t, const TBlockFileRoom& room,
-                                     TDsTable& table) {
+// stands ahead of a column). Tells where reading stopped, if it did.
+std::optional<TDsReadStop> ReadTable(ByteReader& in, const TFileBytes& file, std::int64_t t,
+                                     const TBlockFileRoom& room, TDsTable& table) {
     const std::string_view fixed = in.Take(33);
     table.ColumnCount = WordOf(fixed, 8);
     table.Id = WordOf(fixed, 16);
@@ -138,8 +139,8 @@ std::optional<std::size_t> ReadTable(ByteReader& in, std::int64_t t, const TBloc
             ReadConditions(in, table);
             in.Skip(4);
         }
-        if (const auto stoppedAt = ReadColumn(in, t, room, column)) {
-            return stoppedAt;
+        if (const auto stoppedAt = ReadColumn(in, file, t, room, column)) {
+            return TDsReadStop{*stoppedAt, t, c};
         }
     }
     return std::nullopt;
@@ -153,10 +154,12 @@ std::int32_t SpareRows(std::int64_t table) {
     return extended ? 2047 : 9;
 }
 
-void ReadBlockFile(std::string_view bytes, const std::string& file, const TBlockFileRoom& room,
+void ReadBlockFile(std::string bytes, const std::string& file, const TBlockFileRoom& room,
                    TDsDatabase& into) {
     into = TDsDatabase{};
-    ByteReader in(bytes, file);
+    into.File = file;
+    const auto kept = std::make_shared<const std::string>(std::move(bytes));
+    ByteReader in(*kept, file);
     into.Header = std::string(in.Take(kBlockFileHeaderSize));
     into.TableCount = ByteOf(into.Header, kBlockFileTableCountOffset);
     into.Tables.Resize(room.Tables > 0 ? room.Tables : into.TableCount);
@@ -166,8 +169,8 @@ void ReadBlockFile(std::string_view bytes, const std::string& file, const TBlock
                                                        " does not fit; at most " +
                                                        std::to_string(into.Tables.Room()) + " do"));
         }
-        if (const auto stoppedAt = ReadTable(in, t, room, into.Tables[t])) {
-            into.ReadStoppedAt = *stoppedAt;
+        if (const auto stopped = ReadTable(in, kept, t, room, into.Tables[t])) {
+            into.ReadStopped = stopped;
             return;
         }
     }
@@ -184,7 +187,7 @@ Error Unwritable(const std::string& file, const std::string& detail) {
     return RangeCheckError().WithDetail(detail + "; the file is not written").InFile(file);
 }
 
-void CheckShortString(const std::string& text, const std::string& file, const std::string& what) {
+void CheckShortString(std::string_view text, const std::string& file, const std::string& what) {
     if (text.size() > 255) {
         throw Unwritable(file, what + " is longer than 255 bytes");
     }
@@ -226,7 +229,7 @@ void WriteTable(ByteWriter& out, const TDsTable& table, std::int64_t t, const st
 
 // `where` names the row only when the value cannot be written, which is rare.
 template <typename Where>
-void WriteValue(ByteWriter& out, const TDsValue& value, const std::string& file,
+void WriteValue(ByteWriter& out, const TDsValueView& value, const std::string& file,
                 const Where& where) {
     switch (value.Kind) {
         case kKindInteger:
@@ -262,7 +265,7 @@ void WriteColumn(ByteWriter& out, const TDsColumn& column, std::int64_t t, std::
         throw Unwritable(file, where + " has " + std::to_string(column.ValueCount) + " rows");
     }
     CheckShortString(column.Label, file, "the label of " + where);
-    for (const std::string* text : {&column.VASM, &column.VAST, &column.VAIC, &column.VASC}) {
+    for (const CompactString* text : {&column.VASM, &column.VAST, &column.VAIC, &column.VASC}) {
         CheckShortString(*text, file, "a string of " + where);
     }
     out.Bytes("NDCO");
@@ -281,7 +284,7 @@ void WriteColumn(ByteWriter& out, const TDsColumn& column, std::int64_t t, std::
         WriteShortString(out, *text);
     }
     for (std::int64_t r = 1; r <= column.ValueCount; ++r) {
-        WriteValue(out, column.Values[r], file,
+        WriteValue(out, column.Values.View(r), file,
                    [&] { return where + ", row " + std::to_string(r); });
     }
 }
@@ -296,7 +299,7 @@ std::size_t EncodedSizeEstimate(const TDsDatabase& db) {
             const TDsColumn& column = table.Columns[c];
             size += 96;
             for (std::int64_t r = 1; r <= column.ValueCount && r <= column.Values.Room(); ++r) {
-                size += 6 + column.Values[r].Text.size();
+                size += 6 + column.Values.View(r).Text.size();
             }
         }
     }
@@ -306,9 +309,9 @@ std::size_t EncodedSizeEstimate(const TDsDatabase& db) {
 }  // namespace
 
 std::string WriteBlockFile(const TDsDatabase& db, const std::string& file) {
-    if (db.ReadStoppedAt) {
+    if (db.ReadStopped) {
         throw Error("File was read only in part")
-            .WithDetail("reading stopped at byte " + std::to_string(*db.ReadStoppedAt) +
+            .WithDetail("reading stopped at byte " + std::to_string(db.ReadStopped->Offset) +
                         "; writing it back would lose the rest, so it is not written")
             .InFile(file);
     }

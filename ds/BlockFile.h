@@ -39,8 +39,9 @@ inline constexpr std::uint32_t kMaxStringValueLength = 1'023'999;
 
 // Reads a whole file of the block format into `into`, replacing its content. What was read
 // before an error stays. A value of unknown kind stops the reading quietly and marks the
-// model as read only in part (ReadStoppedAt).
-void ReadBlockFile(std::string_view bytes, const std::string& file, const TBlockFileRoom& room,
+// model as read only in part (ReadStopped). The model keeps the bytes: its string values
+// refer to them.
+void ReadBlockFile(std::string bytes, const std::string& file, const TBlockFileRoom& room,
                    TDsDatabase& into);
 
 // The bytes of the model in the block format. Refuses, naming `file`, a model that was read

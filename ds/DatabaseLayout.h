@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdint>
 
+#include "ds/DsModel.h"
+
 namespace zr9 {
 
 // Where the tool finds the game's own content in the front-end database: tables and columns
@@ -98,5 +100,10 @@ inline constexpr std::int32_t kRaceNumbersCColumn = 33;  // nine, 33 to 41
 inline constexpr std::int32_t kRaceText3Column = 42;
 inline constexpr std::int32_t kRaceText4Column = 43;
 inline constexpr std::int32_t kRaceLastNumberColumn = 44;  // the last one the merge fills
+
+// Whether the tool can use the database: every column it reads is in the file and was read in
+// full. Fails with "Range check error" naming the first that is not, why, and the file. A
+// database damaged after them is left to the caller, which may go on with it.
+void CheckDatabaseLayout(const TDsDatabase& db);
 
 }  // namespace zr9

@@ -4,31 +4,22 @@
 #include <optional>
 #include <string>
 
+#include "common/CompactString.h"
 #include "common/OneBased.h"
+#include "ds/DsValueList.h"
 
 namespace zr9 {
-
-// Kinds of a value; the file's tag bytes 1, 2 and 16 map to the first three.
-enum : std::uint8_t { kKindNone = 0, kKindInteger = 1, kKindFloat = 2, kKindString = 3 };
-
-struct TDsValue {
-    std::uint8_t Kind = kKindNone;
-    std::int32_t IntValue = 0;
-    float FloatValue = 0.0f;
-    std::string Text;
-    bool operator==(const TDsValue&) const = default;
-};
 
 struct TDsColumn {
     std::int32_t ValueCount = 0;  // the rows in use; Values has room for more
     std::int32_t Id = 0;
-    std::string Label;
     std::uint8_t VAiU = 0;
-    std::string VASM;
-    std::string VAST;
-    std::string VAIC;
-    std::string VASC;
-    OneBased<TDsValue> Values;
+    CompactString Label;
+    CompactString VASM;
+    CompactString VAST;
+    CompactString VAIC;
+    CompactString VASC;
+    TDsValueList Values;
     bool operator==(const TDsColumn&) const = default;
 };
 
@@ -43,27 +34,36 @@ struct TDsTable {
     bool operator==(const TDsTable&) const = default;
 };
 
+// Where reading stopped at a value of unknown kind: the value's offset, its table and column.
+struct TDsReadStop {
+    std::uint64_t Offset = 0;
+    std::int64_t Table = 0;
+    std::int64_t Column = 0;
+    bool operator==(const TDsReadStop&) const = default;
+};
+
 // A whole file of the block format: the front-end database, a career, a car file.
 struct TDsDatabase {
+    std::string File;    // the file it was read from, for messages; empty for a model built here
     std::string Header;  // the 33 header bytes, kept as read
     std::int32_t TableCount = 0;
     OneBased<TDsTable> Tables;
-    // Set when reading stopped at a value of unknown kind: the offset of that value. Such a
-    // file was read only in part and is never written back.
-    std::optional<std::uint64_t> ReadStoppedAt;
+    // Set when reading stopped at a value of unknown kind. Such a file was read only in part
+    // and is never written back.
+    std::optional<TDsReadStop> ReadStopped;
     bool operator==(const TDsDatabase&) const = default;
 };
 
 // The database has one in-memory form; a career is held in the same records.
 using TCareer = TDsDatabase;
 
-// Table t, column c, row r, each numbered from 1; "Range check error" outside the room.
-inline TDsValue& ValueAt(TDsDatabase& db, std::int64_t t, std::int64_t c, std::int64_t r) {
-    return db.Tables[t].Columns[c].Values[r];
-}
-inline const TDsValue& ValueAt(const TDsDatabase& db, std::int64_t t, std::int64_t c,
-                               std::int64_t r) {
-    return db.Tables[t].Columns[c].Values[r];
-}
+// Table t, column c, row r, each numbered from 1. Outside the room: "Range check error",
+// naming what was indexed and the file.
+const TDsValue ValueAt(const TDsDatabase& db, std::int64_t t, std::int64_t c, std::int64_t r);
+void SetValueAt(TDsDatabase& db, std::int64_t t, std::int64_t c, std::int64_t r,
+                const TDsValue& value);
+
+// "table 24, column 3" and, when given, ", row 5": a place in a file, for messages.
+std::string PlaceText(std::int64_t t, std::int64_t c, std::int64_t r = 0);
 
 }  // namespace zr9

@@ -118,8 +118,11 @@ void MergeMissionRows(TState& state, const TSelection& selection) {
 void AlignTextKindsWithFirstRow(TDsTable& races) {
     for (const std::int32_t c : {kRaceText3Column, kRaceText4Column}) {
         TDsColumn& column = races.Columns[c];
+        const std::uint8_t kind = column.Values.View(1).Kind;
         for (std::int32_t r = 1; r <= column.ValueCount; ++r) {
-            column.Values[r].Kind = column.Values[1].Kind;
+            TDsValue value = column.Values[r];
+            value.Kind = kind;
+            column.Values.Set(r, value);
         }
     }
 }

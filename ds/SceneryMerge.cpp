@@ -128,10 +128,10 @@ void MergeSceneryRows(TState& state, const TSelection& selection) {
         }
     }
     for (const std::int32_t c : kSceneryRepeatedColumns) {
-        auto& values = sceneries.Columns[c].Values;
+        TDsValueList& values = sceneries.Columns[c].Values;
         for (std::int32_t row = kStockSceneryRows + 1; row <= count; ++row) {
-            if (values[row].Kind == kKindNone) {
-                values[row] = values[row - 1];
+            if (values.View(row).Kind == kKindNone) {
+                values.Set(row, values[row - 1]);
             }
         }
     }

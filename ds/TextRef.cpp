@@ -4,6 +4,7 @@
 
 #include "common/Error.h"
 #include "ds/DatabaseLayout.h"
+#include "platform/Cp1252.h"
 
 namespace zr9 {
 
@@ -25,9 +26,9 @@ std::int32_t AppendDigit(std::int32_t value, char c, bool negative) {
 
 // Text number `number`, or "" for a row that holds no text (also one past the room).
 std::string GameText(const TDsDatabase& db, std::int64_t number) {
-    const TDsColumn& texts = db.Tables[kTextTable].Columns[kTextColumn];
+    const TDsValueList& texts = db.Tables[kTextTable].Columns[kTextColumn].Values;
     const std::int64_t row = number + 1;
-    return texts.Values.Has(row) ? texts.Values[row].Text : std::string();
+    return texts.Has(row) ? std::string(texts.View(row).Text) : std::string();
 }
 
 }  // namespace
@@ -52,6 +53,19 @@ std::string ResolveTextRef(const TDsDatabase& db, std::string_view text) {
     }
     const std::string_view rest = p + 1 < text.size() ? text.substr(p + 1) : std::string_view();
     return GameText(db, number) + std::string(rest);
+}
+
+std::string ResolveTextRefAt(const TDsDatabase& db, std::int64_t t, std::int64_t c,
+                             std::int64_t r) {
+    const std::string text = ValueAt(db, t, c, r).Text;
+    try {
+        return ResolveTextRef(db, text);
+    } catch (Error& error) {
+        throw error
+            .WithDetail("the text reference \"" + Cp1252ToUtf8(text) + "\" in " +
+                        PlaceText(t, c, r))
+            .InFile(db.File);
+    }
 }
 
 std::int32_t NumberAfterNthSpace(std::string_view text, int n) {

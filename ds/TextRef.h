@@ -13,6 +13,10 @@ namespace zr9 {
 // with "[" is a name already and stands for itself.
 std::string ResolveTextRef(const TDsDatabase& db, std::string_view text);
 
+// The text behind the value in table t, column c, row r. An error names that place and the
+// database's file: the value comes from a file anyone may have edited.
+std::string ResolveTextRefAt(const TDsDatabase& db, std::int64_t t, std::int64_t c, std::int64_t r);
+
 // The number written after the n-th space counted from the end of a list line (n >= 1): the
 // hidden record numbers behind the visible text. A minus sign in front is read as one.
 std::int32_t NumberAfterNthSpace(std::string_view text, int n);

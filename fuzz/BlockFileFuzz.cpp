@@ -13,11 +13,11 @@ namespace {
 void CheckRoundTrip(std::string_view bytes, const zr9::TBlockFileRoom& room) {
     zr9::TDsDatabase db;
     try {
-        zr9::ReadBlockFile(bytes, "fuzz", room, db);
+        zr9::ReadBlockFile(std::string(bytes), "fuzz", room, db);
     } catch (const zr9::Error&) {
         return;
     }
-    if (db.ReadStoppedAt) {
+    if (db.ReadStopped) {
         return;
     }
     const std::string written = zr9::WriteBlockFile(db, "fuzz");

@@ -5,147 +5,50 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdlib>
+#include <memory>
 #include <system_error>
 
 #include "common/Error.h"
 #include "platform/Cp1252.h"
+#include "platform/GamePath.h"
+#include "platform/PosixSupport.h"
+#include "platform/TemporaryFile.h"
 
 namespace zr9 {
 namespace fs = std::filesystem;
+using posix::ErrorFromErrno;
 
 namespace {
 
-Error ErrorFromErrno(int code, const fs::path& path) {
-    Error error = code == ENOENT ? FileNotFound() : code == ENOSPC ? DiskFull() : IoError(code);
-    return error.InFile(path.string());
+Error TooLarge(const fs::path& path, std::uint64_t size, std::uint64_t limit) {
+    return RangeCheckError()
+        .WithDetail("the file holds " + std::to_string(size) +
+                    " bytes; ZR9 Manager reads files of at most " + std::to_string(limit) +
+                    " bytes")
+        .InFile(path.string());
 }
 
-// Closes a descriptor when it goes out of scope.
-class FileDescriptor {
-  public:
-    explicit FileDescriptor(int fd) : fd_(fd) {}
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    ~FileDescriptor() {
-        if (fd_ >= 0) {
-            ::close(fd_);
-        }
-    }
-    int Get() const { return fd_; }
-    // Closes now and reports the result: a failed close can mean lost data.
-    int Close() {
-        const int result = ::close(fd_);
-        fd_ = -1;
-        return result;
-    }
-
-  private:
-    int fd_;
-};
-
-FileDescriptor OpenForReading(const fs::path& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        throw ErrorFromErrno(errno, path);
-    }
-    return FileDescriptor(fd);
-}
-
-std::string ReadUpTo(const fs::path& path, std::size_t maxBytes) {
-    FileDescriptor fd = OpenForReading(path);
+std::string ReadUpTo(const fs::path& path, std::size_t maxBytes, std::uint64_t limit) {
     struct stat info {};
-    const std::size_t expected = ::fstat(fd.Get(), &info) == 0 && info.st_size > 0
-                                     ? static_cast<std::size_t>(info.st_size)
-                                     : 65536;
-    std::string bytes(std::min(maxBytes, expected), '\0');
-    std::size_t filled = 0;
-    while (filled < maxBytes) {
-        if (filled == bytes.size()) {
-            // The file grew while being read, or its size was not known.
-            bytes.resize(std::min(maxBytes, bytes.size() * 2));
-        }
-        const ssize_t got = ::read(fd.Get(), bytes.data() + filled, bytes.size() - filled);
-        if (got < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            throw ErrorFromErrno(errno, path);
-        }
-        if (got == 0) {
-            break;
-        }
-        filled += static_cast<std::size_t>(got);
+    const posix::FileDescriptor file = posix::OpenFileForReading(path, info);
+    const auto size = static_cast<std::uint64_t>(info.st_size);
+    if (size > limit) {
+        throw TooLarge(path, size, limit);
     }
-    bytes.resize(filled);
+    // Exactly the size the file had when it was opened: a file that grows meanwhile is read as
+    // it was, one that shrinks ends early.
+    std::string bytes(static_cast<std::size_t>(std::min<std::uint64_t>(size, maxBytes)), '\0');
+    bytes.resize(posix::ReadFully(file.Get(), bytes.data(), bytes.size(), path));
     return bytes;
 }
 
-void WriteAll(int fd, std::string_view bytes, const fs::path& path) {
-    while (!bytes.empty()) {
-        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
-        if (written < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            throw ErrorFromErrno(errno, path);
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(written));
-    }
-}
-
-// A new, empty file beside `target`, removed again unless Commit() moves it into place.
-class TemporaryBeside {
-  public:
-    explicit TemporaryBeside(const fs::path& target) : target_(target) {
-        std::string pattern =
-            (target.parent_path() / ("." + target.filename().string() + ".zr9tmp.XXXXXX")).string();
-        const int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
-        if (fd < 0) {
-            throw ErrorFromErrno(errno, target);
-        }
-        fd_ = fd;
-        path_ = pattern;
-    }
-    TemporaryBeside(const TemporaryBeside&) = delete;
-    TemporaryBeside& operator=(const TemporaryBeside&) = delete;
-    ~TemporaryBeside() {
-        if (fd_ >= 0) {
-            ::close(fd_);
-        }
-        if (!path_.empty()) {
-            ::unlink(path_.c_str());
-        }
-    }
-
-    int Fd() const { return fd_; }
-    const fs::path& Path() const { return path_; }
-
-    // Flushes and closes the file; from then on only Path() remains.
-    void Finish() {
-        if (::fsync(fd_) != 0) {
-            throw ErrorFromErrno(errno, target_);
-        }
-        const int result = ::close(fd_);
-        fd_ = -1;
-        if (result != 0) {
-            throw ErrorFromErrno(errno, target_);
-        }
-    }
-
-    // The file now belongs to whoever moved it; it is no longer removed.
-    void Release() { path_.clear(); }
-
-  private:
-    fs::path target_;
-    fs::path path_;
-    int fd_ = -1;
-};
-
-mode_t NewFileMode() {
+fs::perms NewFilePermissions() {
     const mode_t mask = ::umask(0);
     ::umask(mask);
-    return 0666 & ~mask;
+    return static_cast<fs::perms>(0666 & ~mask);
 }
 
 void SyncFolder(const fs::path& folder) {
@@ -158,11 +61,16 @@ void SyncFolder(const fs::path& folder) {
 }
 
 Error TargetExists(const fs::path& to) {
-    return ErrorFromErrno(EEXIST, to).WithDetail("a file of that name exists already");
+    return IoError(EEXIST).WithDetail("a file of that name exists already").InFile(to.string());
 }
 
-// 0, or the errno of the failure; EEXIST when the target exists.
-int RenameNoReplaceCode(const fs::path& from, const fs::path& to) {
+// The file system has no hard links here, or not for this file.
+bool CannotLink(int code) {
+    return code == EXDEV || code == EPERM || code == EOPNOTSUPP || code == EMLINK || code == ENOSYS;
+}
+
+// 0, or the reason the rename failed.
+int RenameWithoutReplacing(const fs::path& from, const fs::path& to) {
     if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) {
         return 0;
     }
@@ -178,35 +86,12 @@ int RenameNoReplaceCode(const fs::path& from, const fs::path& to) {
     return 0;
 }
 
-// A copy that keeps the permissions, complete under its name or not there at all.
-void CopyNoOverwrite(const fs::path& from, const fs::path& to) {
-    if (fs::exists(fs::symlink_status(to))) {
-        throw TargetExists(to);
-    }
-    const std::string bytes = ReadWholeFile(from);
-    struct stat source {};
-    if (::stat(from.c_str(), &source) != 0) {
-        throw ErrorFromErrno(errno, from);
-    }
-    TemporaryBeside temporary(to);
-    if (::fchmod(temporary.Fd(), source.st_mode & 07777) != 0) {
-        throw ErrorFromErrno(errno, to);
-    }
-    WriteAll(temporary.Fd(), bytes, to);
-    temporary.Finish();
-    if (const int code = RenameNoReplaceCode(temporary.Path(), to); code != 0) {
-        throw code == EEXIST ? TargetExists(to) : ErrorFromErrno(code, to);
-    }
-    temporary.Release();
-    SyncFolder(to.parent_path());
-}
-
-// The file system has no hard links here, or not for this file.
-bool CannotLink(int code) {
-    return code == EXDEV || code == EPERM || code == EOPNOTSUPP || code == EMLINK || code == ENOSYS;
-}
-
 }  // namespace
+
+bool PathExists(const fs::path& path) {
+    struct stat info {};
+    return ::lstat(path.c_str(), &info) == 0;
+}
 
 bool FileExists(const fs::path& path) {
     std::error_code error;
@@ -216,6 +101,24 @@ bool FileExists(const fs::path& path) {
 bool FolderExists(const fs::path& path) {
     std::error_code error;
     return fs::is_directory(path, error);
+}
+
+std::optional<std::string> WhyNotReadable(const fs::path& path) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) {
+        const int code = errno;
+        if (code == ENOENT) {
+            return PathExists(path) ? "it is a link to nothing" : "it does not exist";
+        }
+        return std::generic_category().message(code);
+    }
+    if (!S_ISREG(info.st_mode)) {
+        return "it is " + posix::KindOfNonFile(info.st_mode);
+    }
+    if (::access(path.c_str(), R_OK) != 0) {
+        return std::generic_category().message(errno);
+    }
+    return std::nullopt;
 }
 
 std::vector<TFolderEntry> ListFolder(const fs::path& folder) {
@@ -231,6 +134,7 @@ std::vector<TFolderEntry> ListFolder(const fs::path& folder) {
         entry.NativeName = entry.Path.filename().string();
         std::error_code kindError;
         entry.IsFolder = it->is_directory(kindError);
+        entry.IsFile = it->is_regular_file(kindError);
         if (const auto name = Utf8ToCp1252(entry.NativeName); name && IsWindowsFileName(*name)) {
             entry.Name = *name;
             entry.Usable = true;
@@ -243,12 +147,20 @@ std::vector<TFolderEntry> ListFolder(const fs::path& folder) {
     return entries;
 }
 
-std::string ReadWholeFile(const fs::path& path) {
-    return ReadUpTo(path, SIZE_MAX);
+void CheckFileSize(const fs::path& path, std::uint64_t limit) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
+        static_cast<std::uint64_t>(info.st_size) > limit) {
+        throw TooLarge(path, static_cast<std::uint64_t>(info.st_size), limit);
+    }
+}
+
+std::string ReadWholeFile(const fs::path& path, std::uint64_t limit) {
+    return ReadUpTo(path, SIZE_MAX, limit);
 }
 
 std::string ReadFilePrefix(const fs::path& path, std::size_t maxBytes) {
-    return ReadUpTo(path, maxBytes);
+    return ReadUpTo(path, maxBytes, UINT64_MAX);
 }
 
 TFileStamp StampOfFile(const fs::path& path) {
@@ -262,13 +174,42 @@ TFileStamp StampOfFile(const fs::path& path) {
 }
 
 void WriteWholeFile(const fs::path& path, std::string_view bytes) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (fd < 0) {
+    posix::FileDescriptor file(
+        ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
+    if (file.Get() < 0) {
         throw ErrorFromErrno(errno, path);
     }
-    FileDescriptor file(fd);
-    WriteAll(file.Get(), bytes, path);
+    posix::WriteAll(file.Get(), bytes, path);
     if (::fsync(file.Get()) != 0 || file.Close() != 0) {
+        throw ErrorFromErrno(errno, path);
+    }
+    FolderListings::Changed(path.parent_path());
+}
+
+fs::path EnterableFolder(const fs::path& folder, std::string_view what) {
+    const std::unique_ptr<char, decltype(&::free)> resolved(
+        ::realpath(folder.empty() ? "." : folder.c_str(), nullptr), &::free);
+    struct stat info {};
+    int code = 0;
+    if (!resolved || ::stat(resolved.get(), &info) != 0) {
+        code = errno;
+    } else if (!S_ISDIR(info.st_mode)) {
+        code = ENOTDIR;
+    } else if (::access(resolved.get(), X_OK) != 0) {
+        code = errno;
+    }
+    if (code != 0) {
+        Error error = code == ENOENT ? FileNotFound() : IoError(code);
+        throw error
+            .WithDetail("cannot enter " + std::string(what) + ": " +
+                        std::generic_category().message(code))
+            .InFile(folder.string());
+    }
+    return resolved.get();
+}
+
+void CheckMayReplace(const fs::path& path) {
+    if (PathExists(path) && ::access(path.c_str(), W_OK) != 0 && errno != ENOENT) {
         throw ErrorFromErrno(errno, path);
     }
 }
@@ -281,37 +222,54 @@ void ReplaceFile(const fs::path& path, std::string_view bytes) {
     if (isLink && error) {
         throw ErrorFromErrno(error.value(), path);
     }
+    CheckMayReplace(target);
+    fs::perms permissions = NewFilePermissions();
     struct stat old {};
-    const mode_t mode = ::stat(target.c_str(), &old) == 0 ? (old.st_mode & 07777) : NewFileMode();
-
-    TemporaryBeside temporary(target);
-    if (::fchmod(temporary.Fd(), mode) != 0) {
-        throw ErrorFromErrno(errno, target);
+    if (::stat(target.c_str(), &old) == 0) {
+        permissions = static_cast<fs::perms>(old.st_mode & 07777);
     }
-    WriteAll(temporary.Fd(), bytes, target);
+    TemporaryFile temporary(target, permissions);
+    temporary.Write(bytes);
     temporary.Finish();
     if (::rename(temporary.Path().c_str(), target.c_str()) != 0) {
         throw ErrorFromErrno(errno, target);
     }
-    temporary.Release();
+    temporary.Keep();
+    FolderListings::Changed(target.parent_path());
     SyncFolder(target.parent_path());
 }
 
-bool CopyFileNoOverwrite(const fs::path& from, const fs::path& to) {
-    try {
-        CopyNoOverwrite(from, to);
-        return true;
-    } catch (const Error&) {
-        return false;
+void CopyFileNoOverwrite(const fs::path& from, const fs::path& to) {
+    if (PathExists(to)) {
+        throw TargetExists(to);
     }
+    struct stat source {};
+    if (::stat(from.c_str(), &source) != 0) {
+        throw ErrorFromErrno(errno, from);
+    }
+    TemporaryFile temporary(to, static_cast<fs::perms>(source.st_mode & 07777));
+    temporary.CopyFrom(from);
+    temporary.Finish();
+    if (const int code = RenameWithoutReplacing(temporary.Path(), to)) {
+        throw code == EEXIST ? TargetExists(to) : ErrorFromErrno(code, to);
+    }
+    temporary.Keep();
+    FolderListings::Changed(to.parent_path());
+    SyncFolder(to.parent_path());
 }
 
 bool RenameNoReplace(const fs::path& from, const fs::path& to) {
-    return RenameNoReplaceCode(from, to) == 0;
+    if (RenameWithoutReplacing(from, to) != 0) {
+        return false;
+    }
+    FolderListings::Changed(from.parent_path());
+    FolderListings::Changed(to.parent_path());
+    return true;
 }
 
 void LinkOrCopyNoOverwrite(const fs::path& from, const fs::path& to) {
     if (::link(from.c_str(), to.c_str()) == 0) {
+        FolderListings::Changed(to.parent_path());
         SyncFolder(to.parent_path());
         return;
     }
@@ -322,18 +280,23 @@ void LinkOrCopyNoOverwrite(const fs::path& from, const fs::path& to) {
     if (!CannotLink(code)) {
         throw ErrorFromErrno(code, to);
     }
-    CopyNoOverwrite(from, to);
+    CopyFileNoOverwrite(from, to);
 }
 
 void RenameOver(const fs::path& from, const fs::path& to) {
+    CheckMayReplace(to);
     if (::rename(from.c_str(), to.c_str()) != 0) {
         throw ErrorFromErrno(errno, to);
     }
+    FolderListings::Changed(from.parent_path());
+    FolderListings::Changed(to.parent_path());
     SyncFolder(to.parent_path());
 }
 
 void RemoveFile(const fs::path& path) {
-    ::unlink(path.c_str());
+    if (::unlink(path.c_str()) == 0) {
+        FolderListings::Changed(path.parent_path());
+    }
 }
 
 }  // namespace zr9

@@ -1,8 +1,10 @@
 #include "platform/GamePath.h"
 
 #include <algorithm>
+#include <map>
 #include <optional>
 #include <system_error>
+#include <unordered_map>
 
 #include "platform/Cp1252.h"
 
@@ -15,22 +17,73 @@ char AsciiUpper(char c) {
     return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
 }
 
-// The entry of `folder` whose name matches `component` without regard to case; among several,
-// the smallest name, so that the choice does not depend on the listing order.
-std::optional<std::string> FindIgnoringCase(const fs::path& folder, std::string_view component) {
-    std::optional<std::string> found;
+// A folder's entries by their case-blind key: for each, the smallest native name, so that the
+// choice does not depend on the listing order.
+using TCaseBlindListing = std::unordered_map<std::string, std::string>;
+
+TCaseBlindListing ListCaseBlind(const fs::path& folder) {
+    TCaseBlindListing listing;
     std::error_code error;
     for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
-        const std::string native = it->path().filename().string();
-        const auto name = Utf8ToCp1252(native);
-        if (name && SameNameIgnoringCase(*name, component) && (!found || native < *found)) {
-            found = native;
+        std::string native = it->path().filename().string();
+        if (const auto name = Utf8ToCp1252(native)) {
+            auto [kept, added] = listing.try_emplace(CaseBlindKey(*name), native);
+            if (!added && native < kept->second) {
+                kept->second = std::move(native);
+            }
         }
     }
-    return found;
+    return listing;
+}
+
+std::optional<std::string> Find(const TCaseBlindListing& listing, std::string_view component) {
+    const auto found = listing.find(CaseBlindKey(component));
+    return found == listing.end() ? std::nullopt : std::optional(found->second);
+}
+
+FolderListings* innermost = nullptr;
+
+// "/games/Zyrax 9/" and "/games/Zyrax 9" are one folder.
+std::string FolderKey(const fs::path& folder) {
+    std::string key = folder.native();
+    while (key.size() > 1 && key.back() == '/') {
+        key.pop_back();
+    }
+    return key;
 }
 
 }  // namespace
+
+struct FolderListings::Kept {
+    std::map<std::string, TCaseBlindListing> byFolder;
+};
+
+FolderListings::FolderListings() : kept_(std::make_unique<Kept>()), outer_(innermost) {
+    innermost = this;
+}
+
+FolderListings::~FolderListings() {
+    innermost = outer_;
+}
+
+FolderListings* FolderListings::Innermost() {
+    return innermost;
+}
+
+std::optional<std::string> FolderListings::FindIgnoringCase(const fs::path& folder,
+                                                            std::string_view component) {
+    auto kept = kept_->byFolder.find(FolderKey(folder));
+    if (kept == kept_->byFolder.end()) {
+        kept = kept_->byFolder.emplace(FolderKey(folder), ListCaseBlind(folder)).first;
+    }
+    return Find(kept->second, component);
+}
+
+void FolderListings::Changed(const fs::path& folder) {
+    for (FolderListings* listings = innermost; listings; listings = listings->outer_) {
+        listings->kept_->byFolder.erase(FolderKey(folder));
+    }
+}
 
 std::string MakeGameFolder(std::string_view folder) {
     std::string result(folder);
@@ -46,6 +99,12 @@ std::string MakeGameFolder(std::string_view folder) {
 bool SameNameIgnoringCase(std::string_view a, std::string_view b) {
     return std::equal(a.begin(), a.end(), b.begin(), b.end(),
                       [](char x, char y) { return AsciiUpper(x) == AsciiUpper(y); });
+}
+
+std::string CaseBlindKey(std::string_view cp1252) {
+    std::string key(cp1252);
+    std::transform(key.begin(), key.end(), key.begin(), AsciiUpper);
+    return key;
 }
 
 fs::path ResolveGamePath(const fs::path& base, std::string_view name) {
@@ -65,7 +124,10 @@ fs::path ResolveGamePath(const fs::path& base, std::string_view name) {
             result /= spelled;
             continue;
         }
-        if (const auto match = FindIgnoringCase(result, component)) {
+        FolderListings* listings = FolderListings::Innermost();
+        const auto match = listings ? listings->FindIgnoringCase(result, component)
+                                    : Find(ListCaseBlind(result), component);
+        if (match) {
             result /= *match;
         } else {
             result /= spelled;

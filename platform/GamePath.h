@@ -1,6 +1,8 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -18,5 +20,36 @@ std::filesystem::path ResolveGamePath(const std::filesystem::path& base, std::st
 
 // Windows-1252 names compared the way the game's file system compares them.
 bool SameNameIgnoringCase(std::string_view a, std::string_view b);
+// The name with a to z made capital: two names with the same key are one name to the game.
+std::string CaseBlindKey(std::string_view cp1252);
+
+// While one lives, ResolveGamePath lists each folder at most once and keeps what it found for
+// the lookups that follow: one operation (the start-up, a save) looks up thousands of names in
+// the same few folders, which may hold thousands of other entries. The tool's own writes
+// (ReplaceFile, CopyFileNoOverwrite, RenameNoReplace) drop the listing of the folder they
+// change. The innermost one that lives is used.
+class FolderListings {
+  public:
+    FolderListings();
+    FolderListings(const FolderListings&) = delete;
+    FolderListings& operator=(const FolderListings&) = delete;
+    ~FolderListings();
+
+    // The native name of the entry of `folder` that matches the Windows-1252 `component`
+    // whatever its ASCII letter case; among several, the smallest. Lists the folder the first
+    // time only.
+    std::optional<std::string> FindIgnoringCase(const std::filesystem::path& folder,
+                                                std::string_view component);
+
+    // The innermost one alive, or none.
+    static FolderListings* Innermost();
+    // The tool changed `folder`: no listing kept of it holds any longer.
+    static void Changed(const std::filesystem::path& folder);
+
+  private:
+    struct Kept;
+    std::unique_ptr<Kept> kept_;
+    FolderListings* outer_;
+};
 
 }  // namespace zr9

@@ -25,7 +25,7 @@ std::string CareerGameName(std::string_view profileName);
 
 // Reads the career of the profile `name` into career n, replacing it, and notes the file's
 // stamp. A career with a value of unknown kind is kept as far as it was read; its
-// ReadStoppedAt keeps it from being written back. After an error career n is as it was.
+// ReadStopped keeps it from being written back. After an error career n is as it was.
 void LoadCareer(TState& state, const std::string& name, int n);
 
 // Reads career n again when its file is no longer the one it was read from: the game wrote

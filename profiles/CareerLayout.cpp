@@ -13,8 +13,8 @@ std::string FallsShort(const std::string& what, std::int64_t has, std::int64_t n
 }  // namespace
 
 std::optional<std::string> CareerShortfall(const TCareer& career) {
-    if (career.ReadStoppedAt) {
-        return "it is damaged at byte " + std::to_string(*career.ReadStoppedAt) +
+    if (career.ReadStopped) {
+        return "it is damaged at byte " + std::to_string(career.ReadStopped->Offset) +
                " and was read only in part";
     }
     const std::int32_t neededTables = kCareerRaces.Table;

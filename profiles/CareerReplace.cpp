@@ -49,6 +49,7 @@ TFileStamp ReplaceCareer(const std::filesystem::path& gameFolder, const std::str
         }
     };
     TFileStamp stamp;
+    step("the career is write-protected", [&] { CheckMayReplace(current); });
     step("the new career could not be written", [&] {
         SaveCareer(career, fresh);
         stamp = StampOfFile(fresh);

@@ -34,8 +34,8 @@ void SetRows(TCareer& career, const TCareerTableLayout& layout, const std::vecto
         column.ValueCount = rows;
         column.Values.Resize(rows);
         for (std::size_t i = 0; i < added.size(); ++i) {
-            column.Values[layout.KeptRows + static_cast<std::int64_t>(i) + 1] =
-                added[i][static_cast<std::size_t>(c - 1)];
+            column.Values.Set(layout.KeptRows + static_cast<std::int64_t>(i) + 1,
+                              added[i][static_cast<std::size_t>(c - 1)]);
         }
     }
 }
@@ -43,9 +43,8 @@ void SetRows(TCareer& career, const TCareerTableLayout& layout, const std::vecto
 void BuyAll(TCareer& career, const TCareerTableLayout& layout) {
     TDsColumn& bought = career.Tables[layout.Table].Columns[kCareerBoughtColumn];
     for (std::int64_t r = 1; r <= bought.ValueCount; ++r) {
-        TDsValue& value = bought.Values[r];
-        if (value.Kind == kKindInteger) {
-            value.IntValue = 1;
+        if (bought.Values.View(r).Kind == kKindInteger) {
+            bought.Values.Set(r, {kKindInteger, 1, 0.0f, ""});
         }
     }
 }

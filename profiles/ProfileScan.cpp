@@ -56,8 +56,8 @@ void ScanProfiles(TState& state, View& view) {
         const std::string& name = state.Profiles[n].Name;
         view.SetScanItem(ScanItemText(n, count, name));
         LoadCareer(state, name, n);
-        if (const auto stoppedAt = state.Careers[n].ReadStoppedAt) {
-            WarnOfPartCareer(view, name, *stoppedAt);
+        if (const auto& stopped = state.Careers[n].ReadStopped) {
+            WarnOfPartCareer(view, name, stopped->Offset);
         }
         view.AppendLine(TListId::CLBProfiles, name);
     }

@@ -1,5 +1,8 @@
 #include "view/PlainView.h"
 
+#include <algorithm>
+
+#include "common/ControlCharacters.h"
 #include "common/Error.h"
 #include "platform/Cp1252.h"
 #include "view/SortedListOrder.h"
@@ -35,6 +38,8 @@ void PlainView::SetScanItem(const std::string& text) {
 }
 
 void PlainView::Show(TPlainMessage message) {
+    message.Text = EscapeControlCharacters(message.Text);
+    message.Caption = EscapeControlCharacters(message.Caption);
     Messages.push_back(message);
     if (OnMessage) {
         OnMessage(message);

@@ -17,7 +17,7 @@ struct TPlainLine {
     bool operator==(const TPlainLine&) const = default;
 };
 
-// A message box as shown, in UTF-8.
+// A message box as shown, in UTF-8, its control characters escaped.
 struct TPlainMessage {
     std::string Text;
     std::string Caption;
@@ -97,8 +97,8 @@ class PlainView final : public View {
     std::vector<TPlainMessage> Messages;
     std::map<TLabelId, std::string> Labels;
     std::map<TOptionBox, bool> Options;
-    std::map<TListId, int> Selection;       // no entry: nothing selected
-    std::map<TListId, int> TopLine;         // no entry: not scrolled
+    std::map<TListId, int> Selection;  // no entry: nothing selected
+    std::map<TListId, int> TopLine;    // no entry: not scrolled
     std::map<TInfoBox, std::string> InfoCaptions;
     std::map<TInfoBox, std::map<std::string, std::string>> InfoValues;  // box, row: value
     TPage Page = TPage::Sceneries;  // the page shown when the window opens

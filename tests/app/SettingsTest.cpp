@@ -1,6 +1,7 @@
 #include "app/Settings.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <memory>
@@ -10,6 +11,7 @@
 #include "app/SelectionHandlers.h"
 #include "app/SettingsText.h"
 #include "app/Startup.h"
+#include "tests/support/ChildProcess.h"
 #include "tests/support/ErrorOf.h"
 #include "tests/support/TempFolder.h"
 #include "tools/gamegen/GameFolder.h"
@@ -285,25 +287,38 @@ TEST(SettingsFile, TheStartupAppliesItToTheScannedCatalogue) {
     EXPECT_TRUE(catalogue->View.Messages.empty());
 }
 
+// A settings file the player may not read: the start-up ends with the I/O error naming it. Run
+// as a user who is not root, for whom the file's mode counts.
 TEST(SettingsFile, AReadErrorEndsTheStartupWithItsReport) {
-    if (!fs::exists("/proc/self/mem")) {
-        GTEST_SKIP() << "needs /proc";
-    }
     TempFolder game;
     gamegen::GenerateGameFolder(game.Path(), gamegen::DemoPreset());
-    // A file that exists but fails to read: the process's own memory, read from address 0.
-    fs::create_symlink("/proc/self/mem", game / "ZR9Man.ini");
-    const auto catalogue = std::make_unique<TCatalogue>();
+    // The one-time backups exist already, so that the plain user needs to write nothing.
+    const auto first = std::make_unique<TCatalogue>();
+    ASSERT_TRUE(RunStartup(first->State, first->View, game.Path()));
+    WriteBytes(game / "ZR9Man.ini", "Sceneries:\r\n");
+    ::chmod((game / "ZR9Man.ini").c_str(), 0);
+    ::chmod(game.Path().c_str(), 0755);
 
-    EXPECT_FALSE(RunStartup(catalogue->State, catalogue->View, game.Path()));
-
-    const PlainView& view = catalogue->View;
-    ASSERT_EQ(view.Messages.size(), 1u);
-    EXPECT_EQ(view.Messages[0].Caption, "Error");
-    EXPECT_NE(view.Messages[0].Text.find("I/O error"), std::string::npos);
-    EXPECT_NE(view.Messages[0].Text.find((game / "ZR9Man.ini").string()), std::string::npos)
-        << view.Messages[0].Text;
-    EXPECT_FALSE(view.MainWindowVisible);
+    const test::TChildEnd end = test::RunInChild([&] {
+        if (!test::DropRoot()) {
+            return 9;
+        }
+        const auto catalogue = std::make_unique<TCatalogue>();
+        if (RunStartup(catalogue->State, catalogue->View, game.Path())) {
+            return 1;
+        }
+        const PlainView& view = catalogue->View;
+        if (view.Messages.size() != 1 || view.Messages[0].Caption != "Error" ||
+            view.MainWindowVisible) {
+            return 2;
+        }
+        const std::string& text = view.Messages[0].Text;
+        return text.find("I/O error 13: Permission denied") != std::string::npos &&
+                       text.find((game / "ZR9Man.ini").string()) != std::string::npos
+                   ? 0
+                   : 3;
+    });
+    EXPECT_EQ(end.Status, 0) << "1: started, 2: other messages, 3: another text, 9: still root";
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "tests/support/RunCli.h"
 #include "tests/support/TempFolder.h"
 #include "tools/gamegen/GameFolder.h"
+#include "tools/gamegen/MissionFileWriter.h"
 
 namespace zr9 {
 namespace {
@@ -15,6 +16,8 @@ namespace fs = std::filesystem;
 using nlohmann::json;
 using test::ReadBytes;
 using test::RunCli;
+using test::RunCliAfter;
+using test::ShellQuoted;
 using test::TempFolder;
 using test::TRun;
 
@@ -93,6 +96,72 @@ TEST(CliList, ExitStatusTellsFailureAndUsageErrors) {
 
     EXPECT_EQ(RunCli({"list", "--no-such-option"}).Status, 2);
     EXPECT_EQ(RunCli({}).Status, 2);
+}
+
+// As "git -C" does, a start folder that cannot be entered is named with the reason; "" is
+// the current folder. None of them ends the tool with a signal.
+TEST(CliList, TheStartFolderIsEnteredOrNamedWithTheReason) {
+    TempFolder scratch;
+    gamegen::GenerateGameFolder(scratch / "game", gamegen::DemoPreset());
+    test::WriteBytes(scratch / "file", "x");
+    fs::create_directory(scratch / "gone");
+    struct Case {
+        const char* what;
+        std::string before;
+        std::vector<std::string> args;
+        int status;
+        std::string err;
+    };
+    const std::vector<Case> cases = {
+        {"missing folder",
+         "",
+         {"-C", (scratch / "missing").string(), "list"},
+         1,
+         "cannot enter the start folder: No such file or directory (file \"" +
+             (scratch / "missing").string() + "\")"},
+        {"a file",
+         "",
+         {"-C", (scratch / "file").string(), "list"},
+         1,
+         "cannot enter the start folder: Not a directory (file \"" + (scratch / "file").string() +
+             "\")"},
+        {"deleted current folder",
+         "cd " + ShellQuoted((scratch / "gone").string()) + " && rmdir ../gone && ",
+         {"list"},
+         1,
+         "cannot enter the start folder: No such file or directory"},
+        {"empty name",
+         "cd " + ShellQuoted((scratch / "game").string()) + " && ",
+         {"-C", "", "list"},
+         0,
+         ""},
+    };
+    for (const Case& c : cases) {
+        const TRun run = RunCliAfter(c.before, c.args);
+        EXPECT_EQ(run.Status, c.status) << c.what << ": " << run.Err;
+        EXPECT_NE(run.Err.find(c.err), std::string::npos) << c.what << ": " << run.Err;
+    }
+}
+
+// Texts of add-ons reach the screen: a line break in a mission's name must not forge a line
+// of the list, nor an escape sequence recolour the terminal, in the output or the messages.
+TEST(CliList, ControlCharactersFromAddOnsAreShownEscaped) {
+    TempFolder game;
+    gamegen::GenerateGameFolder(game.Path(), gamegen::DemoPreset());
+    TMission forged;
+    forged.Name = "Gravel\n  [x] 9: Free_Money.MIS\x1b[31m";
+    test::WriteBytes(game / "AddOns" / "Missions" / "Forged.MIS",
+                     gamegen::MissionFileBytes(forged, 1));
+    test::WriteBytes(game / "AddOns" / "Missions" / "Bad\x1b[2JName.MIS", "");
+
+    const TRun run = RunCli({"-C", game.Path().string(), "list"});
+
+    ASSERT_EQ(run.Status, 0) << run.Err;
+    EXPECT_NE(run.Out.find("Gravel\\n  [x] 9: Free_Money.MIS\\x1b[31m"), std::string::npos)
+        << run.Out;
+    EXPECT_EQ(run.Out.find("\n  [x] 9: Free_Money.MIS"), std::string::npos);
+    EXPECT_NE(run.Err.find("Bad\\x1b[2JName.MIS"), std::string::npos) << run.Err;
+    EXPECT_EQ((run.Out + run.Err).find('\x1b'), std::string::npos);
 }
 
 TEST(CliDump, JsonPrintsEveryTableWithTypedValues) {

@@ -64,7 +64,7 @@ TEST(BlockFile, ReadsEveryFieldOfASmallFile) {
     EXPECT_EQ(column.Values[3], (TDsValue{kKindString, 0, 0.0f, ""}));
     EXPECT_EQ(column.Values[4], (TDsValue{kKindString, 0, 0.0f, "abc"}));
     EXPECT_EQ(column.Values[5], (TDsValue{kKindFloat, 0, -2.5f, ""}));
-    EXPECT_FALSE(db.ReadStoppedAt);
+    EXPECT_FALSE(db.ReadStopped);
 }
 
 TEST(BlockFile, WritesBackByteForByte) {
@@ -73,7 +73,7 @@ TEST(BlockFile, WritesBackByteForByte) {
 
 TEST(BlockFile, NegativeZeroIsWrittenAsZero) {
     TDsDatabase db = Read(kFile);
-    db.Tables[1].Columns[1].Values[2].FloatValue = -0.0f;
+    db.Tables[1].Columns[1].Values.Set(2, {kKindFloat, 0, -0.0f, ""});
     EXPECT_EQ(WriteBlockFile(db, "zr9.ds"), Replace(kFile, "\x02\0\0\x80\x3F"s, "\x02\0\0\0\0"s));
 }
 
@@ -164,7 +164,7 @@ TEST(BlockFile, UnknownValueTagStopsReadingAndTheFileIsNeverWrittenBack) {
 
     TDsDatabase db;
     LoadDatabase(db, path);
-    EXPECT_EQ(db.ReadStoppedAt, kFile.find("\x10\x03"));
+    EXPECT_EQ(db.ReadStopped, (TDsReadStop{kFile.find("\x10\x03"), 1, 1}));
     const TDsColumn& column = db.Tables[1].Columns[1];
     EXPECT_EQ(column.Values[3].Kind, kKindString);
     EXPECT_EQ(column.Values[4].Kind, kKindNone);
@@ -186,7 +186,8 @@ TEST(BlockFile, RefusesToWriteAModelItCouldNotReadBack) {
         {"conditions but no columns", [](TDsDatabase& db) { db.Tables[1].ColumnCount = 0; }},
         {"string value too long",
          [](TDsDatabase& db) {
-             db.Tables[1].Columns[1].Values[4].Text = std::string(kMaxStringValueLength + 1, 'x');
+             db.Tables[1].Columns[1].Values.Set(
+                 4, {kKindString, 0, 0.0f, std::string(kMaxStringValueLength + 1, 'x')});
          }},
     };
     TempFolder folder;
@@ -215,8 +216,8 @@ TEST(BlockFile, LoadedColumnsHaveRoomForAddedRows) {
         table.Columns.Resize(1);
         table.Columns[1].ValueCount = 2;
         table.Columns[1].Values.Resize(2);
-        table.Columns[1].Values[1] = {kKindInteger, 1, 0.0f, ""};
-        table.Columns[1].Values[2] = {kKindInteger, 2, 0.0f, ""};
+        table.Columns[1].Values.Set(1, {kKindInteger, 1, 0.0f, ""});
+        table.Columns[1].Values.Set(2, {kKindInteger, 2, 0.0f, ""});
     }
     const TDsDatabase db = Read(WriteBlockFile(source, "zr9.ds"));
     for (std::int64_t t = 1; t <= 49; ++t) {

@@ -156,8 +156,8 @@ TEST(MergeMissions, GivesTheLastTwoTextColumnsOfTheRacesTheKindOfTheirFirstRow) 
         }
         // Column 42 begins with a number, column 43 holds texts throughout. Row 128 of column 2,
         // where the merge stores a text, holds a number: the new rows are numbers too.
-        ValueAt(state.Database, kRaces, 42, 1) = Int(5);
-        ValueAt(state.Database, kRaces, 2, 128) = Int(6);
+        SetValueAt(state.Database, kRaces, 42, 1, Int(5));
+        SetValueAt(state.Database, kRaces, 2, 128, Int(6));
         Select(state, c.selection);
         MergeMissions(state);
         const TDsDatabase loaded = test::Reloaded(state.Database);

@@ -166,8 +166,8 @@ TEST(MergeSceneries, NewRowsTakeTheKindsOfTheRowBefore) {
     TState state = test::StockState();
     // The last stock track holds a text where the merge stores a number, and the other way
     // round: the add-on rows are written with the kinds of the game's rows.
-    ValueAt(state.Database, kTracks, 5, 184) = Text("x");
-    ValueAt(state.Database, kTracks, 4, 184) = Int(9);
+    SetValueAt(state.Database, kTracks, 5, 184, Text("x"));
+    SetValueAt(state.Database, kTracks, 4, 184, Int(9));
     AddSceneries(state, {2});
     Select(state, {1});
     MergeSceneries(state);
@@ -190,8 +190,8 @@ TEST(MergeSceneries, AddOnRowsOfTwoColumnsRepeatTheRowBeforeUnlessTheFileHeldThe
         if (c.heldAddOnRows > 0) {
             Select(state, {1});
             MergeSceneries(state);
-            ValueAt(state.Database, kSceneries, 6, 8) = Int(42);
-            ValueAt(state.Database, kSceneries, 9, 8) = Text("own.tga");
+            SetValueAt(state.Database, kSceneries, 6, 8, Int(42));
+            SetValueAt(state.Database, kSceneries, 9, 8, Text("own.tga"));
             state.Database = test::Reloaded(state.Database);
         }
         const TDsDatabase before = state.Database;

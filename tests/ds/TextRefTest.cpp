@@ -20,7 +20,7 @@ TDsDatabase TextTable() {
     texts.ValueCount = 13;
     texts.Values.Resize(13 + 9);
     for (int n = 0; n <= 12; ++n) {
-        texts.Values[n + 1] = {kKindString, 0, 0.0f, "text " + std::to_string(n)};
+        texts.Values.Set(n + 1, {kKindString, 0, 0.0f, "text " + std::to_string(n)});
     }
     return db;
 }
@@ -55,6 +55,25 @@ TEST(ResolveTextRef, NonDigitsAndOverflowFail) {
         const Error error = test::ErrorOf([&] { ResolveTextRef(db, c.value); });
         EXPECT_EQ(error.Text(), c.error) << c.value;
     }
+}
+
+// The text comes from a file anyone may have edited: the error says where it stands.
+TEST(ResolveTextRefAt, AnErrorNamesThePlaceAndTheFile) {
+    TDsDatabase db = TextTable();
+    db.File = "/games/Zyrax 9/FrontEnd/zr9.ds";
+    db.Tables[1].Columns[3].Values.Set(14, {kKindString, 0, 0.0f, "[1x7]"});
+    EXPECT_EQ(ResolveTextRefAt(db, 1, 3, 3), "text 2");
+
+    const Error error = test::ErrorOf([&] { ResolveTextRefAt(db, 1, 3, 14); });
+    EXPECT_EQ(
+        std::string(error.what()),
+        "'x' is not a valid integer value: the text reference \"[1x7]\" in table 1, column 3, "
+        "row 14 (file \"/games/Zyrax 9/FrontEnd/zr9.ds\")");
+
+    const Error outside = test::ErrorOf([&] { ResolveTextRefAt(db, 24, 3, 2); });
+    EXPECT_EQ(std::string(outside.what()),
+              "Range check error: table 24, column 3, row 2 is not in the file (file "
+              "\"/games/Zyrax 9/FrontEnd/zr9.ds\")");
 }
 
 TEST(NumberAfterNthSpace, ReadsTheHiddenNumbersOfAListLine) {

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
+#include "platform/FileSystem.h"
 #include "tests/support/TempFolder.h"
 
 namespace zr9 {
@@ -51,6 +54,34 @@ TEST(GamePath, FoldsAsciiLettersOnlyAndConvertsNames) {
     // É and é differ: only a to z are folded, as the game's file system does for these names.
     EXPECT_EQ(ResolveGamePath(game.Path(), "\xC9LAN"), game / "\u00C9LAN");
     EXPECT_EQ(ResolveGamePath(game.Path(), "\xE9LAN"), game / "\u00E9lan");
+}
+
+// One operation lists each folder once and keeps what it found, however many names it looks
+// up there; the tool's own writes into a folder make it list that folder again.
+TEST(FolderListings, KeepWhatTheyListedUntilTheToolWritesThere) {
+    TempFolder game;
+    fs::create_directories(game / "frontend");
+    const FolderListings listings;
+    EXPECT_EQ(ResolveGamePath(game.Path(), "FrontEnd\\zr9.ds"), game / "frontend" / "zr9.ds");
+
+    fs::create_directories(game / "ADDONS");
+    EXPECT_EQ(ResolveGamePath(game.Path(), "AddOns\\autos"), game / "AddOns" / "autos");
+
+    ReplaceFile(game / "ZR9Man.ini", "settings");
+    EXPECT_EQ(ResolveGamePath(game.Path(), "AddOns\\autos"), game / "ADDONS" / "autos");
+}
+
+TEST(FolderListings, PickTheSmallestOfNamesThatDifferOnlyInCase) {
+    TempFolder game;
+    for (const char* name : {"sten", "Sten", "STEN"}) {
+        fs::create_directories(game / name);
+    }
+    for (const bool kept : {false, true}) {
+        const std::optional<FolderListings> listings =
+            kept ? std::optional<FolderListings>(std::in_place) : std::nullopt;
+        EXPECT_EQ(ResolveGamePath(game.Path(), "sTEN"), game / "STEN") << kept;
+        EXPECT_EQ(ResolveGamePath(game.Path(), "Sten"), game / "Sten") << kept;
+    }
 }
 
 }  // namespace

@@ -56,7 +56,7 @@ TEST_F(CareerFileTest, ReadsCareersIntoFixedRoomWithoutSpareRows) {
 
         const TCareer& career = state.Careers[2];
         EXPECT_EQ(WriteBlockFile(career, "career.zrc"), bytes) << c.what;
-        EXPECT_FALSE(career.ReadStoppedAt) << c.what;
+        EXPECT_FALSE(career.ReadStopped) << c.what;
         EXPECT_EQ(career.Tables.Room(), 25) << c.what;
         for (std::int64_t t = 1; t <= career.TableCount; ++t) {
             const TDsTable& table = career.Tables[t];
@@ -117,7 +117,7 @@ TEST_F(CareerFileTest, ValueOfUnknownKindEndsTheReadingAndTheCareerIsNeverWritte
     LoadCareer(state, "Anna", 2);
 
     const TCareer& career = state.Careers[2];
-    EXPECT_EQ(career.ReadStoppedAt, damagedAt);
+    EXPECT_EQ(career.ReadStopped, (TDsReadStop{damagedAt, 3, 1}));
     EXPECT_EQ(career.TableCount, 5);
     for (std::int64_t t = 1; t <= 2; ++t) {
         TDsTable expected = whole.Tables[t];

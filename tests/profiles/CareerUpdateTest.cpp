@@ -1,6 +1,8 @@
 #include "profiles/CareerUpdate.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
@@ -15,6 +17,7 @@
 #include "profiles/CareerRows.h"
 #include "profiles/ProfileScan.h"
 #include "tests/profiles/CareerFixture.h"
+#include "tests/support/ChildProcess.h"
 #include "tests/support/ErrorOf.h"
 #include "tests/support/TempFolder.h"
 #include "tools/gamegen/BlockFileBuilder.h"
@@ -139,8 +142,8 @@ TEST(UpdatedCareer, RowsOfAnEarlierSaveAreRebuiltAndGoWhenNothingIsSelected) {
 TEST(UpdatedCareer, BuyAllMarksEveryIntegerBoughtFlagOfTracksAndCars) {
     TCareer career = GameCareer();
     // Flags of another kind are not the update's to change.
-    ValueAt(career, 8, 1, 3) = MakeString("owned");
-    ValueAt(career, 13, 1, 2) = MakeString("lent");
+    SetValueAt(career, 8, 1, 3, MakeString("owned"));
+    SetValueAt(career, 13, 1, 2, MakeString("lent"));
     TState state;
     SetCatalogue(state, {{2, true}}, {});
     for (const std::int32_t t : {8, 13}) {
@@ -171,7 +174,7 @@ struct TDamaged {
     std::size_t At = 0;
 };
 TDamaged Damaged(TCareer career) {
-    ValueAt(career, 18, 1, 1) = MakeInteger(0x5A5A5A5A);
+    SetValueAt(career, 18, 1, 1, MakeInteger(0x5A5A5A5A));
     TDamaged damaged{WriteBlockFile(career, "career.zrc")};
     damaged.At = damaged.Bytes.find("\x01ZZZZ");
     EXPECT_EQ(damaged.At, damaged.Bytes.rfind("\x01ZZZZ"));
@@ -327,6 +330,39 @@ TEST(UpdateCareers, AFailedReplacementStopsTheUpdateNamingTheProfileAndLeavesThe
     }
 }
 
+// A player write-protects a career to keep it as it is; replacing it through a rename needs
+// only a writable folder. Tested as a user who is not root.
+TEST(UpdateCareers, AWriteProtectedCareerIsLeftAloneBeforeAnythingIsWritten) {
+    TGame game({{"Anna"}});
+    game.Select("Anna");
+    const fs::path career = game.Folder("Anna") / "career.zrc";
+    ::chmod(career.c_str(), 0444);
+    if (::geteuid() == 0) {
+        const test::TPlainUser user = test::PlainUser();
+        ASSERT_EQ(::chown(career.c_str(), user.Uid, user.Gid), 0);
+    }
+    for (const fs::path& folder :
+         {game.folder.Path(), game.folder / "ZR9-Saves", game.Folder("Anna")}) {
+        ::chmod(folder.c_str(), 0777);
+    }
+    const TFiles before = game.Files("Anna");
+
+    const test::TChildEnd end = test::RunInChild([&] {
+        if (!test::DropRoot()) {
+            return 9;
+        }
+        try {
+            game.Update();
+        } catch (const Error& error) {
+            return error.Text() == "I/O error 13" && error.File() == career.string() ? 0 : 2;
+        }
+        return 1;
+    });
+
+    EXPECT_EQ(end.Status, 0) << "1: replaced, 2: another error, 9: still root";
+    EXPECT_EQ(game.Files("Anna"), before);
+}
+
 TEST(UpdateCareers, ACareerTheGameWroteSinceTheStartUpIsReadAgain) {
     const TCareer raced = GameCareer(99);
     const TDamaged damaged = Damaged(raced);
@@ -358,7 +394,8 @@ TEST(UpdateCareers, ACareerTheGameWroteSinceTheStartUpIsReadAgain) {
             EXPECT_TRUE(game.view.Messages.empty()) << c.what;
         } else {
             EXPECT_EQ(game.Files("Anna"), (TFiles{{"career.zrc", c.written}})) << c.what;
-            EXPECT_EQ(game.Career("Anna").ReadStoppedAt, damaged.At) << c.what;
+            ASSERT_TRUE(game.Career("Anna").ReadStopped) << c.what;
+            EXPECT_EQ(game.Career("Anna").ReadStopped->Offset, damaged.At) << c.what;
             EXPECT_EQ(game.view.Messages.size(), 1u) << c.what;
         }
     }

@@ -145,7 +145,7 @@ TEST_F(ProfileScanTest, CareerReadInPartIsKeptAndNamedAndTheNextProfileIsRead) {
     EXPECT_EQ(view.Lines(TListId::CLBProfiles).size(), 2u);
     const int anna = state.Profiles[1].Name == "Anna" ? 1 : 2;
     const int ben = 3 - anna;
-    EXPECT_EQ(state.Careers[anna].ReadStoppedAt, damagedAt);
+    EXPECT_EQ(state.Careers[anna].ReadStopped, (TDsReadStop{damagedAt, 3, 1}));
     EXPECT_EQ(WriteBlockFile(state.Careers[ben], "career.zrc"),
               WriteBlockFile(sound, "career.zrc"));
     EXPECT_EQ(

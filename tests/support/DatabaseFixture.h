@@ -41,14 +41,14 @@ class DatabaseFixture {
                               const std::vector<std::int32_t>& rows) {
         TDsColumn& column = Resized(t, c, rows.size());
         for (std::size_t i = 0; i < rows.size(); ++i) {
-            column.Values[static_cast<std::int64_t>(i) + 1] = {kKindInteger, rows[i], 0.0f, ""};
+            column.Values.Set(static_cast<std::int64_t>(i) + 1, {kKindInteger, rows[i], 0.0f, ""});
         }
         return *this;
     }
     DatabaseFixture& Texts(std::int32_t t, std::int32_t c, const std::vector<std::string>& rows) {
         TDsColumn& column = Resized(t, c, rows.size());
         for (std::size_t i = 0; i < rows.size(); ++i) {
-            column.Values[static_cast<std::int64_t>(i) + 1] = {kKindString, 0, 0.0f, rows[i]};
+            column.Values.Set(static_cast<std::int64_t>(i) + 1, {kKindString, 0, 0.0f, rows[i]});
         }
         return *this;
     }

@@ -25,11 +25,12 @@ inline std::string ShellQuoted(const std::string& text) {
     return quoted + "'";
 }
 
-// Runs the tool as a user would, with `environment` ("NAME=value") added to its own.
-inline TRun RunCli(const std::vector<std::string>& args,
-                   const std::vector<std::string>& environment = {}) {
+// Runs the tool as a user would, after the shell commands `before` (changing folders, say),
+// with `environment` ("NAME=value") added to its own.
+inline TRun RunCliAfter(const std::string& before, const std::vector<std::string>& args,
+                        const std::vector<std::string>& environment = {}) {
     TempFolder output;
-    std::string command = "env";
+    std::string command = before + "env";
     for (const std::string& variable : environment) {
         command += " " + ShellQuoted(variable);
     }
@@ -42,6 +43,11 @@ inline TRun RunCli(const std::vector<std::string>& args,
     const int status = std::system(command.c_str());
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadBytes(output / "out"),
             ReadBytes(output / "err")};
+}
+
+inline TRun RunCli(const std::vector<std::string>& args,
+                   const std::vector<std::string>& environment = {}) {
+    return RunCliAfter("", args, environment);
 }
 
 }  // namespace zr9::test

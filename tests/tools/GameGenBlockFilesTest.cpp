@@ -24,7 +24,7 @@ void ExpectRoundTrip(const std::string& bytes, const TBlockFileRoom& room,
                      const std::string& what) {
     TDsDatabase read;
     ReadBlockFile(bytes, what, room, read);
-    ASSERT_FALSE(read.ReadStoppedAt) << what;
+    ASSERT_FALSE(read.ReadStopped) << what;
     EXPECT_EQ(WriteBlockFile(read, what), bytes) << what;
 }
 
@@ -81,7 +81,7 @@ TEST(GameGenStockDatabase, HasTheTablesTheToolReadsInTheirShapes) {
     // Names are references into the text table, and resolve to real names.
     for (const auto& [t, c, r] :
          {std::tuple{14, 4, 1}, {14, 4, 184}, {16, 5, 2}, {16, 5, 7}, {19, 7, 2}, {19, 7, 74}}) {
-        const std::string& reference = ValueAt(db, t, c, r).Text;
+        const std::string reference = ValueAt(db, t, c, r).Text;
         ASSERT_EQ(reference.front(), '[') << t << "/" << c << "/" << r;
         EXPECT_GT(ResolveTextRef(db, reference).size(), 3u) << reference;
     }

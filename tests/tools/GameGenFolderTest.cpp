@@ -180,7 +180,7 @@ void ExpectFault(TBrokenKind kind, const fs::path& game, const TGameFolderConten
         case TBrokenKind::DatabaseUnknownTag: {
             const TDsDatabase db = ReadBlockAt(broken, kDatabaseRoom);
             const TDsDatabase good = ReadBack(MakeStockDatabase(content.Database), kDatabaseRoom);
-            ASSERT_TRUE(db.ReadStoppedAt);
+            ASSERT_TRUE(db.ReadStopped);
             EXPECT_EQ(db.Tables[kLateFillerTable - 1], good.Tables[kLateFillerTable - 1]);
             EXPECT_NE(db.Tables[kLateFillerTable], good.Tables[kLateFillerTable]);
             EXPECT_EQ(db.Tables[kLateFillerTable + 1].ColumnCount, 0);
@@ -210,7 +210,7 @@ void ExpectFault(TBrokenKind kind, const fs::path& game, const TGameFolderConten
         }
         case TBrokenKind::CarUnknownTag: {
             const TDsDatabase car = ReadBlockAt(broken, kDatabaseRoom);
-            ASSERT_TRUE(car.ReadStoppedAt);
+            ASSERT_TRUE(car.ReadStopped);
             EXPECT_EQ(car.Tables[2].Columns[5].ValueCount, 0) << "the score was never reached";
             return;
         }
@@ -237,7 +237,7 @@ void ExpectFault(TBrokenKind kind, const fs::path& game, const TGameFolderConten
         }
         case TBrokenKind::CareerUnknownTag: {
             const TCareer career = ReadBlockAt(broken, kCareerRoom);
-            ASSERT_TRUE(career.ReadStoppedAt);
+            ASSERT_TRUE(career.ReadStopped);
             const TCareer whole =
                 ReadBack(MakeCareer(content.Profiles.front().Career), kCareerRoom);
             EXPECT_EQ(career.Tables[2], whole.Tables[2]);
@@ -266,7 +266,7 @@ TEST(GameGenFolder, PlantsEachFaultWhereTheContentSaysAndLeavesTheRestReadable) 
             const TGeneratedProfile& p = content.Profiles[i];
             EXPECT_FALSE(
                 ReadBlockAt(game.Path() / Under(kSavesFolder, p.Name, p.CareerFile), kCareerRoom)
-                    .ReadStoppedAt);
+                    .ReadStopped);
         }
         for (std::size_t i = 1; i < content.Cars.size(); ++i) {
             const TGeneratedCar& car = content.Cars[i];

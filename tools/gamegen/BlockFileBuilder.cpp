@@ -38,7 +38,7 @@ TDsColumn MakeColumn(std::int32_t id, std::string label, std::int32_t rows,
     column.ValueCount = rows;
     column.Values.Resize(rows);
     for (std::int32_t r = 1; r <= rows; ++r) {
-        column.Values[r] = valueOf(r);
+        column.Values.Set(r, valueOf(r));
     }
     return column;
 }

@@ -53,8 +53,8 @@ void GrowTable(TRandom& random, TDsTable& table, std::uint64_t bytes) {
         column.Values.Resize(kRowsPerColumn);
         added += kColumnOverhead;
         while (column.ValueCount < kRowsPerColumn && added < bytes) {
-            TDsValue& value = column.Values[++column.ValueCount];
-            value = GrowthValue(random);
+            const TDsValue value = GrowthValue(random);
+            column.Values.Set(++column.ValueCount, value);
             added += BytesInFile(value);
         }
         column.Values.Resize(column.ValueCount);

@@ -23,7 +23,7 @@ std::string CutShort(std::string bytes) {
 
 void MarkValueForUnknownTag(TDsDatabase& file, std::int32_t table) {
     TDsColumn& column = file.Tables[table].Columns[1];
-    column.Values[column.ValueCount / 2 + 1] = MakeString(std::string(kMarker));
+    column.Values.Set(column.ValueCount / 2 + 1, MakeString(std::string(kMarker)));
 }
 
 std::string UnknownValueTag(std::string bytes) {

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <string_view>
+
+#include "common/Error.h"
+
+namespace zr9 {
+
+// A string that costs one pointer while it is empty and one allocation otherwise. Every column
+// of the block format carries a label and four short strings that are nearly always empty, and
+// a table may have 65535 columns: as std::string they would cost far more than the file.
+class CompactString {
+  public:
+    CompactString() = default;
+    CompactString(std::string_view text) { Assign(text); }
+    CompactString(const std::string& text) { Assign(text); }
+    CompactString(const char* text) { Assign(text); }
+    CompactString(const CompactString& other) { Assign(other.View()); }
+    CompactString(CompactString&&) noexcept = default;
+    CompactString& operator=(const CompactString& other) {
+        Assign(other.View());
+        return *this;
+    }
+    CompactString& operator=(CompactString&&) noexcept = default;
+
+    std::string_view View() const {
+        if (!bytes_) {
+            return {};
+        }
+        std::uint32_t size = 0;
+        std::memcpy(&size, bytes_.get(), sizeof size);
+        return {bytes_.get() + sizeof size, size};
+    }
+    operator std::string_view() const { return View(); }
+    std::string Str() const { return std::string(View()); }
+    std::size_t size() const { return View().size(); }
+    bool empty() const { return !bytes_; }
+
+    friend bool operator==(const CompactString& a, std::string_view b) { return a.View() == b; }
+    friend std::ostream& operator<<(std::ostream& out, const CompactString& text) {
+        return out << text.View();
+    }
+
+  private:
+    // The length, then the bytes; no block at all for the empty string.
+    void Assign(std::string_view text) {
+        if (text.empty()) {
+            bytes_.reset();
+            return;
+        }
+        if (text.size() > UINT32_MAX) {
+            throw RangeCheckError().WithDetail("a text of " + std::to_string(text.size()) +
+                                               " bytes");
+        }
+        const auto size = static_cast<std::uint32_t>(text.size());
+        auto bytes = std::make_unique_for_overwrite<char[]>(sizeof size + size);
+        std::memcpy(bytes.get(), &size, sizeof size);
+        std::memcpy(bytes.get() + sizeof size, text.data(), size);
+        bytes_ = std::move(bytes);
+    }
+
+    std::unique_ptr<char[]> bytes_;
+};
+
+}  // namespace zr9

@@ -1,0 +1,270 @@
+#include "ds/DsValueList.h"
+
+#include <algorithm>
+#include <cstring>
+#include <limits>
+
+#include "common/Error.h"
+
+namespace zr9 {
+
+namespace {
+
+// A written row is a cell of five bytes: what it holds, then four bytes of payload.
+constexpr std::size_t kCellSize = 5;
+enum : std::uint8_t {
+    kCellNone = 0,
+    kCellInteger = 1,     // payload: the integer's bits
+    kCellFloat = 2,       // payload: the float's bits
+    kCellLoadedText = 3,  // payload: where the text's length stands in the loaded file
+    kCellOwnText = 4,     // payload: where the text's length stands in the list's own texts
+    kCellEmptyText = 5,
+};
+
+std::uint32_t PayloadOf(const char* cell) {
+    std::uint32_t payload = 0;
+    std::memcpy(&payload, cell + 1, sizeof payload);
+    return payload;
+}
+
+void PutCell(char* cell, std::uint8_t what, std::uint32_t payload) {
+    cell[0] = static_cast<char>(what);
+    std::memcpy(cell + 1, &payload, sizeof payload);
+}
+
+// A string value of the loaded file: a little-endian length M, then M bytes and a terminator;
+// the text ends at the first 0 byte among those M + 1.
+std::string_view LoadedText(const std::string& file, std::size_t offset) {
+    std::uint32_t length = 0;
+    for (std::size_t i = 0; i < 4; ++i) {
+        length |= std::uint32_t{static_cast<std::uint8_t>(file[offset + i])} << (8 * i);
+    }
+    if (length == 0) {
+        return {};  // no text and no terminator
+    }
+    const std::string_view bytes(file.data() + offset + 4, std::size_t{length} + 1);
+    return bytes.substr(0, bytes.find('\0'));
+}
+
+// The texts written since loading, each as a length in the machine's order and the bytes.
+std::string_view OwnText(const std::string& texts, std::uint32_t offset) {
+    std::uint32_t length = 0;
+    std::memcpy(&length, texts.data() + offset, sizeof length);
+    return {texts.data() + offset + sizeof length, length};
+}
+
+}  // namespace
+
+struct TDsValueList::Rows {
+    std::string cells;  // rows 1 to cells.size() / kCellSize
+    std::shared_ptr<const std::string> file;
+    std::string texts;
+    std::size_t textsInUse = 0;  // the bytes of `texts` that rows still point at
+
+    char* Cell(std::int64_t row) { return &cells[static_cast<std::size_t>(row - 1) * kCellSize]; }
+    std::int64_t Count() const { return static_cast<std::int64_t>(cells.size() / kCellSize); }
+
+    // Empties a cell, letting go of its own text.
+    void Clear(char* cell) {
+        if (static_cast<std::uint8_t>(cell[0]) == kCellOwnText) {
+            textsInUse -= sizeof(std::uint32_t) + OwnText(texts, PayloadOf(cell)).size();
+        }
+        PutCell(cell, kCellNone, 0);
+    }
+
+    std::uint32_t AddText(std::string_view text) {
+        // Rows written again and again (the merges rebuild theirs at every save) leave texts
+        // behind: once they outweigh the live ones, only the live ones are kept.
+        if (texts.size() > 2 * textsInUse + 4096) {
+            Compact();
+        }
+        const std::size_t offset = texts.size();
+        const std::size_t added = sizeof(std::uint32_t) + text.size();
+        if (offset + added > std::numeric_limits<std::uint32_t>::max()) {
+            throw RangeCheckError().WithDetail("the texts of a column exceed 4 GB");
+        }
+        const auto length = static_cast<std::uint32_t>(text.size());
+        texts.append(reinterpret_cast<const char*>(&length), sizeof length);
+        texts.append(text);
+        textsInUse += added;
+        return static_cast<std::uint32_t>(offset);
+    }
+
+    void Compact() {
+        std::string kept;
+        kept.reserve(textsInUse);
+        for (std::int64_t r = 1; r <= Count(); ++r) {
+            char* cell = Cell(r);
+            if (static_cast<std::uint8_t>(cell[0]) == kCellOwnText) {
+                const std::string_view text = OwnText(texts, PayloadOf(cell));
+                PutCell(cell, kCellOwnText, static_cast<std::uint32_t>(kept.size()));
+                const auto length = static_cast<std::uint32_t>(text.size());
+                kept.append(reinterpret_cast<const char*>(&length), sizeof length);
+                kept.append(text);
+            }
+        }
+        texts = std::move(kept);
+        textsInUse = texts.size();
+    }
+};
+
+TDsValueList::TDsValueList(const TDsValueList& other) : room_(other.room_) {
+    if (other.rows_) {
+        rows_ = std::make_unique<Rows>(*other.rows_);
+    }
+}
+
+TDsValueList& TDsValueList::operator=(const TDsValueList& other) {
+    TDsValueList copy(other);
+    *this = std::move(copy);
+    return *this;
+}
+
+TDsValueList::TDsValueList() = default;
+TDsValueList::TDsValueList(TDsValueList&&) noexcept = default;
+TDsValueList& TDsValueList::operator=(TDsValueList&&) noexcept = default;
+TDsValueList::~TDsValueList() = default;
+
+void TDsValueList::Check(std::int64_t row) const {
+    if (!Has(row)) {
+        throw RangeCheckError();
+    }
+}
+
+void TDsValueList::Resize(std::int64_t room) {
+    if (room < 0 || room > std::numeric_limits<std::int32_t>::max()) {
+        throw RangeCheckError();
+    }
+    room_ = static_cast<std::int32_t>(room);
+    if (!rows_ || rows_->Count() <= room) {
+        return;
+    }
+    for (std::int64_t r = room + 1; r <= rows_->Count(); ++r) {
+        rows_->Clear(rows_->Cell(r));
+    }
+    rows_->cells.resize(static_cast<std::size_t>(room) * kCellSize);
+}
+
+TDsValueList::Rows& TDsValueList::Written(std::int64_t row) {
+    if (!rows_) {
+        rows_ = std::make_unique<Rows>();
+    }
+    if (rows_->Count() < row) {
+        rows_->cells.resize(static_cast<std::size_t>(row) * kCellSize,
+                            static_cast<char>(kCellNone));
+    }
+    return *rows_;
+}
+
+TDsValueView TDsValueList::View(std::int64_t row) const {
+    Check(row);
+    if (!rows_ || rows_->Count() < row) {
+        return {};
+    }
+    const char* cell = &rows_->cells[static_cast<std::size_t>(row - 1) * kCellSize];
+    const std::uint32_t payload = PayloadOf(cell);
+    TDsValueView value;
+    switch (static_cast<std::uint8_t>(cell[0])) {
+        case kCellInteger:
+            value.Kind = kKindInteger;
+            value.IntValue = static_cast<std::int32_t>(payload);
+            break;
+        case kCellFloat:
+            value.Kind = kKindFloat;
+            std::memcpy(&value.FloatValue, &payload, sizeof payload);
+            break;
+        case kCellLoadedText:
+            value.Kind = kKindString;
+            value.Text = LoadedText(*rows_->file, payload);
+            break;
+        case kCellOwnText:
+            value.Kind = kKindString;
+            value.Text = OwnText(rows_->texts, payload);
+            break;
+        case kCellEmptyText:
+            value.Kind = kKindString;
+            break;
+        default:
+            break;
+    }
+    return value;
+}
+
+const TDsValue TDsValueList::operator[](std::int64_t row) const {
+    const TDsValueView view = View(row);
+    return {view.Kind, view.IntValue, view.FloatValue, std::string(view.Text)};
+}
+
+void TDsValueList::Set(std::int64_t row, const TDsValue& value) {
+    Check(row);
+    if (value.Kind > kKindString) {
+        throw RangeCheckError().WithDetail("a value of kind " + std::to_string(value.Kind));
+    }
+    Rows& rows = Written(row);
+    rows.Clear(rows.Cell(row));
+    switch (value.Kind) {
+        case kKindInteger:
+            PutCell(rows.Cell(row), kCellInteger, static_cast<std::uint32_t>(value.IntValue));
+            return;
+        case kKindFloat: {
+            std::uint32_t bits = 0;
+            std::memcpy(&bits, &value.FloatValue, sizeof bits);
+            PutCell(rows.Cell(row), kCellFloat, bits);
+            return;
+        }
+        case kKindString:
+            if (value.Text.empty()) {
+                PutCell(rows.Cell(row), kCellEmptyText, 0);
+            } else {
+                const std::uint32_t offset = rows.AddText(value.Text);
+                PutCell(rows.Cell(row), kCellOwnText, offset);
+            }
+            return;
+        default:
+            return;
+    }
+}
+
+void TDsValueList::Reserve(std::int64_t rows) {
+    const std::int64_t reserved = std::min<std::int64_t>(rows, room_);
+    if (reserved <= 0) {
+        return;
+    }
+    if (!rows_) {
+        rows_ = std::make_unique<Rows>();
+    }
+    rows_->cells.reserve(static_cast<std::size_t>(reserved) * kCellSize);
+}
+
+void TDsValueList::SetLoadedString(std::int64_t row, const std::shared_ptr<const std::string>& file,
+                                   std::size_t offset) {
+    Check(row);
+    const std::string_view text = LoadedText(*file, offset);
+    Rows& rows = Written(row);
+    const bool sameFile = !rows.file || rows.file == file;
+    if (text.empty() || !sameFile || offset > std::numeric_limits<std::uint32_t>::max()) {
+        // Not worth a reference, or one the row cannot hold: the text is copied instead.
+        Set(row, TDsValue{kKindString, 0, 0.0f, std::string(text)});
+        return;
+    }
+    rows.file = file;
+    rows.Clear(rows.Cell(row));
+    PutCell(rows.Cell(row), kCellLoadedText, static_cast<std::uint32_t>(offset));
+}
+
+bool TDsValueList::operator==(const TDsValueList& other) const {
+    if (room_ != other.room_) {
+        return false;
+    }
+    const auto written = [](const TDsValueList& list) {
+        return list.rows_ ? list.rows_->Count() : 0;
+    };
+    for (std::int64_t r = 1; r <= std::max(written(*this), written(other)); ++r) {
+        if ((*this)[r] != other[r]) {
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace zr9

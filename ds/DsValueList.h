@@ -1,0 +1,75 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace zr9 {
+
+// Kinds of a value; the file's tag bytes 1, 2 and 16 map to the first three.
+enum : std::uint8_t { kKindNone = 0, kKindInteger = 1, kKindFloat = 2, kKindString = 3 };
+
+// One value: only the payload that its kind names is read or written.
+struct TDsValue {
+    std::uint8_t Kind = kKindNone;
+    std::int32_t IntValue = 0;
+    float FloatValue = 0.0f;
+    std::string Text;
+    bool operator==(const TDsValue&) const = default;
+};
+
+// A value as it stands in its list, its text not copied: valid until the list changes.
+struct TDsValueView {
+    std::uint8_t Kind = kKindNone;
+    std::int32_t IntValue = 0;
+    float FloatValue = 0.0f;
+    std::string_view Text;
+};
+
+// The values of one column: rows numbered from 1 within a room fixed when the column is made
+// ("Range check error" outside it). A row takes memory only once it is written, and then about
+// what it takes in the file: its kind and four bytes. The room of a loaded column is mostly
+// rows that no merge ever fills, and a file may announce far more rows than it holds.
+class TDsValueList {
+  public:
+    TDsValueList();
+    TDsValueList(const TDsValueList& other);
+    TDsValueList& operator=(const TDsValueList& other);
+    TDsValueList(TDsValueList&&) noexcept;
+    TDsValueList& operator=(TDsValueList&&) noexcept;
+    ~TDsValueList();
+
+    std::int64_t Room() const { return room_; }
+    bool Has(std::int64_t row) const { return row >= 1 && row <= room_; }
+    // Makes the room exactly `room` rows; the rows past it are dropped.
+    void Resize(std::int64_t room);
+
+    // Row `row`: kind none until it is written. A copy, const so that no one takes an
+    // assignment to it for a write.
+    const TDsValue operator[](std::int64_t row) const;
+    TDsValueView View(std::int64_t row) const;
+
+    // The one way to change a row.
+    void Set(std::int64_t row, const TDsValue& value);
+
+    // For the reader of the block format. Reserve makes room in memory for the rows a loaded
+    // column fills, so that they take no more than that. SetLoadedString makes `row` the string
+    // value whose 4-byte length stands at `offset` of `file`, followed by the text and its
+    // terminator: the text stays in the loaded file's bytes, which the list keeps.
+    void Reserve(std::int64_t rows);
+    void SetLoadedString(std::int64_t row, const std::shared_ptr<const std::string>& file,
+                         std::size_t offset);
+
+    bool operator==(const TDsValueList& other) const;
+
+  private:
+    struct Rows;
+    Rows& Written(std::int64_t row);
+    void Check(std::int64_t row) const;
+
+    std::unique_ptr<Rows> rows_;  // none until a row is written
+    std::int32_t room_ = 0;
+};
+
+}  // namespace zr9

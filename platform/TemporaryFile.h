@@ -1,0 +1,43 @@
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+
+namespace zr9 {
+
+// A new file beside `target`, named after it in the tool's own pattern
+// (".zr9.ds.zr9tmp.Ab12Cd"), in which a file is written whole before it takes the target's
+// place. Unless Keep() is called it is removed again: when it goes out of scope, and when the
+// process is interrupted by SIGINT or SIGTERM while it exists. What a crash or a kill leaves
+// behind, RemoveStaleTemporaryFiles removes at the next start-up.
+class TemporaryFile {
+  public:
+    TemporaryFile(const std::filesystem::path& target, std::filesystem::perms permissions);
+    TemporaryFile(const TemporaryFile&) = delete;
+    TemporaryFile& operator=(const TemporaryFile&) = delete;
+    ~TemporaryFile();
+
+    const std::filesystem::path& Path() const { return path_; }
+
+    void Write(std::string_view bytes);
+    // Copies the whole file `from`, a piece at a time.
+    void CopyFrom(const std::filesystem::path& from);
+    // Flushes and closes the file; errors name the target.
+    void Finish();
+    // The file has taken the target's place: it is no longer removed.
+    void Keep();
+
+  private:
+    void Discard();
+
+    std::filesystem::path target_;
+    std::filesystem::path path_;
+    int handle_ = -1;  // the open file, until Finish
+    int slot_ = -1;    // its place among the files removed on an interrupt
+};
+
+// Removes the files of the tool's temporary pattern that an interrupted run left in `folder`.
+// Other files, whatever their names, stay.
+void RemoveStaleTemporaryFiles(const std::filesystem::path& folder);
+
+}  // namespace zr9

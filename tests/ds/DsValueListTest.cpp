@@ -1,0 +1,84 @@
+#include "ds/DsValueList.h"
+
+#include <gtest/gtest.h>
+
+#include "common/Error.h"
+
+namespace zr9 {
+namespace {
+
+TDsValue Integer(std::int32_t value) {
+    return {kKindInteger, value, 0.0f, ""};
+}
+TDsValue Text(std::string text) {
+    return {kKindString, 0, 0.0f, std::move(text)};
+}
+
+TEST(DsValueList, TheRoomIsTheLimitAndRowsNotWrittenHoldNoValue) {
+    TDsValueList values;
+    values.Resize(2 + 2047);
+    values.Set(2, Integer(7));
+    EXPECT_EQ(values[1], TDsValue{});
+    EXPECT_EQ(values[2], Integer(7));
+    EXPECT_EQ(values[2049], TDsValue{});
+    values.Set(2049, Text("last"));
+    EXPECT_EQ(values[2049], Text("last"));
+    for (const std::int64_t outside : {0, -1, 2050}) {
+        EXPECT_THROW(values[outside], Error) << outside;
+        EXPECT_THROW(values.Set(outside, Integer(1)), Error) << outside;
+    }
+}
+
+TEST(DsValueList, ARowTakesWhatIsWrittenLast) {
+    const std::vector<TDsValue> kinds = {Integer(-1), {kKindFloat, 0, -2.5f, ""}, Text(""),
+                                         Text("abc"), Text(std::string(40, 'x')), TDsValue{}};
+    TDsValueList values;
+    values.Resize(3);
+    for (const TDsValue& before : kinds) {
+        for (const TDsValue& after : kinds) {
+            values.Set(2, before);
+            values.Set(2, after);
+            EXPECT_EQ(values[2], after);
+            EXPECT_EQ(values.View(2).Text, after.Text);
+        }
+    }
+    EXPECT_THROW(values.Set(1, TDsValue{7, 0, 0.0f, ""}), Error);
+}
+
+// The merges rebuild their rows at every save; the texts they replace must not pile up in a
+// way that changes what the rows read.
+TEST(DsValueList, TextsWrittenAgainAndAgainReadBackAsLastWritten) {
+    TDsValueList values;
+    values.Resize(50);
+    for (int save = 0; save < 200; ++save) {
+        for (std::int64_t r = 1; r <= 50; ++r) {
+            values.Set(r,
+                       Text(std::string(static_cast<std::size_t>((save + r) % 97), 'a' + r % 26)));
+        }
+    }
+    for (std::int64_t r = 1; r <= 50; ++r) {
+        EXPECT_EQ(values[r],
+                  Text(std::string(static_cast<std::size_t>((199 + r) % 97), 'a' + r % 26)));
+    }
+}
+
+TEST(DsValueList, ACopyIsIndependentAndResizingDropsRowsPastTheRoom) {
+    TDsValueList values;
+    values.Resize(4);
+    values.Set(1, Text("one"));
+    values.Set(4, Text("four"));
+    TDsValueList copy = values;
+    EXPECT_EQ(copy, values);
+    copy.Set(1, Text("changed"));
+    EXPECT_EQ(values[1], Text("one"));
+    EXPECT_NE(copy, values);
+
+    values.Resize(2);
+    EXPECT_THROW(values[4], Error);
+    values.Resize(4);
+    EXPECT_EQ(values[1], Text("one"));
+    EXPECT_EQ(values[4], TDsValue{});
+}
+
+}  // namespace
+}  // namespace zr9

@@ -1,0 +1,86 @@
+#include "platform/TemporaryFile.h"
+
+#include <dirent.h>
+#include <gtest/gtest.h>
+
+#include <csignal>
+
+#include "tests/support/ChildProcess.h"
+#include "tests/support/TempFolder.h"
+
+namespace zr9 {
+namespace {
+
+namespace fs = std::filesystem;
+using test::TempFolder;
+using test::WriteBytes;
+
+std::vector<std::string> Names(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+TEST(TemporaryFile, IsRemovedUnlessKept) {
+    TempFolder folder;
+    {
+        TemporaryFile dropped(folder / "zr9.ds", fs::perms(0644));
+        dropped.Write("half");
+        EXPECT_EQ(Names(folder.Path()).size(), 1u);
+    }
+    EXPECT_TRUE(Names(folder.Path()).empty());
+
+    TemporaryFile kept(folder / "zr9.ds", fs::perms(0644));
+    kept.Write("whole");
+    kept.Finish();
+    fs::rename(kept.Path(), folder / "zr9.ds");
+    kept.Keep();
+    EXPECT_EQ(Names(folder.Path()), std::vector<std::string>{"zr9.ds"});
+}
+
+// Ctrl-C or a kill during a save or a backup copy leaves no temporary file, and the signal
+// still ends the process.
+TEST(TemporaryFile, IsRemovedWhenTheProcessIsInterrupted) {
+    for (const int signal : {SIGINT, SIGTERM}) {
+        TempFolder folder;
+        const test::TChildEnd end = test::RunInChild([&] {
+            TemporaryFile temporary(folder / "ZR9.bak", fs::perms(0644));
+            temporary.Write("part of a copy");
+            std::raise(signal);
+            return 0;
+        });
+        EXPECT_FALSE(end.Exited) << signal;
+        EXPECT_EQ(end.Status, signal);
+        EXPECT_TRUE(Names(folder.Path()).empty()) << Names(folder.Path()).front();
+    }
+}
+
+TEST(RemoveStaleTemporaryFiles, RemovesOnlyTheToolsOwnPattern) {
+    TempFolder folder;
+    const std::vector<std::string> stale = {".ZR9.bak.zr9tmp.Ig6dqJ", ".zr9.ds.zr9tmp.a1B2c3",
+                                            ".ZR9Man.ini.zr9tmp.000000"};
+    const std::vector<std::string> kept = {
+        "zr9.ds",          ".zr9tmp.Ig6dqJ",   ".x.zr9tmp.Ig6dq", ".x.zr9tmp.Ig6dqJK",
+        "x.zr9tmp.Ig6dqJ", ".x.zr9tmp.Ig6-qJ", "Career.new",      ".x.zr9tmp.folder",
+    };
+    for (const std::string& name : stale) {
+        WriteBytes(folder / name, "left behind");
+    }
+    for (const std::string& name : kept) {
+        WriteBytes(folder / name, "the player's");
+    }
+    fs::remove(folder / ".x.zr9tmp.folder");
+    fs::create_directory(folder / ".x.zr9tmp.folder");
+
+    RemoveStaleTemporaryFiles(folder.Path());
+
+    std::vector<std::string> expected = kept;
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(Names(folder.Path()), expected);
+}
+
+}  // namespace
+}  // namespace zr9
