@@ -49,11 +49,11 @@ std::string LengthText(std::int32_t length) {
     return std::to_string(length) + " m";
 }
 
-const TDsValue& TrackValue(const TState& state, std::int32_t column, std::int64_t row) {
+TDsValue TrackValue(const TState& state, std::int32_t column, std::int64_t row) {
     return ValueAt(state.Database, kTrackTable, column, row);
 }
 
-const TDsValue& SceneryValue(const TState& state, std::int32_t column, std::int32_t s) {
+TDsValue SceneryValue(const TState& state, std::int32_t column, std::int32_t s) {
     return ValueAt(state.Database, kSceneryTable, column, s + 1);
 }
 
@@ -104,7 +104,7 @@ void ShowTrackValue(View& view, const std::string& row, std::int32_t value) {
 }
 
 void ShowStockTrack(const TState& state, View& view, std::int64_t n) {
-    const auto column = [&](std::int32_t c) -> const TDsValue& { return TrackValue(state, c, n); };
+    const auto column = [&](std::int32_t c) -> TDsValue { return TrackValue(state, c, n); };
     view.SetInfoCaption(TInfoBox::TrackInfo,
                         Boxed(ResolveTextRef(state.Database, column(kTrackNameColumn).Text)));
     ShowTrackValue(view, "Track ID", column(kTrackNumberColumn).IntValue);
@@ -207,7 +207,7 @@ void UpdateCarInfo(const TState& state, View& view, std::int32_t a, bool addon) 
     }
     const TDsDatabase& db = state.Database;
     const std::int64_t r = std::int64_t{a} + 1;
-    const auto car = [&](std::int32_t column) -> const TDsValue& {
+    const auto car = [&](std::int32_t column) -> TDsValue {
         return ValueAt(db, kCarTable, column, r);
     };
     view.SetInfoCaption(TInfoBox::CarInfo, " " + car(kStockCarBrandColumn).Text + " " +

@@ -240,8 +240,8 @@ TEST(InfoPanes, AValueOutsideAFixedTableStopsTheHandlerWhereItStands) {
     {
         SCOPED_TRACE("a stock free ride beyond the track table");
         TInfoFixture f;
-        f.State.Database.Tables[kSceneryTable].Columns[kSceneryFreeRideColumn].Values[2].IntValue =
-            100000;
+        SetValueAt(f.State.Database, kSceneryTable, kSceneryFreeRideColumn, 2,
+                   {kKindInteger, 100000, 0.0f, ""});
         EXPECT_EQ(ErrorOf([&] { f.PickScenery(0); }).Text(), "Range check error");
     }
 }

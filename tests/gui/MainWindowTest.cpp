@@ -280,7 +280,7 @@ void MainWindowTest::aValueOutsideAFixedTableIsReportedAndTheWindowStaysUsable()
     while (ValueAt(db, kTrackTable, kTrackSceneryColumn, row).IntValue != 2) {
         ++row;
     }
-    ValueAt(db, kTrackTable, kTrackTypeColumn, row).IntValue = 5;
+    SetValueAt(db, kTrackTable, kTrackTypeColumn, row, {kKindInteger, 5, 0.0f, ""});
     WriteBytes(database, WriteBlockFile(db, "zr9.ds"));
     QVERIFY(session.Start());
     gui::TForm1& w = session.Window();
