@@ -1,5 +1,6 @@
 #include "ds/BlockFile.h"
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 
@@ -297,10 +298,8 @@ std::size_t EncodedSizeEstimate(const TDsDatabase& db) {
         size += 64;
         for (std::int64_t c = 1; c <= table.ColumnCount && c <= table.Columns.Room(); ++c) {
             const TDsColumn& column = table.Columns[c];
-            size += 96;
-            for (std::int64_t r = 1; r <= column.ValueCount && r <= column.Values.Room(); ++r) {
-                size += 6 + column.Values.View(r).Text.size();
-            }
+            size += 96 + 6 * static_cast<std::size_t>(std::max(column.ValueCount, 0)) +
+                    column.Values.TextBytes();
         }
     }
     return size;

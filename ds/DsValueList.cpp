@@ -16,7 +16,8 @@ enum : std::uint8_t {
     kCellNone = 0,
     kCellInteger = 1,     // payload: the integer's bits
     kCellFloat = 2,       // payload: the float's bits
-    kCellLoadedText = 3,  // payload: where the text's length stands in the loaded file
+    kCellLoadedText = 3,  // payload: where the text's length stands in the loaded file, the
+                          // text being exactly that many bytes
     kCellOwnText = 4,     // payload: where the text's length stands in the list's own texts
     kCellEmptyText = 5,
 };
@@ -32,18 +33,13 @@ void PutCell(char* cell, std::uint8_t what, std::uint32_t payload) {
     std::memcpy(cell + 1, &payload, sizeof payload);
 }
 
-// A string value of the loaded file: a little-endian length M, then M bytes and a terminator;
-// the text ends at the first 0 byte among those M + 1.
-std::string_view LoadedText(const std::string& file, std::size_t offset) {
+// The M bytes after the little-endian length M at `offset`.
+std::string_view BytesAfterLength(const std::string& file, std::size_t offset) {
     std::uint32_t length = 0;
     for (std::size_t i = 0; i < 4; ++i) {
         length |= std::uint32_t{static_cast<std::uint8_t>(file[offset + i])} << (8 * i);
     }
-    if (length == 0) {
-        return {};  // no text and no terminator
-    }
-    const std::string_view bytes(file.data() + offset + 4, std::size_t{length} + 1);
-    return bytes.substr(0, bytes.find('\0'));
+    return {file.data() + offset + 4, length};
 }
 
 // The texts written since loading, each as a length in the machine's order and the bytes.
@@ -60,14 +56,25 @@ struct TDsValueList::Rows {
     std::shared_ptr<const std::string> file;
     std::string texts;
     std::size_t textsInUse = 0;  // the bytes of `texts` that rows still point at
+    std::size_t textBytes = 0;   // the bytes of every row's text, wherever it stands
 
     char* Cell(std::int64_t row) { return &cells[static_cast<std::size_t>(row - 1) * kCellSize]; }
     std::int64_t Count() const { return static_cast<std::int64_t>(cells.size() / kCellSize); }
 
-    // Empties a cell, letting go of its own text.
+    // Empties a cell, letting go of its text.
     void Clear(char* cell) {
-        if (static_cast<std::uint8_t>(cell[0]) == kCellOwnText) {
-            textsInUse -= sizeof(std::uint32_t) + OwnText(texts, PayloadOf(cell)).size();
+        switch (static_cast<std::uint8_t>(cell[0])) {
+            case kCellOwnText: {
+                const std::size_t size = OwnText(texts, PayloadOf(cell)).size();
+                textsInUse -= sizeof(std::uint32_t) + size;
+                textBytes -= size;
+                break;
+            }
+            case kCellLoadedText:
+                textBytes -= BytesAfterLength(*file, PayloadOf(cell)).size();
+                break;
+            default:
+                break;
         }
         PutCell(cell, kCellNone, 0);
     }
@@ -87,6 +94,7 @@ struct TDsValueList::Rows {
         texts.append(reinterpret_cast<const char*>(&length), sizeof length);
         texts.append(text);
         textsInUse += added;
+        textBytes += text.size();
         return static_cast<std::uint32_t>(offset);
     }
 
@@ -175,7 +183,7 @@ TDsValueView TDsValueList::View(std::int64_t row) const {
             break;
         case kCellLoadedText:
             value.Kind = kKindString;
-            value.Text = LoadedText(*rows_->file, payload);
+            value.Text = BytesAfterLength(*rows_->file, payload);
             break;
         case kCellOwnText:
             value.Kind = kKindString;
@@ -239,17 +247,29 @@ void TDsValueList::Reserve(std::int64_t rows) {
 void TDsValueList::SetLoadedString(std::int64_t row, const std::shared_ptr<const std::string>& file,
                                    std::size_t offset) {
     Check(row);
-    const std::string_view text = LoadedText(*file, offset);
+    // The text ends at the first 0 byte among the M bytes and the terminator; as a rule it is
+    // just the M bytes.
+    const std::string_view announced = BytesAfterLength(*file, offset);
+    const std::string_view withTerminator(announced.data(), announced.size() + 1);
+    const std::string_view text =
+        announced.empty() ? announced : withTerminator.substr(0, withTerminator.find('\0'));
     Rows& rows = Written(row);
     const bool sameFile = !rows.file || rows.file == file;
-    if (text.empty() || !sameFile || offset > std::numeric_limits<std::uint32_t>::max()) {
-        // Not worth a reference, or one the row cannot hold: the text is copied instead.
+    if (text.size() != announced.size() || text.empty() || !sameFile ||
+        offset > std::numeric_limits<std::uint32_t>::max()) {
+        // Not the announced bytes, not worth a reference, or one the row cannot hold: the
+        // text is copied instead.
         Set(row, TDsValue{kKindString, 0, 0.0f, std::string(text)});
         return;
     }
     rows.file = file;
     rows.Clear(rows.Cell(row));
     PutCell(rows.Cell(row), kCellLoadedText, static_cast<std::uint32_t>(offset));
+    rows.textBytes += text.size();
+}
+
+std::size_t TDsValueList::TextBytes() const {
+    return rows_ ? rows_->textBytes : 0;
 }
 
 bool TDsValueList::operator==(const TDsValueList& other) const {

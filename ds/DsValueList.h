@@ -55,11 +55,15 @@ class TDsValueList {
 
     // For the reader of the block format. Reserve makes room in memory for the rows a loaded
     // column fills, so that they take no more than that. SetLoadedString makes `row` the string
-    // value whose 4-byte length stands at `offset` of `file`, followed by the text and its
-    // terminator: the text stays in the loaded file's bytes, which the list keeps.
+    // value whose 4-byte length M stands at `offset` of `file`, followed by M bytes and a
+    // terminator (the text ends at the first 0 byte among them): the text stays in the loaded
+    // file's bytes, which the list keeps.
     void Reserve(std::int64_t rows);
     void SetLoadedString(std::int64_t row, const std::shared_ptr<const std::string>& file,
                          std::size_t offset);
+
+    // The bytes of the texts the rows hold: what a writer sizes its output by.
+    std::size_t TextBytes() const;
 
     bool operator==(const TDsValueList& other) const;
 

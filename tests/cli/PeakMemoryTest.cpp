@@ -19,10 +19,21 @@ using test::WriteBytes;
 
 constexpr std::uint64_t kSlack = 1 << 20;
 
-TEST(PeakMemory, DumpAndStartupTakeAtMostTwiceTheBytesTheyRead) {
-#if defined(__SANITIZE_ADDRESS__)
-    GTEST_SKIP() << "AddressSanitizer keeps freed memory in quarantine";
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ZR9_ADDRESS_SANITIZER
 #endif
+#endif
+#if defined(__SANITIZE_ADDRESS__) || defined(ZR9_ADDRESS_SANITIZER)
+constexpr bool kAddressSanitizer = true;
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+
+TEST(PeakMemory, DumpAndStartupTakeAtMostTwiceTheBytesTheyRead) {
+    if (kAddressSanitizer) {
+        GTEST_SKIP() << "AddressSanitizer keeps freed memory in quarantine";
+    }
     TempFolder files;
     WriteBytes(files / "empty.ds", std::string(kBlockFileHeaderSize, '\0'));
     // 65535 columns without values, which once cost 2047 spare rows each in memory.
