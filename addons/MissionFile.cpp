@@ -7,6 +7,7 @@
 #include "ds/ByteCursor.h"
 #include "platform/FileSystem.h"
 #include "platform/GamePath.h"
+#include "platform/PathText.h"
 
 namespace zr9 {
 
@@ -86,7 +87,7 @@ void ReadMissionFile(TState& state, const std::string& fileName, int n) {
     TMission& mission = state.Missions[n];
     const std::filesystem::path path =
         ResolveGamePath(state.GameFolder, std::string(kMissionFolder) + "\\" + fileName);
-    ReadMissionBytes(ReadWholeFile(path), path.string(), mission);
+    ReadMissionBytes(ReadWholeFile(path), PathToUtf8(path), mission);
 }
 
 }  // namespace zr9

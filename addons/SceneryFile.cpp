@@ -7,6 +7,7 @@
 #include "ds/ByteCursor.h"
 #include "platform/FileSystem.h"
 #include "platform/GamePath.h"
+#include "platform/PathText.h"
 
 namespace zr9 {
 
@@ -57,7 +58,7 @@ void ReadSceneryBytes(std::string_view bytes, const std::string& file, TScenery&
 void ReadSceneryFile(TState& state, const std::string& folder, int n) {
     const auto path =
         ResolveGamePath(state.GameFolder, "AddOns\\Sceneries\\" + folder + "\\EditScenery.sc2");
-    ReadSceneryBytes(ReadWholeFile(path), path.string(), state.Sceneries[n]);
+    ReadSceneryBytes(ReadWholeFile(path), PathToUtf8(path), state.Sceneries[n]);
 }
 
 }  // namespace zr9

@@ -8,6 +8,7 @@
 #include "ds/BlockFile.h"
 #include "platform/FileSystem.h"
 #include "platform/GamePath.h"
+#include "platform/PathText.h"
 #include "profiles/ProfileScan.h"
 
 namespace zr9 {
@@ -64,8 +65,8 @@ bool RunStartup(TState& state, View& view, const std::filesystem::path& workingD
     view.SetMainCaption(kMainCaption);
     view.ShowSplash(kVersionText);
     try {
-        state.GameFolder = MakeGameFolder(GameFolderPath(workingDirectory, settings).string());
-        const std::filesystem::path gameFolder = state.GameFolder;
+        state.GameFolder = MakeGameFolder(PathToUtf8(GameFolderPath(workingDirectory, settings)));
+        const std::filesystem::path gameFolder = PathFromUtf8(state.GameFolder);
         BackUpOnce(gameFolder, kDatabase, kDatabaseBackup);
         BackUpOnce(gameFolder, kScript, kScriptBackup);
         view.SetScriptOptionGroupVisible(FileExists(ResolveGamePath(gameFolder, kScript)));

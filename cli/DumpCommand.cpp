@@ -7,6 +7,7 @@
 #include "common/Error.h"
 #include "ds/BlockFile.h"
 #include "platform/Cp1252.h"
+#include "platform/PathText.h"
 
 namespace zr9::cli {
 
@@ -83,7 +84,7 @@ void PrintDumpJson(const TDsDatabase& db, std::ostream& out) {
     out << Json{{"tables", tables}}.dump() << "\n";
 }
 
-int RunDump(const std::string& file, bool json) {
+int RunDump(const std::filesystem::path& file, bool json) {
     TDsDatabase db;
     try {
         LoadDatabase(db, file);
@@ -97,7 +98,8 @@ int RunDump(const std::string& file, bool json) {
         PrintDump(db, std::cout);
     }
     if (db.ReadStoppedAt) {
-        std::cerr << "zr9man-cli: " << file << " was read only in part: a value of unknown kind "
+        std::cerr << "zr9man-cli: " << PathToUtf8(file)
+                  << " was read only in part: a value of unknown kind "
                   << "stands at byte " << *db.ReadStoppedAt << "\n";
         return 1;
     }

@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "platform/Cp1252.h"
+#include "platform/PathText.h"
 
 namespace zr9 {
 namespace fs = std::filesystem;
@@ -21,7 +22,7 @@ std::optional<std::string> FindIgnoringCase(const fs::path& folder, std::string_
     std::optional<std::string> found;
     std::error_code error;
     for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
-        const std::string native = it->path().filename().string();
+        const std::string native = PathToUtf8(it->path().filename());
         const auto name = Utf8ToCp1252(native);
         if (name && SameNameIgnoringCase(*name, component) && (!found || native < *found)) {
             found = native;
@@ -33,12 +34,17 @@ std::optional<std::string> FindIgnoringCase(const fs::path& folder, std::string_
 }  // namespace
 
 std::string MakeGameFolder(std::string_view folder) {
+    constexpr char kSeparator = static_cast<char>(fs::path::preferred_separator);
+    // Windows takes "/" for its separator too.
+    const auto isSeparator = [](char c) { return c == '/' || c == kSeparator; };
     std::string result(folder);
-    while (result.size() > 1 && result.back() == '/') {
+    while (result.size() > 1 && isSeparator(result.back())) {
         result.pop_back();
     }
-    if (result.empty() || result.back() != '/') {
-        result += '/';
+    if (result.empty() || !isSeparator(result.back())) {
+        result += kSeparator;
+    } else {
+        result.back() = kSeparator;
     }
     return result;
 }
@@ -46,6 +52,10 @@ std::string MakeGameFolder(std::string_view folder) {
 bool SameNameIgnoringCase(std::string_view a, std::string_view b) {
     return std::equal(a.begin(), a.end(), b.begin(), b.end(),
                       [](char x, char y) { return AsciiUpper(x) == AsciiUpper(y); });
+}
+
+fs::path ResolveGamePath(const std::string& gameFolder, std::string_view name) {
+    return ResolveGamePath(PathFromUtf8(gameFolder), name);
 }
 
 fs::path ResolveGamePath(const fs::path& base, std::string_view name) {
@@ -59,14 +69,14 @@ fs::path ResolveGamePath(const fs::path& base, std::string_view name) {
         if (component.empty()) {
             continue;
         }
-        const std::string spelled = Cp1252ToUtf8(component);
+        const fs::path spelled = PathFromUtf8(Cp1252ToUtf8(component));
         std::error_code error;
         if (!folderExists || fs::exists(fs::symlink_status(result / spelled, error))) {
             result /= spelled;
             continue;
         }
         if (const auto match = FindIgnoringCase(result, component)) {
-            result /= *match;
+            result /= PathFromUtf8(*match);
         } else {
             result /= spelled;
             folderExists = false;

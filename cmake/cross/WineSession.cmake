@@ -1,0 +1,10 @@
+# The test run shares one Wine server, started before the first test and ended after the last:
+# a program under Wine then starts in a fraction of a second instead of seconds. Starting it
+# also makes the prefix if need be, so that no test's output tells of that.
+add_test(NAME WineSessionStart
+         COMMAND /usr/bin/env ${ZR9_WINE_ENVIRONMENT}
+                 sh -c "${ZR9_WINESERVER} -p && ${ZR9_WINE} wineboot")
+set_tests_properties(WineSessionStart PROPERTIES FIXTURES_SETUP Wine)
+add_test(NAME WineSessionEnd COMMAND /usr/bin/env ${ZR9_WINE_ENVIRONMENT} ${ZR9_WINESERVER} -k)
+set_tests_properties(WineSessionEnd PROPERTIES FIXTURES_CLEANUP Wine)
+set(ZR9_TEST_FIXTURES Wine)
