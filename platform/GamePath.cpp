@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "platform/Cp1252.h"
+#include "platform/ExactEntry.h"
 #include "platform/PathText.h"
 
 namespace zr9 {
@@ -70,8 +71,7 @@ fs::path ResolveGamePath(const fs::path& base, std::string_view name) {
             continue;
         }
         const fs::path spelled = PathFromUtf8(Cp1252ToUtf8(component));
-        std::error_code error;
-        if (!folderExists || fs::exists(fs::symlink_status(result / spelled, error))) {
+        if (!folderExists || HasExactEntry(result, spelled)) {
             result /= spelled;
             continue;
         }

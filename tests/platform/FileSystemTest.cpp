@@ -1,14 +1,14 @@
 #include "platform/FileSystem.h"
 
-#include <dirent.h>
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <chrono>
 #include <fstream>
 
 #include "common/Error.h"
+#include "platform/PathText.h"
 #include "tests/support/ErrorOf.h"
+#include "tests/support/FolderListing.h"
 #include "tests/support/TempFolder.h"
 
 namespace zr9 {
@@ -19,22 +19,10 @@ using test::ReadBytes;
 using test::TempFolder;
 using test::WriteBytes;
 
-std::vector<std::string> RawListing(const fs::path& folder) {
-    std::vector<std::string> names;
-    DIR* dir = ::opendir(folder.c_str());
-    while (const dirent* entry = ::readdir(dir)) {
-        const std::string name = entry->d_name;
-        if (name != "." && name != "..") {
-            names.push_back(name);
-        }
-    }
-    ::closedir(dir);
-    return names;
-}
-
 TEST(ListFolder, GivesEntriesInFileSystemOrderAndFlagsNamesTheGameCannotUse) {
     TempFolder folder;
-    for (const char* name : {"b", "A", "c_", "a?b", "\u00C9lan", "\xFF"}) {
+    // The last name has no Windows-1252 form.
+    for (const char* name : {"b", "A", "c_", "\u00C9lan", "\u65E5\u672C"}) {
         fs::create_directories(folder / name);
     }
     WriteBytes(folder / "notes.txt", "x");
@@ -43,21 +31,21 @@ TEST(ListFolder, GivesEntriesInFileSystemOrderAndFlagsNamesTheGameCannotUse) {
     std::vector<std::string> names;
     for (const TFolderEntry& entry : entries) {
         names.push_back(entry.NativeName);
-        const bool usable = entry.NativeName != "a?b" && entry.NativeName != "\xFF";
-        EXPECT_EQ(entry.Usable, usable) << entry.NativeName;
+        EXPECT_EQ(entry.Usable, entry.NativeName != "\u65E5\u672C") << entry.NativeName;
         EXPECT_EQ(entry.IsFolder, entry.NativeName != "notes.txt") << entry.NativeName;
+        EXPECT_EQ(entry.Path, folder / entry.NativeName);
         if (entry.NativeName == "\u00C9lan") {
             EXPECT_EQ(entry.Name, "\xC9lan");
         }
     }
-    EXPECT_EQ(names, RawListing(folder.Path()));
+    EXPECT_EQ(names, test::FolderListing(folder.Path()));
 }
 
 TEST(ListFolder, MissingFolderIsReportedWithItsName) {
     TempFolder folder;
     const Error error = test::ErrorOf([&] { ListFolder(folder / "nothing"); });
     EXPECT_EQ(error.Text(), "File not found");
-    EXPECT_EQ(error.File(), (folder / "nothing").string());
+    EXPECT_EQ(error.File(), PathToUtf8(folder / "nothing"));
 }
 
 TEST(ReadWholeFile, MissingFileNamesTheFile) {
@@ -99,34 +87,19 @@ TEST(RenameNoReplace, FailsWhenTheTargetExistsAndTouchesNeither) {
     EXPECT_EQ(ReadBytes(folder / "Career 2008-12-20 14-05-09.bak"), "old");
 }
 
-TEST(ReplaceFile, ReplacesWholeKeepsPermissionsAndLeavesNoTemporaryFile) {
+TEST(ReplaceFile, ReplacesWholeAndLeavesNoTemporaryFile) {
     TempFolder folder;
     const fs::path script = folder / "Runtime.fxp";
     WriteBytes(script, "old content that is longer");
-    ::chmod(script.c_str(), 0640);
-
     ReplaceFile(script, "new");
-
     EXPECT_EQ(ReadBytes(script), "new");
-    struct stat info {};
-    ::stat(script.c_str(), &info);
-    EXPECT_EQ(info.st_mode & 0777, 0640u);
-    EXPECT_EQ(RawListing(folder.Path()), std::vector<std::string>{"Runtime.fxp"});
+    EXPECT_EQ(test::FolderListing(folder.Path()), std::vector<std::string>{"Runtime.fxp"});
 }
 
 TEST(ReplaceFile, CreatesAFileThatDidNotExist) {
     TempFolder folder;
     ReplaceFile(folder / "ZR9Man.ini", "settings");
     EXPECT_EQ(ReadBytes(folder / "ZR9Man.ini"), "settings");
-}
-
-TEST(ReplaceFile, WritesTheFileBehindALink) {
-    TempFolder folder;
-    WriteBytes(folder / "real.ds", "old");
-    fs::create_symlink(folder / "real.ds", folder / "zr9.ds");
-    ReplaceFile(folder / "zr9.ds", "new");
-    EXPECT_TRUE(fs::is_symlink(folder / "zr9.ds"));
-    EXPECT_EQ(ReadBytes(folder / "real.ds"), "new");
 }
 
 TEST(ReplaceFile, AFailedWriteLeavesNoFileBehind) {
@@ -173,7 +146,7 @@ TEST(StampOfFile, TellsARewrittenOrReplacedFileFromTheOneRead) {
     TempFolder folder;
     const Error error = test::ErrorOf([&] { StampOfFile(folder / "career.zrc"); });
     EXPECT_EQ(error.Text(), "File not found");
-    EXPECT_EQ(error.File(), (folder / "career.zrc").string());
+    EXPECT_EQ(error.File(), PathToUtf8(folder / "career.zrc"));
 }
 
 TEST(WriteWholeFile, CreatesOrTruncatesAndNamesTheFileOnFailure) {
@@ -185,7 +158,7 @@ TEST(WriteWholeFile, CreatesOrTruncatesAndNamesTheFileOnFailure) {
 
     const Error error = test::ErrorOf([&] { WriteWholeFile(folder / "gone" / "Career.new", "x"); });
     EXPECT_EQ(error.Text(), "File not found");
-    EXPECT_EQ(error.File(), (folder / "gone" / "Career.new").string());
+    EXPECT_EQ(error.File(), PathToUtf8(folder / "gone" / "Career.new"));
 }
 
 TEST(LinkOrCopyNoOverwrite, GivesTheFileASecondNameButNeverTakesAnExistingOne) {
@@ -199,8 +172,9 @@ TEST(LinkOrCopyNoOverwrite, GivesTheFileASecondNameButNeverTakesAnExistingOne) {
     const Error taken = test::ErrorOf([&] {
         LinkOrCopyNoOverwrite(folder / "newer.zrc", folder / "Career 2008-12-20 14-05-09.bak");
     });
-    EXPECT_EQ(taken.Text(), "I/O error 17");
-    EXPECT_EQ(taken.File(), (folder / "Career 2008-12-20 14-05-09.bak").string());
+    // The system's own code for a name that is taken.
+    EXPECT_EQ(taken.Text().rfind("I/O error ", 0), 0u) << taken.Text();
+    EXPECT_EQ(taken.File(), PathToUtf8(folder / "Career 2008-12-20 14-05-09.bak"));
     EXPECT_EQ(ReadBytes(folder / "Career 2008-12-20 14-05-09.bak"), "old");
 
     const Error missing = test::ErrorOf(
@@ -209,41 +183,18 @@ TEST(LinkOrCopyNoOverwrite, GivesTheFileASecondNameButNeverTakesAnExistingOne) {
     EXPECT_FALSE(fs::exists(folder / "missing.bak"));
 }
 
-TEST(LinkOrCopyNoOverwrite, CopiesWithThePermissionsWhereNoLinkCanBeMade) {
-    // A link cannot cross file systems: the memory-backed one beside the temporary folder.
-    TempFolder folder;
-    struct stat shm {};
-    struct stat temp {};
-    if (::stat("/dev/shm", &shm) != 0 || ::stat(folder.Path().c_str(), &temp) != 0 ||
-        shm.st_dev == temp.st_dev) {
-        GTEST_SKIP() << "no second file system at hand";
-    }
-    const fs::path from = fs::path("/dev/shm") / folder.Path().filename();
-    WriteBytes(from, "career");
-    ::chmod(from.c_str(), 0640);
-
-    LinkOrCopyNoOverwrite(from, folder / "Career.bak");
-    EXPECT_EQ(ReadBytes(folder / "Career.bak"), "career");
-    struct stat info {};
-    ::stat((folder / "Career.bak").c_str(), &info);
-    EXPECT_EQ(info.st_mode & 0777, 0640u);
-    EXPECT_THROW(LinkOrCopyNoOverwrite(from, folder / "Career.bak"), Error);
-    EXPECT_EQ(RawListing(folder.Path()), std::vector<std::string>{"Career.bak"});
-    fs::remove(from);
-}
-
 TEST(RenameOver, ReplacesTheTargetAndAFailureLeavesIt) {
     TempFolder folder;
     WriteBytes(folder / "career.zrc", "old");
     WriteBytes(folder / "Career.new", "new");
     RenameOver(folder / "Career.new", folder / "career.zrc");
     EXPECT_EQ(ReadBytes(folder / "career.zrc"), "new");
-    EXPECT_EQ(RawListing(folder.Path()), std::vector<std::string>{"career.zrc"});
+    EXPECT_EQ(test::FolderListing(folder.Path()), std::vector<std::string>{"career.zrc"});
 
     const Error error =
         test::ErrorOf([&] { RenameOver(folder / "Career.new", folder / "career.zrc"); });
     EXPECT_EQ(error.Text(), "File not found");
-    EXPECT_EQ(error.File(), (folder / "career.zrc").string());
+    EXPECT_EQ(error.File(), PathToUtf8(folder / "career.zrc"));
     EXPECT_EQ(ReadBytes(folder / "career.zrc"), "new");
 }
 

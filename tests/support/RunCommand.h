@@ -1,0 +1,17 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace zr9::test {
+
+// Runs `program` with `arguments` (UTF-8) through the system's command interpreter, as a user
+// would from a shell, with `environment` ("NAME=value") added to its own, its standard output
+// and error going to the files `out` and `err`. Gives the exit status, or -1 when the program
+// did not end normally.
+int RunCommand(const std::filesystem::path& program, const std::vector<std::string>& arguments,
+               const std::vector<std::string>& environment, const std::filesystem::path& out,
+               const std::filesystem::path& err);
+
+}  // namespace zr9::test

@@ -1,0 +1,38 @@
+#include <sys/wait.h>
+
+#include <cstdlib>
+
+#include "tests/support/RunCommand.h"
+
+namespace zr9::test {
+
+namespace {
+
+// Single quotes keep everything but themselves from the shell.
+std::string Quoted(const std::string& text) {
+    std::string quoted = "'";
+    for (const char c : text) {
+        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    }
+    return quoted + "'";
+}
+
+}  // namespace
+
+int RunCommand(const std::filesystem::path& program, const std::vector<std::string>& arguments,
+               const std::vector<std::string>& environment, const std::filesystem::path& out,
+               const std::filesystem::path& err) {
+    std::string command = "env";
+    for (const std::string& variable : environment) {
+        command += " " + Quoted(variable);
+    }
+    command += " " + Quoted(program.native());
+    for (const std::string& argument : arguments) {
+        command += " " + Quoted(argument);
+    }
+    command += " >" + Quoted(out.native()) + " 2>" + Quoted(err.native());
+    const int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+}  // namespace zr9::test

@@ -1,0 +1,90 @@
+#!/bin/sh
+# Runs the Linux build and the Windows build (under Wine) on the same generated game folders and
+# compares, byte for byte, the folders their generators write, what zr9man-cli prints and every
+# file it writes.
+#
+#   tools/windows-matches-linux.sh LINUX_BUILD WINDOWS_BUILD
+#
+# Windows programs run with ZR9_WINE (default /usr/lib/wine/wine64) in the Wine prefix that
+# WINEPREFIX names. Exit status 77 (a skipped test for CTest) when LINUX_BUILD holds no built
+# tools.
+set -eu
+linux_build="$1"
+windows_build="$2"
+wine="${ZR9_WINE:-/usr/lib/wine/wine64}"
+
+if [ ! -x "$linux_build/cli/zr9man-cli" ] || [ ! -x "$linux_build/tools/zr9-gamegen" ]; then
+    echo "No Linux build of zr9man-cli and zr9-gamegen in $linux_build: nothing to compare with"
+    exit 77
+fi
+
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+
+# Runs a program of one side's build: tool SIDE PROGRAM ARGUMENTS...
+tool() {
+    side="$1"
+    program="$2"
+    shift 2
+    if [ "$side" = linux ]; then
+        "$linux_build/$program" "$@"
+    else
+        "$wine" "$windows_build/$program.exe" "$@"
+    fi
+}
+
+# Runs zr9man-cli of one side on its game folder: cli SIDE STEP ARGUMENTS... Its output, its
+# messages and its exit status go to files named after the step. The messages name files by
+# their full path, which differs between the sides: the game folder becomes GAME, and
+# separators "/".
+cli() {
+    side="$1"
+    step="$2"
+    shift 2
+    out="$work/$side/out"
+    status=0
+    tool "$side" cli/zr9man-cli -C "$work/$side/game" "$@" >"$out/$step" 2>"$out/$step.raw" ||
+        status=$?
+    echo "$status" >"$out/$step.status"
+    game="$work/$side/game"
+    [ "$side" = windows ] && game="Z:$(echo "$game" | tr / '\\')"
+    awk -v game="$game" '{ while ((i = index($0, game)) > 0)
+                               $0 = substr($0, 1, i - 1) "GAME" substr($0, i + length(game))
+                           print }' "$out/$step.raw" | tr '\\' / >"$out/$step.err"
+    rm "$out/$step.raw"
+}
+
+checks=0
+failures=0
+same() {
+    checks=$((checks + 1))
+    if ! diff -r "$1" "$2" >"$work/diff" 2>&1; then
+        echo "FAILED: $3"
+        cat "$work/diff"
+        failures=$((failures + 1))
+    fi
+}
+
+for generated in "--seed 1" "--seed 7 --no-script" "--seed 3 --broken car-unknown-tag" \
+    "--seed 4 --broken database-cut-short"; do
+    echo "zr9-gamegen $generated"
+    for side in linux windows; do
+        mkdir -p "$work/$side/out"
+        # shellcheck disable=SC2086
+        tool "$side" tools/zr9-gamegen "$work/$side/game" $generated >/dev/null
+    done
+    same "$work/linux/game" "$work/windows/game" "the generators write the same folder"
+
+    for side in linux windows; do
+        cli "$side" list.json list --json
+        cli "$side" list list
+    done
+    # The plain list names the game folder, which differs between the sides.
+    sed -i 1d "$work/linux/out/list" "$work/windows/out/list"
+    same "$work/linux/out" "$work/windows/out" "list prints the same catalogue and messages"
+    same "$work/linux/game" "$work/windows/game" "list writes the same files"
+    rm -rf "${work:?}/linux" "${work:?}/windows"
+done
+
+echo "$((checks - failures)) passed, $failures failed"
+[ "$failures" -eq 0 ]
