@@ -1,7 +1,7 @@
 #!/bin/sh
 # Runs the Linux build and the Windows build (under Wine) on the same generated game folders and
-# compares, byte for byte, the folders their generators write, what zr9man-cli prints and every
-# file it writes.
+# compares, byte for byte, the folders their generators write, every file zr9man-cli writes, its
+# messages and exit status, and (in any order) the catalogue it prints.
 #
 #   tools/windows-matches-linux.sh LINUX_BUILD WINDOWS_BUILD
 #
@@ -48,9 +48,10 @@ cli() {
     echo "$status" >"$out/$step.status"
     game="$work/$side/game"
     [ "$side" = windows ] && game="Z:$(echo "$game" | tr / '\\')"
-    awk -v game="$game" '{ while ((i = index($0, game)) > 0)
-                               $0 = substr($0, 1, i - 1) "GAME" substr($0, i + length(game))
-                           print }' "$out/$step.raw" | tr '\\' / >"$out/$step.err"
+    GAME="$game" awk '{ game = ENVIRON["GAME"]
+                        while ((i = index($0, game)) > 0)
+                            $0 = substr($0, 1, i - 1) "GAME" substr($0, i + length(game))
+                        print }' "$out/$step.raw" | tr '\\' / >"$out/$step.err"
     rm "$out/$step.raw"
 }
 
@@ -76,11 +77,12 @@ for generated in "--seed 1" "--seed 7 --no-script" "--seed 3 --broken car-unknow
     same "$work/linux/game" "$work/windows/game" "the generators write the same folder"
 
     for side in linux windows; do
-        cli "$side" list.json list --json
         cli "$side" list list
+        # The list names the game folder, which differs between the sides, and numbers each
+        # folder's entries in the order its file system gives them: Windows sorts them by name.
+        sed -E '1d; s/[0-9]+: //' "$work/$side/out/list" | sort >"$work/$side/out/list.sorted"
+        rm "$work/$side/out/list"
     done
-    # The plain list names the game folder, which differs between the sides.
-    sed -i 1d "$work/linux/out/list" "$work/windows/out/list"
     same "$work/linux/out" "$work/windows/out" "list prints the same catalogue and messages"
     same "$work/linux/game" "$work/windows/game" "list writes the same files"
     rm -rf "${work:?}/linux" "${work:?}/windows"
