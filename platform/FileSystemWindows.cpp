@@ -38,8 +38,18 @@ class FileHandle {
     explicit FileHandle(HANDLE handle) : handle_(handle) {}
     FileHandle(const FileHandle&) = delete;
     FileHandle& operator=(const FileHandle&) = delete;
-    ~FileHandle() { ::CloseHandle(handle_); }
+    ~FileHandle() {
+        if (handle_ != INVALID_HANDLE_VALUE) {
+            ::CloseHandle(handle_);
+        }
+    }
     HANDLE Get() const { return handle_; }
+    // Closes now and reports the result: a failed close can mean lost data.
+    bool Close() {
+        const bool closed = ::CloseHandle(handle_) != 0;
+        handle_ = INVALID_HANDLE_VALUE;
+        return closed;
+    }
 
   private:
     HANDLE handle_;
@@ -206,6 +216,42 @@ Error ReplaceFailure(DWORD code, const fs::path& target) {
     return ErrorFromWindows(code, target);
 }
 
+Error TargetExists(const fs::path& to) {
+    return ErrorFromWindows(ERROR_FILE_EXISTS, to).WithDetail("a file of that name exists already");
+}
+
+// Gives a new file the attributes of the old one, as far as a file can take them.
+void KeepAttributes(const fs::path& file, DWORD old) {
+    if (old != INVALID_FILE_ATTRIBUTES) {
+        ::SetFileAttributesW(file.c_str(), (old & kKeptAttributes) ? (old & kKeptAttributes)
+                                                                   : FILE_ATTRIBUTE_NORMAL);
+    }
+}
+
+void CopyNoOverwrite(const fs::path& from, const fs::path& to) {
+    if (::GetFileAttributesW(to.c_str()) != INVALID_FILE_ATTRIBUTES) {
+        throw TargetExists(to);
+    }
+    const std::string bytes = ReadWholeFile(from);
+    TemporaryBeside temporary(to);
+    WriteTemporary(temporary, bytes, to);
+    KeepAttributes(temporary.Path(), ::GetFileAttributesW(from.c_str()));
+    // Without MOVEFILE_REPLACE_EXISTING an existing target fails the move.
+    if (!::MoveFileExW(temporary.Path().c_str(), to.c_str(), MOVEFILE_WRITE_THROUGH)) {
+        const DWORD code = ::GetLastError();
+        throw code == ERROR_ALREADY_EXISTS || code == ERROR_FILE_EXISTS
+            ? TargetExists(to)
+            : ErrorFromWindows(code, to);
+    }
+    temporary.Release();
+}
+
+// The file system, or the two folders' being on different ones, allows no hard link.
+bool CannotLink(DWORD code) {
+    return code == ERROR_NOT_SAME_DEVICE || code == ERROR_INVALID_FUNCTION ||
+           code == ERROR_NOT_SUPPORTED || code == ERROR_TOO_MANY_LINKS;
+}
+
 }  // namespace
 
 bool FileExists(const fs::path& path) {
@@ -281,11 +327,7 @@ void ReplaceFile(const fs::path& path, std::string_view bytes) {
 
     TemporaryBeside temporary(target);
     WriteTemporary(temporary, bytes, target);
-    if (old != INVALID_FILE_ATTRIBUTES) {
-        ::SetFileAttributesW(temporary.Path().c_str(), (old & kKeptAttributes)
-                                                           ? (old & kKeptAttributes)
-                                                           : FILE_ATTRIBUTE_NORMAL);
-    }
+    KeepAttributes(temporary.Path(), old);
     if (!::MoveFileExW(temporary.Path().c_str(), target.c_str(),
                        MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
         throw ReplaceFailure(::GetLastError(), target);
@@ -294,17 +336,8 @@ void ReplaceFile(const fs::path& path, std::string_view bytes) {
 }
 
 bool CopyFileNoOverwrite(const fs::path& from, const fs::path& to) {
-    if (::GetFileAttributesW(to.c_str()) != INVALID_FILE_ATTRIBUTES) {
-        return false;
-    }
     try {
-        const std::string bytes = ReadWholeFile(from);
-        TemporaryBeside temporary(to);
-        WriteTemporary(temporary, bytes, to);
-        if (!RenameNoReplace(temporary.Path(), to)) {
-            return false;
-        }
-        temporary.Release();
+        CopyNoOverwrite(from, to);
         return true;
     } catch (const Error&) {
         return false;
@@ -314,6 +347,67 @@ bool CopyFileNoOverwrite(const fs::path& from, const fs::path& to) {
 bool RenameNoReplace(const fs::path& from, const fs::path& to) {
     // Without MOVEFILE_REPLACE_EXISTING an existing target fails the move.
     return ::MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_WRITE_THROUGH) != 0;
+}
+
+TFileStamp StampOfFile(const fs::path& path) {
+    // No access asked for: the stamp is there even while another program holds the file.
+    const HANDLE handle =
+        ::CreateFileW(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                      nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) {
+        throw LastError(path);
+    }
+    const FileHandle file(handle);
+    BY_HANDLE_FILE_INFORMATION info{};
+    if (!::GetFileInformationByHandle(file.Get(), &info)) {
+        throw LastError(path);
+    }
+    const auto join = [](DWORD high, DWORD low) {
+        return (static_cast<std::uint64_t>(high) << 32) | low;
+    };
+    // Windows counts the modification time in steps of 100 ns.
+    const std::uint64_t modified =
+        join(info.ftLastWriteTime.dwHighDateTime, info.ftLastWriteTime.dwLowDateTime);
+    return {info.dwVolumeSerialNumber, join(info.nFileIndexHigh, info.nFileIndexLow),
+            join(info.nFileSizeHigh, info.nFileSizeLow), static_cast<std::int64_t>(modified * 100)};
+}
+
+void WriteWholeFile(const fs::path& path, std::string_view bytes) {
+    const HANDLE handle = ::CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr,
+                                        CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) {
+        throw LastError(path);
+    }
+    FileHandle file(handle);
+    WriteAll(file.Get(), bytes, path);
+    if (!::FlushFileBuffers(file.Get()) || !file.Close()) {
+        throw LastError(path);
+    }
+}
+
+void LinkOrCopyNoOverwrite(const fs::path& from, const fs::path& to) {
+    if (::CreateHardLinkW(to.c_str(), from.c_str(), nullptr)) {
+        return;
+    }
+    const DWORD code = ::GetLastError();
+    if (code == ERROR_ALREADY_EXISTS || code == ERROR_FILE_EXISTS) {
+        throw TargetExists(to);
+    }
+    if (!CannotLink(code)) {
+        throw ErrorFromWindows(code, to);
+    }
+    CopyNoOverwrite(from, to);
+}
+
+void RenameOver(const fs::path& from, const fs::path& to) {
+    if (!::MoveFileExW(from.c_str(), to.c_str(),
+                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+        throw ReplaceFailure(::GetLastError(), to);
+    }
+}
+
+void RemoveFile(const fs::path& path) {
+    ::DeleteFileW(path.c_str());
 }
 
 }  // namespace zr9

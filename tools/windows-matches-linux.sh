@@ -12,6 +12,8 @@ set -eu
 linux_build="$1"
 windows_build="$2"
 wine="${ZR9_WINE:-/usr/lib/wine/wine64}"
+# Wine reads the command line's bytes in the locale's encoding: names beyond ASCII are UTF-8.
+export LC_ALL=C.UTF-8
 
 if [ ! -x "$linux_build/cli/zr9man-cli" ] || [ ! -x "$linux_build/tools/zr9-gamegen" ]; then
     echo "No Linux build of zr9man-cli and zr9-gamegen in $linux_build: nothing to compare with"
@@ -57,10 +59,15 @@ cli() {
 
 checks=0
 failures=0
+# same FOLDER FOLDER WHAT [DIFF OPTIONS...]
 same() {
+    first="$1"
+    second="$2"
+    what="$3"
+    shift 3
     checks=$((checks + 1))
-    if ! diff -r "$1" "$2" >"$work/diff" 2>&1; then
-        echo "FAILED: $3"
+    if ! diff -r "$@" "$first" "$second" >"$work/diff" 2>&1; then
+        echo "FAILED: $what"
         cat "$work/diff"
         failures=$((failures + 1))
     fi
@@ -78,6 +85,10 @@ for generated in "--seed 1" "--seed 7 --no-script" "--seed 3 --broken car-unknow
 
     for side in linux windows; do
         cli "$side" list list
+        [ "$side" = linux ] && profiles="$(awk '/^Profiles:/ { on = 1; next }
+                                                on && /^$/ { exit }
+                                                on { sub(/^  \[.\] /, ""); print }' \
+                                                "$work/linux/out/list")"
         # The list names the game folder, which differs between the sides, and numbers each
         # folder's entries in the order its file system gives them: Windows sorts them by name.
         sed -E '1d; s/[0-9]+: //' "$work/$side/out/list" | sort >"$work/$side/out/list.sorted"
@@ -85,6 +96,26 @@ for generated in "--seed 1" "--seed 7 --no-script" "--seed 3 --broken car-unknow
     done
     same "$work/linux/out" "$work/windows/out" "list prints the same catalogue and messages"
     same "$work/linux/game" "$work/windows/game" "list writes the same files"
+
+    # The same selection on both sides, every profile among it; then a save, and another.
+    for side in linux windows; do
+        set -- select --all-sceneries --all-missions --option WriteKM --option AdvancedStats
+        while IFS= read -r profile; do
+            [ -n "$profile" ] && set -- "$@" --profile "$profile"
+        done <<EOF
+$profiles
+EOF
+        cli "$side" select "$@"
+        cli "$side" save save
+        cp -r "$work/$side/game" "$work/$side/saved"
+        sleep 1 # a career backup is named after the second of the save
+        cli "$side" save-again save
+        find "$work/$side/game" -name 'Career *.bak' | wc -l >"$work/$side/out/backups"
+        same "$work/$side/saved" "$work/$side/game" "$side: a second save writes the same" \
+            -x 'Career *.bak'
+    done
+    same "$work/linux/out" "$work/windows/out" "select and save print the same"
+    same "$work/linux/game" "$work/windows/game" "save writes the same files" -x 'Career *.bak'
     rm -rf "${work:?}/linux" "${work:?}/windows"
 done
 

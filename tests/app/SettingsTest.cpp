@@ -10,6 +10,8 @@
 #include "app/SelectionHandlers.h"
 #include "app/SettingsText.h"
 #include "app/Startup.h"
+#include "platform/GamePath.h"
+#include "platform/PathText.h"
 #include "tests/support/ErrorOf.h"
 #include "tests/support/TempFolder.h"
 #include "tools/gamegen/GameFolder.h"
@@ -43,7 +45,7 @@ std::unique_ptr<TCatalogue> MakeCatalogue(const fs::path& gameFolder = {}) {
     auto catalogue = std::make_unique<TCatalogue>();
     TState& state = catalogue->State;
     PlainView& view = catalogue->View;
-    state.GameFolder = gameFolder.string() + "/";
+    state.GameFolder = MakeGameFolder(PathToUtf8(gameFolder));
     for (const char* name : {"Player1", "Player2"}) {
         state.Profiles[++state.ProfileCount].Name = name;
         view.AppendLine(TListId::CLBProfiles, name);
@@ -260,7 +262,7 @@ TEST(SettingsFile, AFailedSaveNamesTheFileAndLeavesNothingBehind) {
 
     const Error error = ErrorOf([&] { SaveSettings(catalogue->State, catalogue->View); });
 
-    EXPECT_EQ(error.File(), (game / "ZR9Man.ini").string());
+    EXPECT_EQ(error.File(), PathToUtf8(game / "ZR9Man.ini"));
     EXPECT_EQ(std::distance(fs::directory_iterator(game.Path()), fs::directory_iterator()), 1);
 }
 
@@ -286,13 +288,14 @@ TEST(SettingsFile, TheStartupAppliesItToTheScannedCatalogue) {
 }
 
 TEST(SettingsFile, AReadErrorEndsTheStartupWithItsReport) {
-    if (!fs::exists("/proc/self/mem")) {
-        GTEST_SKIP() << "needs /proc";
-    }
     TempFolder game;
     gamegen::GenerateGameFolder(game.Path(), gamegen::DemoPreset());
     // A file that exists but fails to read: the process's own memory, read from address 0.
-    fs::create_symlink("/proc/self/mem", game / "ZR9Man.ini");
+    std::error_code error;
+    fs::create_symlink("/proc/self/mem", game / "ZR9Man.ini", error);
+    if (error || !fs::exists("/proc/self/mem")) {
+        GTEST_SKIP() << "needs /proc and a link to it";
+    }
     const auto catalogue = std::make_unique<TCatalogue>();
 
     EXPECT_FALSE(RunStartup(catalogue->State, catalogue->View, game.Path()));
@@ -301,7 +304,7 @@ TEST(SettingsFile, AReadErrorEndsTheStartupWithItsReport) {
     ASSERT_EQ(view.Messages.size(), 1u);
     EXPECT_EQ(view.Messages[0].Caption, "Error");
     EXPECT_NE(view.Messages[0].Text.find("I/O error"), std::string::npos);
-    EXPECT_NE(view.Messages[0].Text.find((game / "ZR9Man.ini").string()), std::string::npos)
+    EXPECT_NE(view.Messages[0].Text.find(PathToUtf8(game / "ZR9Man.ini")), std::string::npos)
         << view.Messages[0].Text;
     EXPECT_FALSE(view.MainWindowVisible);
 }

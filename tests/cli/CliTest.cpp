@@ -33,7 +33,7 @@ TEST(CliList, JsonShowsTheWholeCatalogueOfAGeneratedFolder) {
     gamegen::GenerateGameFolder(game.Path(), options);
     const gamegen::TGameFolderContent content = gamegen::MakeGameFolderContent(options);
 
-    const TRun run = RunCli({"-C", game.PathPathToUtf8(), "list", "--json"});
+    const TRun run = RunCli({"-C", PathToUtf8(game.Path()), "list", "--json"});
 
     ASSERT_EQ(run.Status, 0) << run.Err;
     EXPECT_EQ(run.Err, "");
@@ -74,7 +74,7 @@ TEST(CliList, JsonShowsTheWholeCatalogueOfAGeneratedFolder) {
 TEST(CliList, PlainOutputNamesTheSections) {
     TempFolder game;
     gamegen::GenerateGameFolder(game.Path(), gamegen::DemoPreset());
-    const TRun run = RunCli({"-C", game.PathPathToUtf8(), "list"});
+    const TRun run = RunCli({"-C", PathToUtf8(game.Path()), "list"});
     ASSERT_EQ(run.Status, 0) << run.Err;
     for (const char* section :
          {"Profiles: 3", "Sceneries: 6 stock", "Missions: ", "Cars: ", "Options: SceneryBG on"}) {
@@ -84,7 +84,7 @@ TEST(CliList, PlainOutputNamesTheSections) {
 
 TEST(CliList, ExitStatusTellsFailureAndUsageErrors) {
     TempFolder empty;
-    const TRun noDatabase = RunCli({"-C", empty.PathPathToUtf8(), "list"});
+    const TRun noDatabase = RunCli({"-C", PathToUtf8(empty.Path()), "list"});
     EXPECT_EQ(noDatabase.Status, 1);
     EXPECT_EQ(noDatabase.Out, "");
     EXPECT_NE(

@@ -9,6 +9,7 @@
 #include "platform/PathText.h"
 #include "tests/support/ErrorOf.h"
 #include "tests/support/FolderListing.h"
+#include "tests/support/SystemErrors.h"
 #include "tests/support/TempFolder.h"
 
 namespace zr9 {
@@ -172,8 +173,7 @@ TEST(LinkOrCopyNoOverwrite, GivesTheFileASecondNameButNeverTakesAnExistingOne) {
     const Error taken = test::ErrorOf([&] {
         LinkOrCopyNoOverwrite(folder / "newer.zrc", folder / "Career 2008-12-20 14-05-09.bak");
     });
-    // The system's own code for a name that is taken.
-    EXPECT_EQ(taken.Text().rfind("I/O error ", 0), 0u) << taken.Text();
+    EXPECT_EQ(taken.Text(), test::NameTakenError());
     EXPECT_EQ(taken.File(), PathToUtf8(folder / "Career 2008-12-20 14-05-09.bak"));
     EXPECT_EQ(ReadBytes(folder / "Career 2008-12-20 14-05-09.bak"), "old");
 

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+
 #include "common/Error.h"
 #include "platform/FileSystem.h"
 #include "platform/GamePath.h"
@@ -51,6 +54,8 @@ TEST(ReplaceFileOnWindows, KeepsTheAttributesAndTheSpellingOfTheOldFile) {
               static_cast<DWORD>(FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_ARCHIVE));
 }
 
+// Both ways a file is put in the place of another: a database rewritten whole, and a career
+// written beside the old one first.
 TEST(FileSystemOnWindows, AFileAnotherProgramHoldsOpenIsNamedAndLeftAsItWas) {
     struct Case {
         DWORD share;  // what the other program lets others do meanwhile
@@ -60,15 +65,25 @@ TEST(FileSystemOnWindows, AFileAnotherProgramHoldsOpenIsNamedAndLeftAsItWas) {
                           Case{FILE_SHARE_READ | FILE_SHARE_WRITE, true}, Case{0, false}}) {
         TempFolder folder;
         const fs::path database = folder / "zr9.ds";
+        const fs::path career = folder / "Career.zrc";
         WriteBytes(database, "old");
+        WriteBytes(career, "old");
+        WriteBytes(folder / "Career.new", "new");
         {
             const HeldOpen game(database, c.share);
-            ASSERT_TRUE(game.IsOpen()) << c.share;
-            const Error error = test::ErrorOf([&] { ReplaceFile(database, "new"); });
-            EXPECT_EQ(error.Text(), "I/O error 32") << c.share;
-            EXPECT_NE(error.Detail().find("another program has the file open"), std::string::npos)
-                << c.share;
-            EXPECT_EQ(error.File(), PathToUtf8(database)) << c.share;
+            const HeldOpen alsoGame(career, c.share);
+            ASSERT_TRUE(game.IsOpen() && alsoGame.IsOpen()) << c.share;
+            for (const auto& [file, replace] :
+                 {std::pair{database, std::function<void()>([&] { ReplaceFile(database, "new"); })},
+                  std::pair{career, std::function<void()>(
+                                        [&] { RenameOver(folder / "Career.new", career); })}}) {
+                const Error error = test::ErrorOf(replace);
+                EXPECT_EQ(error.Text(), "I/O error 32") << c.share;
+                EXPECT_NE(error.Detail().find("another program has the file open"),
+                          std::string::npos)
+                    << c.share;
+                EXPECT_EQ(error.File(), PathToUtf8(file)) << c.share;
+            }
             if (c.readable) {
                 EXPECT_EQ(ReadWholeFile(database), "old") << c.share;
             } else {
@@ -76,7 +91,12 @@ TEST(FileSystemOnWindows, AFileAnotherProgramHoldsOpenIsNamedAndLeftAsItWas) {
             }
         }
         EXPECT_EQ(ReadBytes(database), "old") << c.share;
-        EXPECT_EQ(FolderListing(folder.Path()), std::vector<std::string>{"zr9.ds"}) << c.share;
+        EXPECT_EQ(ReadBytes(career), "old") << c.share;
+        EXPECT_EQ(ReadBytes(folder / "Career.new"), "new") << c.share;
+        std::vector<std::string> names = FolderListing(folder.Path());
+        std::sort(names.begin(), names.end());
+        EXPECT_EQ(names, (std::vector<std::string>{"Career.new", "Career.zrc", "zr9.ds"}))
+            << c.share;
     }
 }
 
