@@ -152,11 +152,11 @@ class TemporaryBeside {
         }
     }
 
-    HANDLE Handle() const { return handle_; }
     const fs::path& Path() const { return path_; }
 
-    // Flushes and closes the file; from then on only Path() remains.
-    void Finish() {
+    // Writes the bytes, flushes and closes the file; from then on only Path() remains.
+    void Write(std::string_view bytes) {
+        WriteAll(handle_, bytes, target_);
         if (!::FlushFileBuffers(handle_)) {
             throw LastError(target_);
         }
@@ -175,12 +175,6 @@ class TemporaryBeside {
     fs::path path_;
     HANDLE handle_ = INVALID_HANDLE_VALUE;
 };
-
-// A temporary file beside `target` that holds `bytes`, flushed to the disk.
-void WriteTemporary(TemporaryBeside& temporary, std::string_view bytes, const fs::path& target) {
-    WriteAll(temporary.Handle(), bytes, target);
-    temporary.Finish();
-}
 
 // The existing file's name as its folder spells it: Windows matches names whatever their
 // letter case, and a file replaced under another spelling would take that spelling.
@@ -234,7 +228,7 @@ void CopyNoOverwrite(const fs::path& from, const fs::path& to) {
     }
     const std::string bytes = ReadWholeFile(from);
     TemporaryBeside temporary(to);
-    WriteTemporary(temporary, bytes, to);
+    temporary.Write(bytes);
     KeepAttributes(temporary.Path(), ::GetFileAttributesW(from.c_str()));
     // Without MOVEFILE_REPLACE_EXISTING an existing target fails the move.
     if (!::MoveFileExW(temporary.Path().c_str(), to.c_str(), MOVEFILE_WRITE_THROUGH)) {
@@ -326,7 +320,7 @@ void ReplaceFile(const fs::path& path, std::string_view bytes) {
     }
 
     TemporaryBeside temporary(target);
-    WriteTemporary(temporary, bytes, target);
+    temporary.Write(bytes);
     KeepAttributes(temporary.Path(), old);
     if (!::MoveFileExW(temporary.Path().c_str(), target.c_str(),
                        MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
