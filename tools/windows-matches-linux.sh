@@ -34,13 +34,14 @@ trap 'rm -rf "$work"' EXIT
 # copy_in_order FOLDER COPY
 copy_in_order() {
     mkdir "$2"
-    find "$1" -mindepth 1 -maxdepth 1 -printf "%f\n" | LC_ALL=C sort -f -r | while IFS= read -r name; do
-        if [ -d "$1/$name" ]; then
-            copy_in_order "$1/$name" "$2/$name"
-        else
-            cp -p "$1/$name" "$2/$name"
-        fi
-    done
+    find "$1" -mindepth 1 -maxdepth 1 -printf '%f\n' | LC_ALL=C sort -f -r |
+        while IFS= read -r name; do
+            if [ -d "$1/$name" ]; then
+                copy_in_order "$1/$name" "$2/$name"
+            else
+                cp -p "$1/$name" "$2/$name"
+            fi
+        done
 }
 
 # Runs a program of one side's build: tool SIDE PROGRAM ARGUMENTS...
