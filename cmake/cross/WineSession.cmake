@@ -11,3 +11,6 @@ set_tests_properties(WineSessionStart PROPERTIES FIXTURES_SETUP Wine)
 add_test(NAME WineSessionEnd COMMAND /usr/bin/env ${ZR9_WINE_ENVIRONMENT} ${ZR9_WINESERVER} -k)
 set_tests_properties(WineSessionEnd PROPERTIES FIXTURES_CLEANUP Wine)
 set(ZR9_TEST_FIXTURES Wine)
+# The tests are listed at build time, by the first program to run in a new prefix, which makes
+# it first: that takes half a minute on a busy machine.
+set(ZR9_DISCOVERY_TIMEOUT 300)
