@@ -4,6 +4,7 @@
 #include "ds/ByteCodecs.h"
 #include "platform/FileSystem.h"
 #include "platform/GamePath.h"
+#include "platform/PathText.h"
 
 namespace zr9 {
 
@@ -237,7 +238,7 @@ std::optional<TCarFileDamage> ReadCarFile(TState& state, const std::string& fold
     TCar& car = state.Cars[n];
     const auto path =
         ResolveGamePath(state.GameFolder, "AddOns\\autos\\" + folder + "\\EditCar.car");
-    TCarFileWalk walk = WalkCarFile(ReadFilePrefix(path, kCarFileReadLimit), path.string());
+    TCarFileWalk walk = WalkCarFile(ReadFilePrefix(path, kCarFileReadLimit), PathToUtf8(path));
     TakeCarValues(walk.Scratch, car);
     return walk.Damage;
 }

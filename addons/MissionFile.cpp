@@ -7,6 +7,7 @@
 #include "ds/ByteCursor.h"
 #include "platform/FileSystem.h"
 #include "platform/GamePath.h"
+#include "platform/PathText.h"
 
 namespace zr9 {
 
@@ -93,7 +94,7 @@ void ReadMissionFile(TState& state, const std::string& fileName, int n) {
     TMission& mission = state.Missions[n];
     const std::filesystem::path path =
         ResolveGamePath(state.GameFolder, std::string(kMissionFolder) + "\\" + fileName);
-    ReadMissionBytes(ReadFilePrefix(path, kMissionFileReadLimit), path.string(), mission);
+    ReadMissionBytes(ReadFilePrefix(path, kMissionFileReadLimit), PathToUtf8(path), mission);
 }
 
 }  // namespace zr9

@@ -7,6 +7,7 @@
 #include "ds/ByteCursor.h"
 #include "platform/FileSystem.h"
 #include "platform/GamePath.h"
+#include "platform/PathText.h"
 
 namespace zr9 {
 
@@ -64,7 +65,7 @@ void ReadSceneryBytes(std::string_view bytes, const std::string& file, TScenery&
 void ReadSceneryFile(TState& state, const std::string& folder, int n) {
     const auto path =
         ResolveGamePath(state.GameFolder, "AddOns\\Sceneries\\" + folder + "\\EditScenery.sc2");
-    ReadSceneryBytes(ReadFilePrefix(path, kSceneryFileReadLimit), path.string(),
+    ReadSceneryBytes(ReadFilePrefix(path, kSceneryFileReadLimit), PathToUtf8(path),
                      state.Sceneries[n]);
 }
 

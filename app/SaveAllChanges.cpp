@@ -10,6 +10,7 @@
 #include "ds/SceneryMerge.h"
 #include "platform/FileSystem.h"
 #include "platform/GamePath.h"
+#include "platform/PathText.h"
 #include "profiles/CareerFile.h"
 #include "profiles/CareerUpdate.h"
 #include "profiles/ScriptBlocks.h"
@@ -35,7 +36,7 @@ void RefuseDatabaseReadInPart(const TState& state) {
             .WithDetail("reading stopped at byte " +
                         std::to_string(state.Database.ReadStopped->Offset) +
                         "; nothing is saved, so that the rest of the file is not lost")
-            .InFile(ResolveGamePath(state.GameFolder, kDatabaseFile).string());
+            .InFile(PathToUtf8(ResolveGamePath(state.GameFolder, kDatabaseFile)));
     }
 }
 

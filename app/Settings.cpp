@@ -5,6 +5,7 @@
 #include "app/SettingsText.h"
 #include "platform/FileSystem.h"
 #include "platform/GamePath.h"
+#include "platform/PathText.h"
 
 namespace zr9 {
 
@@ -27,7 +28,7 @@ void LoadSettings(TState& state, View& view) {
     if (!FileExists(path)) {
         return;
     }
-    ApplySettings(ReadWholeFile(path), path.string(), state, view);
+    ApplySettings(ReadWholeFile(path), PathToUtf8(path), state, view);
 }
 
 }  // namespace zr9

@@ -10,6 +10,7 @@
 #include "platform/Cp1252.h"
 #include "platform/FileSystem.h"
 #include "platform/GamePath.h"
+#include "platform/PathText.h"
 #include "platform/TemporaryFile.h"
 #include "profiles/CareerFile.h"
 #include "profiles/ProfileScan.h"
@@ -105,8 +106,8 @@ bool RunStartup(TState& state, View& view, const std::filesystem::path& startFol
     view.ShowSplash(kVersionText);
     const FolderListings listings;
     try {
-        state.GameFolder = MakeGameFolder(GameFolderPath(startFolder, settings).string());
-        const std::filesystem::path gameFolder = state.GameFolder;
+        state.GameFolder = MakeGameFolder(PathToUtf8(GameFolderPath(startFolder, settings)));
+        const std::filesystem::path gameFolder = PathFromUtf8(state.GameFolder);
         RemoveLeftovers(gameFolder);
         BackUpOnce(view, gameFolder, kDatabaseFile, kDatabaseBackup);
         BackUpOnce(view, gameFolder, kScript, kScriptBackup);

@@ -10,6 +10,7 @@
 #include "bench/RatioReporter.h"
 #include "ds/BlockFile.h"
 #include "platform/FileSystem.h"
+#include "platform/PathText.h"
 #include "tests/support/TempFolder.h"
 #include "tools/gamegen/StockDatabase.h"
 #include "tools/gamegen/WideDatabase.h"
@@ -23,8 +24,8 @@ struct TBenchFiles {
     TBenchFiles() {
         zr9::gamegen::TStockDatabaseOptions options;
         options.Megabytes = 10;
-        zr9::ReplaceFile(
-            source, zr9::WriteBlockFile(zr9::gamegen::MakeStockDatabase(options), source.string()));
+        zr9::ReplaceFile(source, zr9::WriteBlockFile(zr9::gamegen::MakeStockDatabase(options),
+                                                     zr9::PathToUtf8(source)));
     }
     zr9::test::TempFolder folder;
     fs::path source = folder / "zr9.ds";

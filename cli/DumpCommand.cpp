@@ -8,6 +8,7 @@
 #include "common/Error.h"
 #include "ds/BlockFile.h"
 #include "platform/Cp1252.h"
+#include "platform/PathText.h"
 
 namespace zr9::cli {
 
@@ -92,7 +93,7 @@ void PrintDumpJson(const TDsDatabase& db, std::ostream& out) {
     out << "}\n";
 }
 
-int RunDump(const std::string& file, bool json) {
+int RunDump(const std::filesystem::path& file, bool json) {
     TDsDatabase db;
     try {
         LoadDatabase(db, file);
@@ -106,7 +107,8 @@ int RunDump(const std::string& file, bool json) {
         PrintDump(db, std::cout);
     }
     if (db.ReadStopped) {
-        PrintError(file + " was read only in part: a value of unknown kind stands at byte " +
+        PrintError(PathToUtf8(file) +
+                   " was read only in part: a value of unknown kind stands at byte " +
                    std::to_string(db.ReadStopped->Offset));
         return 1;
     }

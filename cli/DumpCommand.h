@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <ostream>
 #include <string>
 
@@ -13,6 +14,6 @@ void PrintDump(const TDsDatabase& db, std::ostream& out);
 void PrintDumpJson(const TDsDatabase& db, std::ostream& out);
 
 // `zr9man-cli dump FILE [--json]`; gives the exit status.
-int RunDump(const std::string& file, bool json);
+int RunDump(const std::filesystem::path& file, bool json);
 
 }  // namespace zr9::cli

@@ -8,6 +8,8 @@
 #include "cli/SaveCommand.h"
 #include "cli/SelectCommand.h"
 #include "common/Error.h"
+#include "platform/CommandLine.h"
+#include "platform/PathText.h"
 
 namespace {
 
@@ -31,6 +33,8 @@ void AddSelectionFlags(CLI::App& command, zr9::cli::TSelectionRequest& request) 
 
 int Run(int argc, char** argv) {
     CLI::App app{"ZR9 Manager from the command line: add-ons for Zyrax 9"};
+    // Options begin with "-" on every system: "/games/Zyrax 9" is a folder, not an option.
+    app.allow_windows_style_options(false);
     app.require_subcommand(1);
     std::string gameFolder = ".";
     app.add_option("-C", gameFolder, "The game folder (default: the current folder)");
@@ -67,26 +71,28 @@ int Run(int argc, char** argv) {
     save->add_flag("--dry-run", saveRequest.DryRun,
                    "Show what the save would change, and write nothing");
 
+    zr9::UseUtf8StandardStreams();
     try {
-        app.parse(argc, argv);
+        zr9::CommandLine arguments(argc, argv);
+        app.parse(arguments.Count(), arguments.Values());
     } catch (const CLI::ParseError& e) {
         const int status = app.exit(e);
         return status == 0 ? 0 : 2;
     }
     if (dump->parsed()) {
-        return zr9::cli::RunDump(dumpFile, dumpJson);
+        return zr9::cli::RunDump(zr9::PathFromUtf8(dumpFile), dumpJson);
     }
     if (list->parsed()) {
-        return zr9::cli::RunList(gameFolder, listJson);
+        return zr9::cli::RunList(zr9::PathFromUtf8(gameFolder), listJson);
     }
     if (select->parsed()) {
-        return zr9::cli::RunSelect(gameFolder, toSelect, true);
+        return zr9::cli::RunSelect(zr9::PathFromUtf8(gameFolder), toSelect, true);
     }
     if (unselect->parsed()) {
-        return zr9::cli::RunSelect(gameFolder, toUnselect, false);
+        return zr9::cli::RunSelect(zr9::PathFromUtf8(gameFolder), toUnselect, false);
     }
     if (save->parsed()) {
-        return zr9::cli::RunSave(gameFolder, saveRequest);
+        return zr9::cli::RunSave(zr9::PathFromUtf8(gameFolder), saveRequest);
     }
     return 2;
 }

@@ -7,6 +7,7 @@
 #include "ds/ByteCursor.h"
 #include "ds/DatabaseLayout.h"
 #include "platform/FileSystem.h"
+#include "platform/PathText.h"
 
 namespace zr9 {
 
@@ -333,11 +334,11 @@ std::string WriteBlockFile(const TDsDatabase& db, const std::string& file) {
 }
 
 void LoadDatabase(TDsDatabase& db, const std::filesystem::path& path) {
-    ReadBlockFile(ReadWholeFile(path), path.string(), kDatabaseRoom, db);
+    ReadBlockFile(ReadWholeFile(path), PathToUtf8(path), kDatabaseRoom, db);
 }
 
 void SaveDatabase(const TDsDatabase& db, const std::filesystem::path& path) {
-    ReplaceFile(path, WriteBlockFile(db, path.string()));
+    ReplaceFile(path, WriteBlockFile(db, PathToUtf8(path)));
 }
 
 }  // namespace zr9

@@ -7,6 +7,8 @@
 #include <unordered_map>
 
 #include "platform/Cp1252.h"
+#include "platform/ExactEntry.h"
+#include "platform/PathText.h"
 
 namespace zr9 {
 namespace fs = std::filesystem;
@@ -25,7 +27,7 @@ TCaseBlindListing ListCaseBlind(const fs::path& folder) {
     TCaseBlindListing listing;
     std::error_code error;
     for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
-        std::string native = it->path().filename().string();
+        std::string native = PathToUtf8(it->path().filename());
         if (const auto name = Utf8ToCp1252(native)) {
             auto [kept, added] = listing.try_emplace(CaseBlindKey(*name), native);
             if (!added && native < kept->second) {
@@ -43,10 +45,17 @@ std::optional<std::string> Find(const TCaseBlindListing& listing, std::string_vi
 
 FolderListings* innermost = nullptr;
 
+constexpr char kSeparator = static_cast<char>(fs::path::preferred_separator);
+
+// Windows takes "/" for its separator too.
+bool IsSeparator(char c) {
+    return c == '/' || c == kSeparator;
+}
+
 // "/games/Zyrax 9/" and "/games/Zyrax 9" are one folder.
 std::string FolderKey(const fs::path& folder) {
-    std::string key = folder.native();
-    while (key.size() > 1 && key.back() == '/') {
+    std::string key = PathToUtf8(folder);
+    while (key.size() > 1 && IsSeparator(key.back())) {
         key.pop_back();
     }
     return key;
@@ -87,11 +96,13 @@ void FolderListings::Changed(const fs::path& folder) {
 
 std::string MakeGameFolder(std::string_view folder) {
     std::string result(folder);
-    while (result.size() > 1 && result.back() == '/') {
+    while (result.size() > 1 && IsSeparator(result.back())) {
         result.pop_back();
     }
-    if (result.empty() || result.back() != '/') {
-        result += '/';
+    if (result.empty() || !IsSeparator(result.back())) {
+        result += kSeparator;
+    } else {
+        result.back() = kSeparator;
     }
     return result;
 }
@@ -107,6 +118,10 @@ std::string CaseBlindKey(std::string_view cp1252) {
     return key;
 }
 
+fs::path ResolveGamePath(const std::string& gameFolder, std::string_view name) {
+    return ResolveGamePath(PathFromUtf8(gameFolder), name);
+}
+
 fs::path ResolveGamePath(const fs::path& base, std::string_view name) {
     fs::path result = base;
     bool folderExists = true;
@@ -118,9 +133,8 @@ fs::path ResolveGamePath(const fs::path& base, std::string_view name) {
         if (component.empty()) {
             continue;
         }
-        const std::string spelled = Cp1252ToUtf8(component);
-        std::error_code error;
-        if (!folderExists || fs::exists(fs::symlink_status(result / spelled, error))) {
+        const fs::path spelled = PathFromUtf8(Cp1252ToUtf8(component));
+        if (!folderExists || HasExactEntry(result, spelled)) {
             result /= spelled;
             continue;
         }
@@ -128,7 +142,7 @@ fs::path ResolveGamePath(const fs::path& base, std::string_view name) {
         const auto match = listings ? listings->FindIgnoringCase(result, component)
                                     : Find(ListCaseBlind(result), component);
         if (match) {
-            result /= *match;
+            result /= PathFromUtf8(*match);
         } else {
             result /= spelled;
             folderExists = false;

@@ -17,6 +17,8 @@ std::string MakeGameFolder(std::string_view folder);
 // match first); a component that matches nothing keeps the given spelling. Thus
 // "FrontEnd\ZR9.ds" names the very file that "FrontEnd\zr9.ds" loaded.
 std::filesystem::path ResolveGamePath(const std::filesystem::path& base, std::string_view name);
+// The same under the game folder as MakeGameFolder gives it (UTF-8).
+std::filesystem::path ResolveGamePath(const std::string& gameFolder, std::string_view name);
 
 // Windows-1252 names compared the way the game's file system compares them.
 bool SameNameIgnoringCase(std::string_view a, std::string_view b);

@@ -4,6 +4,7 @@
 
 #include "platform/FileSystem.h"
 #include "platform/GamePath.h"
+#include "platform/PathText.h"
 
 namespace zr9 {
 
@@ -22,7 +23,7 @@ void LoadCareer(TState& state, const std::string& name, int n) {
     // instead of going unnoticed.
     const TFileStamp stamp = StampOfFile(path);
     TCareer career;
-    ReadBlockFile(ReadWholeFile(path), path.string(), kCareerRoom, career);
+    ReadBlockFile(ReadWholeFile(path), PathToUtf8(path), kCareerRoom, career);
     state.Careers[n] = std::move(career);
     state.CareerStamps[n] = stamp;
 }
@@ -36,7 +37,7 @@ void ReloadCareerIfChanged(TState& state, int n) {
 }
 
 void SaveCareer(const TCareer& career, const std::filesystem::path& path) {
-    WriteWholeFile(path, WriteBlockFile(career, path.string()));
+    WriteWholeFile(path, WriteBlockFile(career, PathToUtf8(path)));
 }
 
 }  // namespace zr9

@@ -4,6 +4,7 @@
 
 #include "platform/FileSystem.h"
 #include "platform/GamePath.h"
+#include "platform/PathText.h"
 
 namespace zr9 {
 
@@ -15,11 +16,11 @@ std::filesystem::path ScriptPath(const TState& state) {
 
 TScript ReadScript(const TState& state) {
     const std::filesystem::path path = ScriptPath(state);
-    return SplitScriptLines(ReadWholeFile(path), path.string());
+    return SplitScriptLines(ReadWholeFile(path), PathToUtf8(path));
 }
 
 TPatchedScript PatchScript(const TState& state, const TScript& script, const TScriptPatch& patch) {
-    return PatchScriptLines(script, patch, ScriptPath(state).string());
+    return PatchScriptLines(script, patch, PathToUtf8(ScriptPath(state)));
 }
 
 TScriptChanges WriteScript(const TState& state, const TScript& script, const TScriptPatch& patch) {

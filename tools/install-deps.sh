@@ -5,7 +5,8 @@ set -eu
 
 packages="cmake ninja-build g++ clang libclang-rt-14-dev clang-format
 libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev nlohmann-json3-dev
-qt6-base-dev xvfb xdotool dpkg-dev file"
+qt6-base-dev xvfb xdotool dpkg-dev file
+g++-mingw-w64-x86-64-posix wine64 googletest"
 
 missing=""
 for package in $packages; do

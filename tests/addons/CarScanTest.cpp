@@ -8,6 +8,7 @@
 #include "common/Error.h"
 #include "ds/ByteCodecs.h"
 #include "platform/GamePath.h"
+#include "platform/PathText.h"
 #include "tests/support/DatabaseFixture.h"
 #include "tests/support/ErrorOf.h"
 #include "tests/support/TempFolder.h"
@@ -31,7 +32,7 @@ struct TStockCar {
 // (row 1 is not a car), with add-on cars written by the editor's writer.
 struct CarGame {
     explicit CarGame(const std::vector<TStockCar>& stock = {}) {
-        state.GameFolder = MakeGameFolder(folder.Path().string());
+        state.GameFolder = MakeGameFolder(PathToUtf8(folder.Path()));
         std::vector<std::string> brands{"Brand"}, models{"Model"};
         std::vector<std::int32_t> scores{0}, classes{0};
         for (const TStockCar& car : stock) {
@@ -52,7 +53,7 @@ struct CarGame {
     fs::path Autos() const { return folder / "AddOns" / "autos"; }
 
     void Add(const std::string& name, const TCarFileContent& car) const {
-        test::WriteBytes(Autos() / name / "EditCar.car", gamegen::CarFileBytes(car));
+        test::WriteBytes(Autos() / PathFromUtf8(name) / "EditCar.car", gamegen::CarFileBytes(car));
     }
 
     // The number the scan gave the add-on in this folder.

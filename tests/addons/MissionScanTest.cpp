@@ -9,6 +9,7 @@
 #include "common/Error.h"
 #include "platform/FileSystem.h"
 #include "platform/GamePath.h"
+#include "platform/PathText.h"
 #include "tests/support/DatabaseFixture.h"
 #include "tests/support/ErrorOf.h"
 #include "tests/support/TempFolder.h"
@@ -56,7 +57,7 @@ TDsDatabase StockDatabase() {
 class MissionScanTest : public ::testing::Test {
   protected:
     MissionScanTest() {
-        state.GameFolder = MakeGameFolder(game.Path().string());
+        state.GameFolder = MakeGameFolder(PathToUtf8(game.Path()));
         state.Database = StockDatabase();
     }
 
@@ -161,7 +162,7 @@ TEST_F(MissionScanTest, CutMissionFileStopsTheScanNamingTheFile) {
     WriteBytes(Missions() / "Cup.MIS", whole.substr(0, whole.size() - 1));
     const Error error = test::ErrorOf([&] { ScanMissions(state, view); });
     EXPECT_EQ(error.Text(), "Read beyond end of file");
-    EXPECT_EQ(error.File(), (Missions() / "Cup.MIS").string());
+    EXPECT_EQ(error.File(), PathToUtf8(Missions() / "Cup.MIS"));
 }
 
 TEST_F(MissionScanTest, MoreThan128MissionFilesIsARangeCheckError) {

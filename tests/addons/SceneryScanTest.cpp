@@ -5,6 +5,7 @@
 #include "addons/ScanSupport.h"
 #include "common/Error.h"
 #include "platform/GamePath.h"
+#include "platform/PathText.h"
 #include "tests/support/DatabaseFixture.h"
 #include "tests/support/ErrorOf.h"
 #include "tests/support/TempFolder.h"
@@ -27,7 +28,7 @@ std::string NamedSceneryBytes(const std::string& name) {
 // text after its reference) and add-on sceneries written by the editor's writer.
 struct SceneryGame {
     SceneryGame() {
-        state.GameFolder = MakeGameFolder(folder.Path().string());
+        state.GameFolder = MakeGameFolder(PathToUtf8(folder.Path()));
         state.Database =
             test::DatabaseFixture()
                 .Texts(1, 3, {"", "Alpine", "Desert", "Forest", "Harbour", "Canyon", "City"})
@@ -39,7 +40,8 @@ struct SceneryGame {
 
     // Writes an add-on; `name` is the folder's name on disk (UTF-8).
     void Add(const std::string& name, const std::string& sceneryName = "Scenery") const {
-        test::WriteBytes(Sceneries() / name / "EditScenery.sc2", NamedSceneryBytes(sceneryName));
+        test::WriteBytes(Sceneries() / PathFromUtf8(name) / "EditScenery.sc2",
+                         NamedSceneryBytes(sceneryName));
     }
 
     std::vector<std::string> Folders() const {
@@ -93,7 +95,8 @@ TEST(SceneryScan, NumbersFoldersByNameWithOnlyAToZFolded) {
         {{"_old", "Zeta"}, {"Zeta", "_old"}},
         {{"Banana", "apple"}, {"apple", "Banana"}},
         {{"Alp", "alps", "ALPINE"}, {"Alp", "ALPINE", "alps"}},
-        {{"\u00E9lan", "zulu", "\u00C9lan", "9lives"}, {"9lives", "zulu", "\xC9lan", "\xE9lan"}},
+        // "\xE9lan" would come first if \xE9 were folded to \xC9.
+        {{"\u00E9lan", "zulu", "\u00C9z", "9lives"}, {"9lives", "zulu", "\xC9z", "\xE9lan"}},
     };
     for (const Case& c : cases) {
         SceneryGame game;
@@ -186,7 +189,7 @@ TEST(SceneryScan, AFaultyFileStopsTheScanNamingIt) {
         test::WriteBytes(file, c.bytes);
         const Error error = test::ErrorOf([&] { ScanSceneries(game.state, game.view); });
         EXPECT_EQ(error.Text(), c.text);
-        EXPECT_EQ(error.File(), file.string());
+        EXPECT_EQ(error.File(), PathToUtf8(file));
         EXPECT_TRUE(error.Offset());
     }
 }

@@ -11,6 +11,8 @@
 #include "app/SelectionHandlers.h"
 #include "app/SettingsText.h"
 #include "app/Startup.h"
+#include "platform/GamePath.h"
+#include "platform/PathText.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/ErrorOf.h"
 #include "tests/support/TempFolder.h"
@@ -45,7 +47,7 @@ std::unique_ptr<TCatalogue> MakeCatalogue(const fs::path& gameFolder = {}) {
     auto catalogue = std::make_unique<TCatalogue>();
     TState& state = catalogue->State;
     PlainView& view = catalogue->View;
-    state.GameFolder = gameFolder.string() + "/";
+    state.GameFolder = MakeGameFolder(PathToUtf8(gameFolder));
     for (const char* name : {"Player1", "Player2"}) {
         state.Profiles[++state.ProfileCount].Name = name;
         view.AppendLine(TListId::CLBProfiles, name);
@@ -262,7 +264,7 @@ TEST(SettingsFile, AFailedSaveNamesTheFileAndLeavesNothingBehind) {
 
     const Error error = ErrorOf([&] { SaveSettings(catalogue->State, catalogue->View); });
 
-    EXPECT_EQ(error.File(), (game / "ZR9Man.ini").string());
+    EXPECT_EQ(error.File(), PathToUtf8(game / "ZR9Man.ini"));
     EXPECT_EQ(std::distance(fs::directory_iterator(game.Path()), fs::directory_iterator()), 1);
 }
 
@@ -314,7 +316,7 @@ TEST(SettingsFile, AReadErrorEndsTheStartupWithItsReport) {
         }
         const std::string& text = view.Messages[0].Text;
         return text.find("I/O error 13: Permission denied") != std::string::npos &&
-                       text.find((game / "ZR9Man.ini").string()) != std::string::npos
+                       text.find(PathToUtf8(game / "ZR9Man.ini")) != std::string::npos
                    ? 0
                    : 3;
     });

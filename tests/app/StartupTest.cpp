@@ -9,8 +9,10 @@
 
 #include "platform/Cp1252.h"
 #include "platform/FileSystem.h"
+#include "platform/PathText.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/DatabaseFixture.h"
+#include "tests/support/FolderListing.h"
 #include "tests/support/TempFolder.h"
 #include "tools/gamegen/Faults.h"
 #include "tools/gamegen/GameFolder.h"
@@ -67,7 +69,7 @@ TEST(Startup, ScansTheGameFolderAndShowsTheMainWindow) {
     EXPECT_TRUE(view.MainWindowVisible);
     EXPECT_TRUE(view.ScriptOptionGroupVisible);
     EXPECT_FALSE(view.CloseRequested);
-    EXPECT_EQ(started->State.GameFolder, game.Path().string() + "/");
+    EXPECT_EQ(started->State.GameFolder, PathToUtf8(game.Path() / ""));
     EXPECT_EQ(started->State.ProfileCount, 3);
     EXPECT_EQ(started->State.CarCount, 2);
     EXPECT_EQ(started->State.SceneryCount, 2);
@@ -348,13 +350,22 @@ TEST(Startup, WithoutAScriptTheScriptOptionsAreHidden) {
 TEST(Startup, NamesMatchWhateverTheirLetterCase) {
     TempFolder game;
     gamegen::GenerateGameFolder(game.Path(), SmallFolder());
-    fs::rename(game / "FrontEnd" / "zr9.ds", game / "FrontEnd" / "ZR9.DS");
-    fs::rename(game / "FrontEnd", game / "frontend");
+    // Through another name: Wine takes a rename to the same name in another case for none.
+    const auto respell = [](const fs::path& from, const fs::path& to) {
+        const fs::path between = fs::path(to) += ".respelled";
+        fs::rename(from, between);
+        fs::rename(between, to);
+    };
+    respell(game / "FrontEnd" / "zr9.ds", game / "FrontEnd" / "ZR9.DS");
+    respell(game / "FrontEnd", game / "frontend");
 
     ASSERT_TRUE(Start(game.Path())->Completed);
 
     EXPECT_EQ(ReadBytes(game / "frontend" / "ZR9.bak"), ReadBytes(game / "frontend" / "ZR9.DS"));
-    EXPECT_FALSE(fs::exists(game / "FrontEnd"));
+    // Still one front-end folder, spelled as before.
+    const std::vector<std::string> names = test::FolderListing(game.Path());
+    EXPECT_EQ(std::count(names.begin(), names.end(), "frontend"), 1);
+    EXPECT_EQ(std::count(names.begin(), names.end(), "FrontEnd"), 0);
 }
 
 TEST(Startup, WithoutADatabaseItWarnsAndEndsButBacksUpTheScript) {
@@ -383,18 +394,18 @@ TEST(Startup, TheDevelopmentMarkerSwitchesToTheDevelopmentGameFolder) {
     gamegen::GenerateGameFolder(game.Path(), SmallFolder());
     WriteBytes(start / "brask.dev", "");
 
-    const auto started = Start(start.Path(), {game.Path().string()});
+    const auto started = Start(start.Path(), {PathToUtf8(game.Path())});
     EXPECT_TRUE(started->Completed);
-    EXPECT_EQ(started->State.GameFolder, game.Path().string() + "/");
+    EXPECT_EQ(started->State.GameFolder, PathToUtf8(game.Path() / ""));
 
     // A relative development folder is taken from the start folder, wherever the process runs.
     const fs::path relative = fs::relative(game.Path(), start.Path());
     ASSERT_TRUE(relative.is_relative());
-    const auto fromStart = Start(start.Path(), {relative.string()});
+    const auto fromStart = Start(start.Path(), {PathToUtf8(relative)});
     EXPECT_TRUE(fromStart->Completed);
-    EXPECT_EQ(fromStart->State.GameFolder, game.Path().string() + "/");
+    EXPECT_EQ(fromStart->State.GameFolder, PathToUtf8(game.Path() / ""));
 
-    const auto failed = Start(start.Path(), {(start / "no such folder").string()});
+    const auto failed = Start(start.Path(), {PathToUtf8(start / "no such folder")});
     EXPECT_FALSE(failed->Completed);
     ASSERT_EQ(failed->View.Messages.size(), 1u);
     EXPECT_NE(failed->View.Messages[0].Text.find("File not found"), std::string::npos);
@@ -414,7 +425,8 @@ TEST(Startup, AnErrorStopsTheStartupAndIsReportedWithItsFile) {
     ASSERT_EQ(view.Messages.size(), 1u);
     EXPECT_EQ(view.Messages[0].Caption, "Error");
     EXPECT_NE(view.Messages[0].Text.find("Read beyond end of file"), std::string::npos);
-    EXPECT_NE(view.Messages[0].Text.find(broken.string()), std::string::npos)
+    EXPECT_NE(view.Messages[0].Text.find(PathToUtf8(fs::path(broken).make_preferred())),
+              std::string::npos)
         << view.Messages[0].Text;
     EXPECT_FALSE(view.MainWindowVisible);
     EXPECT_TRUE(fs::exists(game / "FrontEnd" / "ZR9.bak"));

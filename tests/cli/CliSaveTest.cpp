@@ -6,6 +6,7 @@
 #include <regex>
 #include <thread>
 
+#include "platform/PathText.h"
 #include "tests/support/FolderSnapshot.h"
 #include "tests/support/RunCli.h"
 #include "tests/support/TempFolder.h"
@@ -28,7 +29,7 @@ struct TGame {
     TGame() { gamegen::GenerateGameFolder(folder.Path(), gamegen::DemoPreset()); }
 
     TRun Run(std::vector<std::string> args, const std::vector<std::string>& environment = {}) {
-        args.insert(args.begin(), {"-C", folder.Path().string()});
+        args.insert(args.begin(), {"-C", PathToUtf8(folder.Path())});
         return RunCli(args, environment);
     }
     std::string Bytes(const char* name) const { return ReadBytes(folder / name); }
@@ -132,6 +133,9 @@ TEST(CliSave, FailuresWriteNothingAndExitWithOne) {
 // save stops there, naming the file; every file is then either as it was or as a good save
 // writes it, and nothing half written or temporary is left.
 TEST(CliSave, AWriteThatFailsLeavesNoFileHalfWritten) {
+    if (std::string_view(ZR9_FAILING_WRITES_PATH).empty()) {
+        GTEST_SKIP() << "no way here to make the tool's writes fail";
+    }
     TGame good;
     const std::vector<std::string> selectAll = {"select", "--all-sceneries", "--all-missions",
                                                 "--profile", good.FirstProfile()};

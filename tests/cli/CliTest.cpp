@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/Cp1252.h"
+#include "platform/PathText.h"
 #include "tests/support/RunCli.h"
 #include "tests/support/TempFolder.h"
 #include "tools/gamegen/GameFolder.h"
@@ -35,7 +36,7 @@ TEST(CliList, JsonShowsTheWholeCatalogueOfAGeneratedFolder) {
     gamegen::GenerateGameFolder(game.Path(), options);
     const gamegen::TGameFolderContent content = gamegen::MakeGameFolderContent(options);
 
-    const TRun run = RunCli({"-C", game.Path().string(), "list", "--json"});
+    const TRun run = RunCli({"-C", PathToUtf8(game.Path()), "list", "--json"});
 
     ASSERT_EQ(run.Status, 0) << run.Err;
     EXPECT_EQ(run.Err, "");
@@ -76,7 +77,7 @@ TEST(CliList, JsonShowsTheWholeCatalogueOfAGeneratedFolder) {
 TEST(CliList, PlainOutputNamesTheSections) {
     TempFolder game;
     gamegen::GenerateGameFolder(game.Path(), gamegen::DemoPreset());
-    const TRun run = RunCli({"-C", game.Path().string(), "list"});
+    const TRun run = RunCli({"-C", PathToUtf8(game.Path()), "list"});
     ASSERT_EQ(run.Status, 0) << run.Err;
     for (const char* section :
          {"Profiles: 3", "Sceneries: 6 stock", "Missions: ", "Cars: ", "Options: SceneryBG on"}) {
@@ -86,7 +87,7 @@ TEST(CliList, PlainOutputNamesTheSections) {
 
 TEST(CliList, ExitStatusTellsFailureAndUsageErrors) {
     TempFolder empty;
-    const TRun noDatabase = RunCli({"-C", empty.Path().string(), "list"});
+    const TRun noDatabase = RunCli({"-C", PathToUtf8(empty.Path()), "list"});
     EXPECT_EQ(noDatabase.Status, 1);
     EXPECT_EQ(noDatabase.Out, "");
     EXPECT_NE(
@@ -167,7 +168,7 @@ TEST(CliList, ControlCharactersFromAddOnsAreShownEscaped) {
 TEST(CliDump, JsonPrintsEveryTableWithTypedValues) {
     TempFolder game;
     gamegen::GenerateGameFolder(game.Path(), gamegen::DemoPreset());
-    const TRun run = RunCli({"dump", (game / "FrontEnd" / "zr9.ds").string(), "--json"});
+    const TRun run = RunCli({"dump", PathToUtf8(game / "FrontEnd" / "zr9.ds"), "--json"});
     ASSERT_EQ(run.Status, 0) << run.Err;
     const json dump = json::parse(run.Out);
     ASSERT_GE(dump["tables"].size(), 49u);
@@ -185,7 +186,7 @@ TEST(CliDump, JsonPrintsEveryTableWithTypedValues) {
     }
     EXPECT_TRUE(sawFloat);
 
-    const TRun missing = RunCli({"dump", (game / "nothing.ds").string()});
+    const TRun missing = RunCli({"dump", PathToUtf8(game / "nothing.ds")});
     EXPECT_EQ(missing.Status, 1);
     EXPECT_NE(missing.Err.find("File not found"), std::string::npos);
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "common/Error.h"
+#include "platform/PathText.h"
 #include "tests/support/ErrorOf.h"
 #include "tests/support/TempFolder.h"
 
@@ -121,7 +122,7 @@ TEST(BlockFile, EveryCutOfAValidFileFailsAndLeavesTheFileAsItWas) {
         TDsDatabase db;
         const Error error = test::ErrorOf([&] { LoadDatabase(db, path); });
         EXPECT_EQ(error.Text(), "Read beyond end of file") << size;
-        EXPECT_EQ(error.File(), path.string());
+        EXPECT_EQ(error.File(), PathToUtf8(path));
         ASSERT_TRUE(error.Offset());
         EXPECT_LE(*error.Offset(), size);
         EXPECT_EQ(ReadBytes(path), cut);
@@ -171,7 +172,7 @@ TEST(BlockFile, UnknownValueTagStopsReadingAndTheFileIsNeverWrittenBack) {
 
     const Error error = test::ErrorOf([&] { SaveDatabase(db, path); });
     EXPECT_EQ(error.Text(), "File was read only in part");
-    EXPECT_EQ(error.File(), path.string());
+    EXPECT_EQ(error.File(), PathToUtf8(path));
     EXPECT_EQ(ReadBytes(path), damaged);
 }
 
@@ -198,7 +199,7 @@ TEST(BlockFile, RefusesToWriteAModelItCouldNotReadBack) {
         c.change(db);
         const Error error = test::ErrorOf([&] { SaveDatabase(db, path); });
         EXPECT_EQ(error.Text(), "Range check error") << c.what;
-        EXPECT_EQ(error.File(), path.string()) << c.what;
+        EXPECT_EQ(error.File(), PathToUtf8(path)) << c.what;
         EXPECT_EQ(ReadBytes(path), kFile) << c.what;
     }
 }
@@ -235,7 +236,7 @@ TEST(BlockFile, MissingFileIsReportedWithItsName) {
     TDsDatabase db;
     const Error error = test::ErrorOf([&] { LoadDatabase(db, folder / "zr9.ds"); });
     EXPECT_EQ(error.Text(), "File not found");
-    EXPECT_EQ(error.File(), (folder / "zr9.ds").string());
+    EXPECT_EQ(error.File(), PathToUtf8(folder / "zr9.ds"));
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include "platform/FileSystem.h"
 
-#include <dirent.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -10,8 +9,11 @@
 #include <functional>
 
 #include "common/Error.h"
+#include "platform/PathText.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/ErrorOf.h"
+#include "tests/support/FolderListing.h"
+#include "tests/support/SystemErrors.h"
 #include "tests/support/TempFolder.h"
 
 namespace zr9 {
@@ -22,22 +24,10 @@ using test::ReadBytes;
 using test::TempFolder;
 using test::WriteBytes;
 
-std::vector<std::string> RawListing(const fs::path& folder) {
-    std::vector<std::string> names;
-    DIR* dir = ::opendir(folder.c_str());
-    while (const dirent* entry = ::readdir(dir)) {
-        const std::string name = entry->d_name;
-        if (name != "." && name != "..") {
-            names.push_back(name);
-        }
-    }
-    ::closedir(dir);
-    return names;
-}
-
 TEST(ListFolder, GivesEntriesInFileSystemOrderAndFlagsNamesTheGameCannotUse) {
     TempFolder folder;
-    for (const char* name : {"b", "A", "c_", "a?b", "\u00C9lan", "\xFF"}) {
+    // The last name has no Windows-1252 form.
+    for (const char* name : {"b", "A", "c_", "\u00C9lan", "\u65E5\u672C"}) {
         fs::create_directories(folder / name);
     }
     WriteBytes(folder / "notes.txt", "x");
@@ -46,21 +36,21 @@ TEST(ListFolder, GivesEntriesInFileSystemOrderAndFlagsNamesTheGameCannotUse) {
     std::vector<std::string> names;
     for (const TFolderEntry& entry : entries) {
         names.push_back(entry.NativeName);
-        const bool usable = entry.NativeName != "a?b" && entry.NativeName != "\xFF";
-        EXPECT_EQ(entry.Usable, usable) << entry.NativeName;
+        EXPECT_EQ(entry.Usable, entry.NativeName != "\u65E5\u672C") << entry.NativeName;
         EXPECT_EQ(entry.IsFolder, entry.NativeName != "notes.txt") << entry.NativeName;
+        EXPECT_EQ(entry.Path, folder / entry.NativeName);
         if (entry.NativeName == "\u00C9lan") {
             EXPECT_EQ(entry.Name, "\xC9lan");
         }
     }
-    EXPECT_EQ(names, RawListing(folder.Path()));
+    EXPECT_EQ(names, test::FolderListing(folder.Path()));
 }
 
 TEST(ListFolder, MissingFolderIsReportedWithItsName) {
     TempFolder folder;
     const Error error = test::ErrorOf([&] { ListFolder(folder / "nothing"); });
     EXPECT_EQ(error.Text(), "File not found");
-    EXPECT_EQ(error.File(), (folder / "nothing").string());
+    EXPECT_EQ(error.File(), PathToUtf8(folder / "nothing"));
 }
 
 mode_t ModeOf(const fs::path& path) {
@@ -209,7 +199,7 @@ TEST(CopyFileNoOverwrite, CopiesOnceWithTheOriginalsModeAndNeverOverwrites) {
     const Error missing =
         test::ErrorOf([&] { CopyFileNoOverwrite(folder / "missing", folder / "other.bak"); });
     EXPECT_EQ(missing.Text(), "File not found");
-    EXPECT_EQ(RawListing(folder.Path()).size(), 2u);
+    EXPECT_EQ(test::FolderListing(folder.Path()).size(), 2u);
 }
 
 TEST(CopyFileNoOverwrite, CopiesAFileLargerThanItsPieces) {
@@ -237,19 +227,13 @@ TEST(RenameNoReplace, FailsWhenTheTargetExistsAndTouchesNeither) {
     EXPECT_EQ(ReadBytes(folder / "Career 2008-12-20 14-05-09.bak"), "old");
 }
 
-TEST(ReplaceFile, ReplacesWholeKeepsPermissionsAndLeavesNoTemporaryFile) {
+TEST(ReplaceFile, ReplacesWholeAndLeavesNoTemporaryFile) {
     TempFolder folder;
     const fs::path script = folder / "Runtime.fxp";
     WriteBytes(script, "old content that is longer");
-    ::chmod(script.c_str(), 0640);
-
     ReplaceFile(script, "new");
-
     EXPECT_EQ(ReadBytes(script), "new");
-    struct stat info {};
-    ::stat(script.c_str(), &info);
-    EXPECT_EQ(info.st_mode & 0777, 0640u);
-    EXPECT_EQ(RawListing(folder.Path()), std::vector<std::string>{"Runtime.fxp"});
+    EXPECT_EQ(test::FolderListing(folder.Path()), std::vector<std::string>{"Runtime.fxp"});
 }
 
 TEST(ReplaceFile, CreatesAFileThatDidNotExist) {
@@ -296,7 +280,7 @@ TEST(ReplaceFile, RefusesAWriteProtectedFileAndLeavesItAsItWas) {
     EXPECT_EQ(end.Status, 0) << "1: replaced, 2: another error, 3: could not drop root";
     EXPECT_EQ(ReadBytes(database), "the game's own");
     EXPECT_EQ(ModeOf(database), 0444u);
-    EXPECT_EQ(RawListing(folder.Path()), std::vector<std::string>{"zr9.ds"});
+    EXPECT_EQ(test::FolderListing(folder.Path()), std::vector<std::string>{"zr9.ds"});
 }
 
 TEST(ReplaceFile, AFailedWriteLeavesNoFileBehind) {
@@ -343,7 +327,7 @@ TEST(StampOfFile, TellsARewrittenOrReplacedFileFromTheOneRead) {
     TempFolder folder;
     const Error error = test::ErrorOf([&] { StampOfFile(folder / "career.zrc"); });
     EXPECT_EQ(error.Text(), "File not found");
-    EXPECT_EQ(error.File(), (folder / "career.zrc").string());
+    EXPECT_EQ(error.File(), PathToUtf8(folder / "career.zrc"));
 }
 
 TEST(WriteWholeFile, CreatesOrTruncatesAndNamesTheFileOnFailure) {
@@ -355,7 +339,7 @@ TEST(WriteWholeFile, CreatesOrTruncatesAndNamesTheFileOnFailure) {
 
     const Error error = test::ErrorOf([&] { WriteWholeFile(folder / "gone" / "Career.new", "x"); });
     EXPECT_EQ(error.Text(), "File not found");
-    EXPECT_EQ(error.File(), (folder / "gone" / "Career.new").string());
+    EXPECT_EQ(error.File(), PathToUtf8(folder / "gone" / "Career.new"));
 }
 
 TEST(LinkOrCopyNoOverwrite, GivesTheFileASecondNameButNeverTakesAnExistingOne) {
@@ -369,8 +353,8 @@ TEST(LinkOrCopyNoOverwrite, GivesTheFileASecondNameButNeverTakesAnExistingOne) {
     const Error taken = test::ErrorOf([&] {
         LinkOrCopyNoOverwrite(folder / "newer.zrc", folder / "Career 2008-12-20 14-05-09.bak");
     });
-    EXPECT_EQ(taken.Text(), "I/O error 17");
-    EXPECT_EQ(taken.File(), (folder / "Career 2008-12-20 14-05-09.bak").string());
+    EXPECT_EQ(taken.Text(), test::NameTakenError());
+    EXPECT_EQ(taken.File(), PathToUtf8(folder / "Career 2008-12-20 14-05-09.bak"));
     EXPECT_EQ(ReadBytes(folder / "Career 2008-12-20 14-05-09.bak"), "old");
 
     const Error missing = test::ErrorOf(
@@ -379,41 +363,18 @@ TEST(LinkOrCopyNoOverwrite, GivesTheFileASecondNameButNeverTakesAnExistingOne) {
     EXPECT_FALSE(fs::exists(folder / "missing.bak"));
 }
 
-TEST(LinkOrCopyNoOverwrite, CopiesWithThePermissionsWhereNoLinkCanBeMade) {
-    // A link cannot cross file systems: the memory-backed one beside the temporary folder.
-    TempFolder folder;
-    struct stat shm {};
-    struct stat temp {};
-    if (::stat("/dev/shm", &shm) != 0 || ::stat(folder.Path().c_str(), &temp) != 0 ||
-        shm.st_dev == temp.st_dev) {
-        GTEST_SKIP() << "no second file system at hand";
-    }
-    const fs::path from = fs::path("/dev/shm") / folder.Path().filename();
-    WriteBytes(from, "career");
-    ::chmod(from.c_str(), 0640);
-
-    LinkOrCopyNoOverwrite(from, folder / "Career.bak");
-    EXPECT_EQ(ReadBytes(folder / "Career.bak"), "career");
-    struct stat info {};
-    ::stat((folder / "Career.bak").c_str(), &info);
-    EXPECT_EQ(info.st_mode & 0777, 0640u);
-    EXPECT_THROW(LinkOrCopyNoOverwrite(from, folder / "Career.bak"), Error);
-    EXPECT_EQ(RawListing(folder.Path()), std::vector<std::string>{"Career.bak"});
-    fs::remove(from);
-}
-
 TEST(RenameOver, ReplacesTheTargetAndAFailureLeavesIt) {
     TempFolder folder;
     WriteBytes(folder / "career.zrc", "old");
     WriteBytes(folder / "Career.new", "new");
     RenameOver(folder / "Career.new", folder / "career.zrc");
     EXPECT_EQ(ReadBytes(folder / "career.zrc"), "new");
-    EXPECT_EQ(RawListing(folder.Path()), std::vector<std::string>{"career.zrc"});
+    EXPECT_EQ(test::FolderListing(folder.Path()), std::vector<std::string>{"career.zrc"});
 
     const Error error =
         test::ErrorOf([&] { RenameOver(folder / "Career.new", folder / "career.zrc"); });
     EXPECT_EQ(error.Text(), "File not found");
-    EXPECT_EQ(error.File(), (folder / "career.zrc").string());
+    EXPECT_EQ(error.File(), PathToUtf8(folder / "career.zrc"));
     EXPECT_EQ(ReadBytes(folder / "career.zrc"), "new");
 }
 

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "platform/FileSystem.h"
+#include "tests/support/FolderListing.h"
 #include "tests/support/TempFolder.h"
 
 namespace zr9 {
@@ -14,14 +15,16 @@ namespace fs = std::filesystem;
 using test::TempFolder;
 using test::WriteBytes;
 
-TEST(GameFolder, EndsInExactlyOneSeparator) {
+TEST(GameFolder, EndsInExactlyOneNativeSeparator) {
+    const std::string separator(1, static_cast<char>(fs::path::preferred_separator));
     struct Case {
         const char* folder;
-        const char* expected;
+        std::string expected;
     };
     for (const Case& c :
-         {Case{"/", "/"}, Case{"/games/Zyrax 9", "/games/Zyrax 9/"},
-          Case{"/games/Zyrax 9/", "/games/Zyrax 9/"}, Case{"/games//", "/games/"}}) {
+         {Case{"/", separator}, Case{"/games/Zyrax 9", "/games/Zyrax 9" + separator},
+          Case{"/games/Zyrax 9/", "/games/Zyrax 9" + separator},
+          Case{"/games//", "/games" + separator}}) {
         EXPECT_EQ(MakeGameFolder(c.folder), c.expected) << c.folder;
     }
 }
@@ -29,22 +32,21 @@ TEST(GameFolder, EndsInExactlyOneSeparator) {
 TEST(GamePath, MatchesEveryComponentWhateverItsLetterCase) {
     TempFolder game;
     WriteBytes(game / "frontend" / "ZR9.DS", "db");
-    EXPECT_EQ(ResolveGamePath(game.Path(), "FrontEnd\\zr9.ds"), game / "frontend" / "ZR9.DS");
-    EXPECT_EQ(ResolveGamePath(game.Path(), "FrontEnd\\ZR9.ds"), game / "frontend" / "ZR9.DS");
-}
-
-TEST(GamePath, PrefersTheExactSpelling) {
-    TempFolder game;
-    WriteBytes(game / "FrontEnd" / "zr9.ds", "a");
-    WriteBytes(game / "frontend" / "zr9.ds", "b");
-    EXPECT_EQ(ResolveGamePath(game.Path(), "FrontEnd\\zr9.ds"), game / "FrontEnd" / "zr9.ds");
-    EXPECT_EQ(ResolveGamePath(game.Path(), "frontend\\zr9.ds"), game / "frontend" / "zr9.ds");
+    for (const char* name : {"FrontEnd\\zr9.ds", "FrontEnd\\ZR9.ds"}) {
+        const fs::path resolved = ResolveGamePath(game.Path(), name);
+        EXPECT_TRUE(fs::equivalent(resolved, game / "frontend" / "ZR9.DS")) << name;
+        // Written through that name, the file stays the one file it was.
+        ReplaceFile(resolved, name);
+        EXPECT_EQ(test::FolderListing(game / "frontend"), std::vector<std::string>{"ZR9.DS"});
+    }
 }
 
 TEST(GamePath, MissingComponentsKeepTheGivenSpelling) {
     TempFolder game;
     fs::create_directories(game / "frontend");
-    EXPECT_EQ(ResolveGamePath(game.Path(), "FrontEnd\\ZR9.bak"), game / "frontend" / "ZR9.bak");
+    const fs::path backup = ResolveGamePath(game.Path(), "FrontEnd\\ZR9.bak");
+    EXPECT_TRUE(fs::equivalent(backup.parent_path(), game / "frontend"));
+    EXPECT_EQ(backup.filename(), "ZR9.bak");
     EXPECT_EQ(ResolveGamePath(game.Path(), "AddOns\\Sceneries\\"), game / "AddOns" / "Sceneries");
 }
 

@@ -4,6 +4,7 @@
 
 #include "common/Error.h"
 #include "platform/GamePath.h"
+#include "platform/PathText.h"
 #include "tests/profiles/CareerFixture.h"
 #include "tests/support/ErrorOf.h"
 #include "tests/support/TempFolder.h"
@@ -20,7 +21,7 @@ using test::WriteCareerBytes;
 
 class CareerFileTest : public ::testing::Test {
   protected:
-    CareerFileTest() { state.GameFolder = MakeGameFolder(game.Path().string()); }
+    CareerFileTest() { state.GameFolder = MakeGameFolder(PathToUtf8(game.Path())); }
 
     // Loads the career of profile "Anna" as profile 2, expecting an error.
     Error LoadFailing() {
@@ -87,7 +88,7 @@ TEST_F(CareerFileTest, WhatDoesNotFitTheCareerIsARangeCheckErrorNamingTheFile) {
         const auto path = WriteCareerBytes(game.Path(), "Anna", c.bytes);
         const Error error = LoadFailing();
         EXPECT_EQ(error.Text(), "Range check error") << c.what;
-        EXPECT_EQ(error.File(), path.string()) << c.what;
+        EXPECT_EQ(error.File(), PathToUtf8(path)) << c.what;
         EXPECT_TRUE(error.Offset()) << c.what;
     }
 }
@@ -99,7 +100,7 @@ TEST_F(CareerFileTest, CutCareerIsReadBeyondEndOfFileNamingTheFileAndOffset) {
         const auto path = WriteCareerBytes(game.Path(), "Anna", whole.substr(0, size));
         const Error error = LoadFailing();
         EXPECT_EQ(error.Text(), "Read beyond end of file") << size;
-        EXPECT_EQ(error.File(), path.string()) << size;
+        EXPECT_EQ(error.File(), PathToUtf8(path)) << size;
         ASSERT_TRUE(error.Offset()) << size;
         EXPECT_LE(*error.Offset(), size);
     }

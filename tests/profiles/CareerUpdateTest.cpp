@@ -14,11 +14,13 @@
 
 #include "common/Error.h"
 #include "platform/GamePath.h"
+#include "platform/PathText.h"
 #include "profiles/CareerRows.h"
 #include "profiles/ProfileScan.h"
 #include "tests/profiles/CareerFixture.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/ErrorOf.h"
+#include "tests/support/SystemErrors.h"
 #include "tests/support/TempFolder.h"
 #include "tools/gamegen/BlockFileBuilder.h"
 #include "tools/gamegen/CareerBuilder.h"
@@ -196,7 +198,7 @@ struct TProfileFile {
 // one mission of 2 races are selected.
 struct TGame {
     explicit TGame(const std::vector<TProfileFile>& profiles) {
-        state.GameFolder = MakeGameFolder(folder.Path().string());
+        state.GameFolder = MakeGameFolder(PathToUtf8(folder.Path()));
         std::uint64_t seed = 1;
         for (const TProfileFile& profile : profiles) {
             const std::string bytes = profile.Bytes.empty()
@@ -227,7 +229,7 @@ struct TGame {
         std::map<std::string, std::string> files;
         for (const fs::directory_entry& entry : fs::directory_iterator(Folder(name))) {
             if (entry.is_regular_file()) {
-                files[entry.path().filename().string()] = ReadBytes(entry.path());
+                files[PathToUtf8(entry.path().filename())] = ReadBytes(entry.path());
             }
         }
         return files;
@@ -287,7 +289,7 @@ TEST(UpdateCareers, AFailedReplacementStopsTheUpdateNamingTheProfileAndLeavesThe
     struct Case {
         const char* what;
         std::function<void(TGame&, const std::string& first)> prepare;
-        const char* text;
+        std::string text;
     };
     const std::vector<Case> cases = {
         {"a second save within the same second",
@@ -295,17 +297,17 @@ TEST(UpdateCareers, AFailedReplacementStopsTheUpdateNamingTheProfileAndLeavesThe
              game.Update();
              game.state.Sceneries[1].Selected = 0;
          },
-         "I/O error 17"},
+         test::NameTakenError()},
         {"a backup of that name in other letters",
          [](TGame& game, const std::string& first) {
              test::WriteBytes(game.Folder(first) / "career 2008-12-20 14-05-09.BAK", "kept");
          },
-         "I/O error 17"},
+         test::NameTakenError()},
         {"\"Career.new\" that cannot be written",
          [](TGame& game, const std::string& first) {
              fs::create_directory(game.Folder(first) / "Career.new");
          },
-         "I/O error 21"},
+         test::FolderInTheWayError()},
     };
     for (const Case& c : cases) {
         TGame game({{"Anna"}, {"Ben"}});
@@ -323,7 +325,7 @@ TEST(UpdateCareers, AFailedReplacementStopsTheUpdateNamingTheProfileAndLeavesThe
         EXPECT_EQ(error.Text(), c.text) << c.what;
         EXPECT_NE(std::string(error.what()).find("profile \"" + first + "\""), std::string::npos)
             << c.what << ": " << error.what();
-        EXPECT_EQ(error.File().rfind(game.Folder(first).string(), 0), 0u) << c.what;
+        EXPECT_EQ(error.File().rfind(PathToUtf8(game.Folder(first)), 0), 0u) << c.what;
         EXPECT_EQ(game.Files(first), firstFiles) << c.what;
         EXPECT_EQ(game.Career(first), firstCareer) << c.what;
         EXPECT_EQ(game.Files(second), secondFiles) << c.what;

@@ -8,6 +8,7 @@
 #include "common/Error.h"
 #include "platform/FileSystem.h"
 #include "platform/GamePath.h"
+#include "platform/PathText.h"
 #include "tests/profiles/CareerFixture.h"
 #include "tests/support/ErrorOf.h"
 #include "tests/support/TempFolder.h"
@@ -26,7 +27,7 @@ using test::WriteCareerBytes;
 
 class ProfileScanTest : public ::testing::Test {
   protected:
-    ProfileScanTest() { state.GameFolder = MakeGameFolder(game.Path().string()); }
+    ProfileScanTest() { state.GameFolder = MakeGameFolder(PathToUtf8(game.Path())); }
 
     fs::path Saves() const { return game / "ZR9-Saves"; }
 
@@ -78,7 +79,7 @@ TEST_F(ProfileScanTest, CareerFileIsFoundWhateverItsLetterCase) {
     for (const char* fileName : {"career.zrc", "CAREER.ZRC", "Career.zrc"}) {
         TempFolder otherGame;
         TState scanned;
-        scanned.GameFolder = MakeGameFolder(otherGame.Path().string());
+        scanned.GameFolder = MakeGameFolder(PathToUtf8(otherGame.Path()));
         PlainView shown;
         WriteCareer(otherGame.Path(), "Anna", MakeCareer(1), fileName);
 

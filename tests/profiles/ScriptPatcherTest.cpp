@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/GamePath.h"
+#include "platform/PathText.h"
 #include "profiles/ScriptBlocks.h"
 #include "tests/profiles/ScriptFixture.h"
 #include "tests/support/ErrorOf.h"
@@ -24,7 +25,7 @@ using test::WriteBytes;
 class ScriptPatcherTest : public ::testing::Test {
   protected:
     ScriptPatcherTest() {
-        state.GameFolder = MakeGameFolder(game.Path().string());
+        state.GameFolder = MakeGameFolder(PathToUtf8(game.Path()));
         WriteBytes(script, gamegen::MakeRuntimeScript());
         test::AddSceneries(
             state,
@@ -42,7 +43,7 @@ class ScriptPatcherTest : public ::testing::Test {
     std::vector<std::string> FrontEndFiles() const {
         std::vector<std::string> names;
         for (const auto& entry : fs::directory_iterator(script.parent_path())) {
-            names.push_back(entry.path().filename().string());
+            names.push_back(PathToUtf8(entry.path().filename()));
         }
         return names;
     }
@@ -122,7 +123,7 @@ TEST_F(ScriptPatcherTest, NothingIsWrittenWhenTheScriptOrTheSelectionDoesNotFit)
         }
         const Error error = test::ErrorOf([&] { Save(); });
         EXPECT_EQ(error.Text(), c.text) << c.what;
-        EXPECT_EQ(error.File(), c.namesTheScript ? script.string() : "") << c.what;
+        EXPECT_EQ(error.File(), c.namesTheScript ? PathToUtf8(script) : "") << c.what;
         EXPECT_EQ(ReadBytes(script), c.bytes) << c.what;
         EXPECT_EQ(FrontEndFiles(), std::vector<std::string>{"RUNTIME.fxp"}) << c.what;
     }

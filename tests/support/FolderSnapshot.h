@@ -5,19 +5,24 @@
 #include <string>
 #include <vector>
 
+#include "platform/PathText.h"
 #include "tests/support/TempFolder.h"
 
 namespace zr9::test {
 
-// Every file under a folder, by its path relative to the folder, with its bytes: two
-// snapshots are equal when nothing was written, added or removed.
+// Every file under a folder, by its path relative to the folder (UTF-8, "/" between the
+// names), with its bytes: two snapshots are equal when nothing was written, added or removed.
 using TFolderSnapshot = std::map<std::string, std::string>;
 
 inline TFolderSnapshot SnapshotOf(const std::filesystem::path& folder) {
     TFolderSnapshot files;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
         if (entry.is_regular_file()) {
-            files[entry.path().lexically_relative(folder).string()] = ReadBytes(entry.path());
+            std::string name;
+            for (const auto& part : entry.path().lexically_relative(folder)) {
+                name += (name.empty() ? "" : "/") + PathToUtf8(part);
+            }
+            files[name] = ReadBytes(entry.path());
         }
     }
     return files;

@@ -3,8 +3,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <string>
 #include <string_view>
+
+#include "platform/PathText.h"
 
 namespace zr9::test {
 
@@ -13,8 +16,11 @@ namespace zr9::test {
 class TempFolder {
   public:
     TempFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "zr9test.XXXXXX").string();
-        path_ = ::mkdtemp(pattern.data());
+        const std::filesystem::path temporary = std::filesystem::temp_directory_path();
+        std::random_device random;
+        do {
+            path_ = temporary / ("zr9test." + std::to_string(random()));
+        } while (!std::filesystem::create_directory(path_));
     }
     TempFolder(const TempFolder&) = delete;
     TempFolder& operator=(const TempFolder&) = delete;
@@ -24,7 +30,10 @@ class TempFolder {
     }
 
     const std::filesystem::path& Path() const { return path_; }
-    std::filesystem::path operator/(std::string_view name) const { return path_ / name; }
+    // `name` is UTF-8.
+    std::filesystem::path operator/(std::string_view name) const {
+        return path_ / PathFromUtf8(name);
+    }
 
   private:
     std::filesystem::path path_;
@@ -42,13 +51,18 @@ inline std::string ReadBytes(const std::filesystem::path& path) {
 }
 
 // Folders "0" to "count - 1" under `parent`, each holding an empty `file`. All but the first
-// are links to it: a listing counts them as folders of their own, and they are cheap to make
-// and remove.
+// are links to it where the system lets the user make links: a listing counts them as folders
+// of their own, and they are cheap to make and remove.
 inline void MakeFoldersHolding(const std::filesystem::path& parent, std::string_view file,
                                int count) {
     WriteBytes(parent / "0" / file, "");
     for (int i = 1; i < count; ++i) {
-        std::filesystem::create_directory_symlink("0", parent / std::to_string(i));
+        const std::filesystem::path folder = parent / std::to_string(i);
+        std::error_code error;
+        std::filesystem::create_directory_symlink("0", folder, error);
+        if (error) {
+            WriteBytes(folder / file, "");
+        }
     }
 }
 

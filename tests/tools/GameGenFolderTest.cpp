@@ -7,6 +7,7 @@
 #include "ds/BlockFile.h"
 #include "platform/Cp1252.h"
 #include "platform/FileSystem.h"
+#include "platform/PathText.h"
 #include "tests/support/ErrorOf.h"
 #include "tests/support/TempFolder.h"
 #include "tests/tools/GameGenSupport.h"
@@ -82,7 +83,7 @@ TEST(GameGenFolder, DemoFolderHoldsTheFilesItsContentDescribes) {
         const fs::path path = game / kMissionsFolder / DiskName(mission.Record.FileName);
         EXPECT_EQ(ReadBytes(path), MissionFileBytes(mission.Record, mission.Version)) << path;
         versions.insert(mission.Version);
-        extensions.insert(path.extension().string());
+        extensions.insert(PathToUtf8(path.extension()));
     }
     EXPECT_EQ(versions, (std::set<int>{1, 2, 3}));
     EXPECT_TRUE(extensions.contains(".MIS") && extensions.contains(".mis"));
@@ -113,9 +114,9 @@ TEST(GameGenFolder, TheSameSeedGivesTheSameFolder) {
     std::size_t files = 0;
     for (const auto& entry : fs::recursive_directory_iterator(first.Path())) {
         const fs::path relative = fs::relative(entry.path(), first.Path());
-        ASSERT_TRUE(fs::exists(second / relative.string())) << relative;
+        ASSERT_TRUE(fs::exists(second.Path() / relative)) << relative;
         if (entry.is_regular_file()) {
-            EXPECT_EQ(ReadBytes(entry.path()), ReadBytes(second / relative.string())) << relative;
+            EXPECT_EQ(ReadBytes(entry.path()), ReadBytes(second.Path() / relative)) << relative;
             ++files;
         }
     }
@@ -205,7 +206,7 @@ void ExpectFault(TBrokenKind kind, const fs::path& game, const TGameFolderConten
                     unusable.push_back(entry.NativeName);
                 }
             }
-            EXPECT_EQ(unusable, std::vector<std::string>{broken.filename().string()});
+            EXPECT_EQ(unusable, std::vector<std::string>{PathToUtf8(broken.filename())});
             return;
         }
         case TBrokenKind::CarUnknownTag: {
@@ -250,9 +251,19 @@ void ExpectFault(TBrokenKind kind, const fs::path& game, const TGameFolderConten
     }
 }
 
+// Whether the file system can hold a folder of this name (UTF-8).
+bool HoldsFolderNamed(std::string_view name) {
+    TempFolder folder;
+    std::error_code error;
+    return fs::create_directory(folder / name, error);
+}
+
 TEST(GameGenFolder, PlantsEachFaultWhereTheContentSaysAndLeavesTheRestReadable) {
     for (const TBrokenKind kind : AllBrokenKinds()) {
         SCOPED_TRACE(std::string(BrokenKindName(kind)));
+        if (kind == TBrokenKind::SceneryFolderName && !HoldsFolderNamed(kUnholdableSceneryFolder)) {
+            continue;  // Windows: the name is not one it can hold
+        }
         TempFolder game;
         TGameFolderOptions options = DemoPreset();
         options.Broken = kind;

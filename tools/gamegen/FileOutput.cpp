@@ -5,6 +5,7 @@
 
 #include "common/Error.h"
 #include "ds/BlockFile.h"
+#include "platform/PathText.h"
 
 namespace zr9::gamegen {
 
@@ -12,7 +13,7 @@ void MakeFolder(const std::filesystem::path& folder) {
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     if (error) {
-        throw IoError(error.value()).InFile(folder.string());
+        throw IoError(error.value()).InFile(PathToUtf8(folder));
     }
 }
 
@@ -22,12 +23,12 @@ void WriteFileBytes(const std::filesystem::path& path, std::string_view bytes) {
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     out.close();
     if (!out) {
-        throw IoError(errno).InFile(path.string());
+        throw IoError(errno).InFile(PathToUtf8(path));
     }
 }
 
 void WriteBlockFileTo(const std::filesystem::path& path, const TDsDatabase& file) {
-    WriteFileBytes(path, WriteBlockFile(file, path.string()));
+    WriteFileBytes(path, WriteBlockFile(file, PathToUtf8(path)));
 }
 
 }  // namespace zr9::gamegen

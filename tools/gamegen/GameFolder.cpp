@@ -1,6 +1,7 @@
 #include "tools/gamegen/GameFolder.h"
 
 #include "ds/BlockFile.h"
+#include "platform/PathText.h"
 #include "tools/gamegen/CarFileWriter.h"
 #include "tools/gamegen/CareerBuilder.h"
 #include "tools/gamegen/Faults.h"
@@ -26,9 +27,9 @@ std::string BlockFileBytes(TDsDatabase file, std::int32_t tableForUnknownTag, bo
                            const fs::path& path) {
     if (broken) {
         MarkValueForUnknownTag(file, tableForUnknownTag);
-        return UnknownValueTag(WriteBlockFile(file, path.string()));
+        return UnknownValueTag(WriteBlockFile(file, PathToUtf8(path)));
     }
-    return WriteBlockFile(file, path.string());
+    return WriteBlockFile(file, PathToUtf8(path));
 }
 
 void WriteFrontEnd(const fs::path& folder, const TGameFolderOptions& options,

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "platform/Cp1252.h"
+#include "platform/PathText.h"
 #include "tools/gamegen/AddonMakers.h"
 #include "tools/gamegen/GameFolderLayout.h"
 #include "tools/gamegen/InventedNames.h"
@@ -97,7 +98,7 @@ std::vector<TGeneratedMission> MakeMissions(TRandom random, const TGameFolderOpt
 
 std::filesystem::path Under(std::string_view folder, std::string_view cp1252,
                             std::string_view file = {}) {
-    std::filesystem::path path = std::filesystem::path(folder) / DiskName(cp1252);
+    std::filesystem::path path = PathFromUtf8(folder) / DiskName(cp1252);
     return file.empty() ? path : path / file;
 }
 
@@ -138,7 +139,7 @@ void PlantFault(TGameFolderContent& content, TBrokenKind kind) {
 }  // namespace
 
 std::filesystem::path DiskName(std::string_view cp1252) {
-    return Cp1252ToUtf8(cp1252);
+    return PathFromUtf8(Cp1252ToUtf8(cp1252));
 }
 
 TGameFolderContent MakeGameFolderContent(const TGameFolderOptions& options) {

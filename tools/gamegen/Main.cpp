@@ -5,6 +5,8 @@
 #include <string>
 
 #include "common/Error.h"
+#include "platform/CommandLine.h"
+#include "platform/PathText.h"
 #include "tools/gamegen/GameFolder.h"
 
 namespace {
@@ -68,6 +70,8 @@ int main(int argc, char** argv) {
     CLI::App app{
         "Writes a made-up Zyrax 9 game folder (database, menu script, careers and "
         "add-ons) for trying and testing ZR9 Manager"};
+    // Options begin with "-" on every system: "/games/Zyrax 9" is a folder, not an option.
+    app.allow_windows_style_options(false);
     TCommandLine line;
     app.add_option("DIR", line.Folder, "The folder to write; made if missing")->required();
     app.add_option("--preset", line.Preset,
@@ -91,7 +95,9 @@ int main(int argc, char** argv) {
     app.add_flag("--no-cars", line.NoCars, "Leave out AddOns/autos");
     app.add_flag("--no-missions", line.NoMissions, "Leave out AddOns/Missions");
     app.add_flag("--force", line.Force, "Write into a folder that is not empty");
-    CLI11_PARSE(app, argc, argv);
+    zr9::UseUtf8StandardStreams();
+    zr9::CommandLine arguments(argc, argv);
+    CLI11_PARSE(app, arguments.Count(), arguments.Values());
 
     const auto broken = BrokenKindFromName(line.Broken);
     if (!broken) {
@@ -99,13 +105,14 @@ int main(int argc, char** argv) {
                   << "\"; one of: " << BrokenKindList() << "\n";
         return 2;
     }
-    if (!line.Force && !IsEmptyOrMissing(line.Folder)) {
+    const fs::path folder = zr9::PathFromUtf8(line.Folder);
+    if (!line.Force && !IsEmptyOrMissing(folder)) {
         std::cerr << "zr9-gamegen: " << line.Folder
                   << " is not an empty folder; give --force to write into it\n";
         return 1;
     }
     try {
-        GenerateGameFolder(line.Folder, OptionsOf(line, *broken));
+        GenerateGameFolder(folder, OptionsOf(line, *broken));
     } catch (const zr9::Error& error) {
         std::cerr << "zr9-gamegen: " << error.what() << "\n";
         return 1;

@@ -1,0 +1,127 @@
+// What the platform layer promises on Windows alone: attributes, letter case beyond ASCII, and
+// files that another program holds open.
+#include <windows.h>
+#undef ReplaceFile
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+
+#include "common/Error.h"
+#include "platform/FileSystem.h"
+#include "platform/GamePath.h"
+#include "platform/PathText.h"
+#include "tests/support/ErrorOf.h"
+#include "tests/support/FolderListing.h"
+#include "tests/support/TempFolder.h"
+
+namespace zr9 {
+namespace {
+
+namespace fs = std::filesystem;
+using test::FolderListing;
+using test::ReadBytes;
+using test::TempFolder;
+using test::WriteBytes;
+
+// The file held open the way another program (the game) may hold it, until the end of scope.
+class HeldOpen {
+  public:
+    HeldOpen(const fs::path& path, DWORD share)
+        : handle_(::CreateFileW(path.c_str(), GENERIC_READ, share, nullptr, OPEN_EXISTING, 0,
+                                nullptr)) {}
+    HeldOpen(const HeldOpen&) = delete;
+    HeldOpen& operator=(const HeldOpen&) = delete;
+    ~HeldOpen() { ::CloseHandle(handle_); }
+    bool IsOpen() const { return handle_ != INVALID_HANDLE_VALUE; }
+
+  private:
+    HANDLE handle_;
+};
+
+TEST(ReplaceFileOnWindows, KeepsTheAttributesAndTheSpellingOfTheOldFile) {
+    TempFolder folder;
+    WriteBytes(folder / "zr9.ds", "old");
+    ASSERT_TRUE(::SetFileAttributesW((folder / "zr9.ds").c_str(),
+                                     FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_ARCHIVE));
+
+    ReplaceFile(folder / "ZR9.DS", "new");
+
+    EXPECT_EQ(FolderListing(folder.Path()), std::vector<std::string>{"zr9.ds"});
+    EXPECT_EQ(ReadBytes(folder / "zr9.ds"), "new");
+    EXPECT_EQ(::GetFileAttributesW((folder / "zr9.ds").c_str()),
+              static_cast<DWORD>(FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_ARCHIVE));
+}
+
+// Both ways a file is put in the place of another: a database rewritten whole, and a career
+// written beside the old one first.
+TEST(FileSystemOnWindows, AFileAnotherProgramHoldsOpenIsNamedAndLeftAsItWas) {
+    struct Case {
+        DWORD share;  // what the other program lets others do meanwhile
+        bool readable;
+    };
+    for (const Case& c : {Case{FILE_SHARE_READ, true},
+                          Case{FILE_SHARE_READ | FILE_SHARE_WRITE, true}, Case{0, false}}) {
+        TempFolder folder;
+        const fs::path database = folder / "zr9.ds";
+        const fs::path career = folder / "Career.zrc";
+        WriteBytes(database, "old");
+        WriteBytes(career, "old");
+        WriteBytes(folder / "Career.new", "new");
+        {
+            const HeldOpen game(database, c.share);
+            const HeldOpen alsoGame(career, c.share);
+            ASSERT_TRUE(game.IsOpen() && alsoGame.IsOpen()) << c.share;
+            for (const auto& [file, replace] :
+                 {std::pair{database, std::function<void()>([&] { ReplaceFile(database, "new"); })},
+                  std::pair{career, std::function<void()>(
+                                        [&] { RenameOver(folder / "Career.new", career); })}}) {
+                const Error error = test::ErrorOf(replace);
+                EXPECT_EQ(error.Text(), "I/O error 32") << c.share;
+                EXPECT_NE(error.Detail().find("another program has the file open"),
+                          std::string::npos)
+                    << c.share;
+                EXPECT_EQ(error.File(), PathToUtf8(file)) << c.share;
+            }
+            if (c.readable) {
+                EXPECT_EQ(ReadWholeFile(database), "old") << c.share;
+            } else {
+                EXPECT_EQ(test::ErrorOf([&] { ReadWholeFile(database); }).Text(), "I/O error 32");
+            }
+        }
+        EXPECT_EQ(ReadBytes(database), "old") << c.share;
+        EXPECT_EQ(ReadBytes(career), "old") << c.share;
+        EXPECT_EQ(ReadBytes(folder / "Career.new"), "new") << c.share;
+        std::vector<std::string> names = FolderListing(folder.Path());
+        std::sort(names.begin(), names.end());
+        EXPECT_EQ(names, (std::vector<std::string>{"Career.new", "Career.zrc", "zr9.ds"}))
+            << c.share;
+    }
+}
+
+TEST(ReplaceFileOnWindows, AReadOnlyFileIsNamedAndLeftAsItWas) {
+    TempFolder folder;
+    const fs::path database = folder / "zr9.ds";
+    WriteBytes(database, "old");
+    ASSERT_TRUE(::SetFileAttributesW(database.c_str(), FILE_ATTRIBUTE_READONLY));
+    const Error error = test::ErrorOf([&] { ReplaceFile(database, "new"); });
+    EXPECT_EQ(error.Text(), "I/O error 5");
+    EXPECT_EQ(error.Detail(), "the file is read-only");
+    EXPECT_EQ(error.File(), PathToUtf8(database));
+    EXPECT_EQ(ReadBytes(database), "old");
+    EXPECT_EQ(FolderListing(folder.Path()), std::vector<std::string>{"zr9.ds"});
+    ::SetFileAttributesW(database.c_str(), FILE_ATTRIBUTE_NORMAL);
+}
+
+TEST(GamePathOnWindows, LetterCaseIsIgnoredBeyondAsciiAsWindowsDoes) {
+    TempFolder game;
+    const fs::path scenery = game / "AddOns/Sceneries/\u00E9lan/EditScenery.sc2";
+    WriteBytes(scenery, "scenery");
+    const fs::path resolved =
+        ResolveGamePath(game.Path(), "ADDONS\\sceneries\\\xC9LAN\\editscenery.SC2");
+    EXPECT_TRUE(fs::equivalent(resolved, scenery));
+}
+
+}  // namespace
+}  // namespace zr9
