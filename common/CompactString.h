@@ -1,5 +1,7 @@
 #pragma once
 
+#include <concepts>
+
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -42,6 +44,10 @@ class CompactString {
     bool empty() const { return !bytes_; }
 
     friend bool operator==(const CompactString& a, std::string_view b) { return a.View() == b; }
+    // Only for two compact strings: a literal still compares through std::string_view.
+    template <typename Other>
+    requires std::same_as<Other, CompactString>
+    friend bool operator==(const CompactString& a, const Other& b) { return a.View() == b.View(); }
     friend std::ostream& operator<<(std::ostream& out, const CompactString& text) {
         return out << text.View();
     }
