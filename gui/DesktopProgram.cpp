@@ -35,10 +35,8 @@ bool DesktopProgram::Start(const std::filesystem::path& folder) {
 void DesktopProgram::Run(const std::function<void()>& handler) {
     try {
         handler();
-    } catch (const Error& error) {
-        view_.ShowError(error);
-    } catch (const std::exception& error) {
-        view_.ShowError(Error(error.what()));
+    } catch (...) {
+        view_.ShowError(CurrentError());
     }
 }
 

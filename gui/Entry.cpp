@@ -30,10 +30,12 @@ std::optional<std::filesystem::path> StartFolder(const QStringList& arguments,
     if (parser.isSet(choose)) {
         return ChooseGameFolder(desktop);
     }
+    // The start-up enters the folder as given (none: the current one) and reports a folder it
+    // cannot enter, such as a current folder that was deleted.
     if (parser.isSet(folder)) {
-        return std::filesystem::absolute(QFile::encodeName(parser.value(folder)).toStdString());
+        return std::filesystem::path(QFile::encodeName(parser.value(folder)).toStdString());
     }
-    return std::filesystem::current_path();
+    return {};
 }
 
 }  // namespace
