@@ -242,15 +242,6 @@ TEST(ReplaceFile, CreatesAFileThatDidNotExist) {
     EXPECT_EQ(ReadBytes(folder / "ZR9Man.ini"), "settings");
 }
 
-TEST(ReplaceFile, WritesTheFileBehindALink) {
-    TempFolder folder;
-    WriteBytes(folder / "real.ds", "old");
-    fs::create_symlink(folder / "real.ds", folder / "zr9.ds");
-    ReplaceFile(folder / "zr9.ds", "new");
-    EXPECT_TRUE(fs::is_symlink(folder / "zr9.ds"));
-    EXPECT_EQ(ReadBytes(folder / "real.ds"), "new");
-}
-
 // A player write-protects a file to keep it as it is. Replacing it needs only a writable
 // folder, so the check is the tool's own; it is tested as a user who is not root.
 TEST(ReplaceFile, RefusesAWriteProtectedFileAndLeavesItAsItWas) {

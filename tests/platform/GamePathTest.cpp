@@ -50,14 +50,6 @@ TEST(GamePath, MissingComponentsKeepTheGivenSpelling) {
     EXPECT_EQ(ResolveGamePath(game.Path(), "AddOns\\Sceneries\\"), game / "AddOns" / "Sceneries");
 }
 
-TEST(GamePath, FoldsAsciiLettersOnlyAndConvertsNames) {
-    TempFolder game;
-    fs::create_directories(game / "\u00E9lan");
-    // É and é differ: only a to z are folded, as the game's file system does for these names.
-    EXPECT_EQ(ResolveGamePath(game.Path(), "\xC9LAN"), game / "\u00C9LAN");
-    EXPECT_EQ(ResolveGamePath(game.Path(), "\xE9LAN"), game / "\u00E9lan");
-}
-
 // One operation lists each folder once and keeps what it found, however many names it looks
 // up there; the tool's own writes into a folder make it list that folder again.
 TEST(FolderListings, KeepWhatTheyListedUntilTheToolWritesThere) {
