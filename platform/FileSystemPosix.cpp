@@ -13,6 +13,7 @@
 
 #include "common/Error.h"
 #include "platform/Cp1252.h"
+#include "platform/FileSizeLimit.h"
 #include "platform/GamePath.h"
 #include "platform/PosixSupport.h"
 #include "platform/TemporaryFile.h"
@@ -23,21 +24,11 @@ using posix::ErrorFromErrno;
 
 namespace {
 
-Error TooLarge(const fs::path& path, std::uint64_t size, std::uint64_t limit) {
-    return RangeCheckError()
-        .WithDetail("the file holds " + std::to_string(size) +
-                    " bytes; ZR9 Manager reads files of at most " + std::to_string(limit) +
-                    " bytes")
-        .InFile(path.string());
-}
-
 std::string ReadUpTo(const fs::path& path, std::size_t maxBytes, std::uint64_t limit) {
     struct stat info {};
     const posix::FileDescriptor file = posix::OpenFileForReading(path, info);
     const auto size = static_cast<std::uint64_t>(info.st_size);
-    if (size > limit) {
-        throw TooLarge(path, size, limit);
-    }
+    CheckSizeWithinLimit(path, size, limit);
     // Exactly the size the file had when it was opened: a file that grows meanwhile is read as
     // it was, one that shrinks ends early.
     std::string bytes(static_cast<std::size_t>(std::min<std::uint64_t>(size, maxBytes)), '\0');
@@ -149,9 +140,8 @@ std::vector<TFolderEntry> ListFolder(const fs::path& folder) {
 
 void CheckFileSize(const fs::path& path, std::uint64_t limit) {
     struct stat info {};
-    if (::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
-        static_cast<std::uint64_t>(info.st_size) > limit) {
-        throw TooLarge(path, static_cast<std::uint64_t>(info.st_size), limit);
+    if (::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode)) {
+        CheckSizeWithinLimit(path, static_cast<std::uint64_t>(info.st_size), limit);
     }
 }
 

@@ -2,179 +2,37 @@
 // <windows.h> names ReplaceFileW so; the tool's own ReplaceFile is meant here.
 #undef ReplaceFile
 
+#include <algorithm>
 #include <cstdint>
 #include <system_error>
 
 #include "common/Error.h"
 #include "platform/Cp1252.h"
+#include "platform/FileSizeLimit.h"
 #include "platform/FileSystem.h"
+#include "platform/GamePath.h"
 #include "platform/PathText.h"
+#include "platform/TemporaryFile.h"
 #include "platform/WideText.h"
+#include "platform/WindowsSupport.h"
 
 namespace zr9 {
 namespace fs = std::filesystem;
+using windows::ErrorFromWindows;
+using windows::LastError;
 
 namespace {
 
-// Windows' own codes are the tool's I/O error numbers, as the game's platform reports them.
-Error ErrorFromWindows(DWORD code, const fs::path& path) {
-    Error error = code == ERROR_FILE_NOT_FOUND || code == ERROR_PATH_NOT_FOUND ? FileNotFound()
-                  : code == ERROR_DISK_FULL || code == ERROR_HANDLE_DISK_FULL
-                      ? DiskFull()
-                      : IoError(static_cast<int>(code));
-    if (code == ERROR_SHARING_VIOLATION || code == ERROR_LOCK_VIOLATION) {
-        error.WithDetail("another program has the file open; close it (is the game running?)");
-    }
-    return error.InFile(PathToUtf8(path));
-}
-
-Error LastError(const fs::path& path) {
-    return ErrorFromWindows(::GetLastError(), path);
-}
-
-// Closes a handle when it goes out of scope.
-class FileHandle {
-  public:
-    explicit FileHandle(HANDLE handle) : handle_(handle) {}
-    FileHandle(const FileHandle&) = delete;
-    FileHandle& operator=(const FileHandle&) = delete;
-    ~FileHandle() {
-        if (handle_ != INVALID_HANDLE_VALUE) {
-            ::CloseHandle(handle_);
-        }
-    }
-    HANDLE Get() const { return handle_; }
-    // Closes now and reports the result: a failed close can mean lost data.
-    bool Close() {
-        const bool closed = ::CloseHandle(handle_) != 0;
-        handle_ = INVALID_HANDLE_VALUE;
-        return closed;
-    }
-
-  private:
-    HANDLE handle_;
-};
-
-// Reading lets others read, write and delete meanwhile, as the game does not expect the tool
-// to lock its files.
-FileHandle OpenForReading(const fs::path& path) {
-    const HANDLE handle = ::CreateFileW(path.c_str(), GENERIC_READ,
-                                        FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                        nullptr, OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
-    if (handle == INVALID_HANDLE_VALUE) {
-        throw LastError(path);
-    }
-    return FileHandle(handle);
-}
-
-std::string ReadUpTo(const fs::path& path, std::size_t maxBytes) {
-    const FileHandle file = OpenForReading(path);
-    LARGE_INTEGER size{};
-    const std::size_t expected =
-        ::GetFileSizeEx(file.Get(), &size) && size.QuadPart > 0
-            ? static_cast<std::size_t>(std::min<std::uint64_t>(size.QuadPart, SIZE_MAX))
-            : 65536;
-    std::string bytes(std::min(maxBytes, expected), '\0');
-    std::size_t filled = 0;
-    while (filled < maxBytes) {
-        if (filled == bytes.size()) {
-            // The file grew while being read, or its size was not known.
-            bytes.resize(std::min(maxBytes, bytes.size() * 2));
-        }
-        const DWORD wanted =
-            static_cast<DWORD>(std::min<std::size_t>(bytes.size() - filled, 1 << 30));
-        DWORD got = 0;
-        if (!::ReadFile(file.Get(), bytes.data() + filled, wanted, &got, nullptr)) {
-            throw LastError(path);
-        }
-        if (got == 0) {
-            break;
-        }
-        filled += got;
-    }
-    bytes.resize(filled);
+std::string ReadUpTo(const fs::path& path, std::size_t maxBytes, std::uint64_t limit) {
+    const windows::FileHandle file = windows::OpenFileForReading(path);
+    const std::uint64_t size = windows::SizeOfOpenFile(file.Get(), path);
+    CheckSizeWithinLimit(path, size, limit);
+    // Exactly the size the file had when it was opened: a file that grows meanwhile is read as
+    // it was, one that shrinks ends early.
+    std::string bytes(static_cast<std::size_t>(std::min<std::uint64_t>(size, maxBytes)), '\0');
+    bytes.resize(windows::ReadFully(file.Get(), bytes.data(), bytes.size(), path));
     return bytes;
 }
-
-void WriteAll(HANDLE file, std::string_view bytes, const fs::path& path) {
-    while (!bytes.empty()) {
-        const DWORD wanted = static_cast<DWORD>(std::min<std::size_t>(bytes.size(), 1 << 30));
-        DWORD written = 0;
-        if (!::WriteFile(file, bytes.data(), wanted, &written, nullptr)) {
-            throw LastError(path);
-        }
-        bytes.remove_prefix(written);
-    }
-}
-
-// A name for a temporary file beside `target`, in the same pattern as on other systems so that
-// whatever clears stale ones finds them all.
-std::wstring TemporaryName(const fs::path& target, unsigned attempt) {
-    static constexpr wchar_t kLetters[] = L"abcdefghijklmnopqrstuvwxyz0123456789";
-    std::uint64_t seed = (static_cast<std::uint64_t>(::GetCurrentProcessId()) << 32) ^
-                         ::GetTickCount64() ^ (std::uint64_t{attempt} * 0x9E3779B97F4A7C15u);
-    std::wstring suffix;
-    for (int i = 0; i < 6; ++i) {
-        suffix += kLetters[seed % 36];
-        seed /= 36;
-    }
-    return (target.parent_path() / (L"." + target.filename().native() + L".zr9tmp." + suffix))
-        .native();
-}
-
-// A new, empty file beside `target`, removed again unless Release() says it was moved.
-class TemporaryBeside {
-  public:
-    explicit TemporaryBeside(const fs::path& target) : target_(target) {
-        for (unsigned attempt = 0; attempt < 100; ++attempt) {
-            const std::wstring name = TemporaryName(target, attempt);
-            const HANDLE handle = ::CreateFileW(name.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                                                FILE_ATTRIBUTE_NORMAL, nullptr);
-            if (handle != INVALID_HANDLE_VALUE) {
-                handle_ = handle;
-                path_ = name;
-                return;
-            }
-            if (::GetLastError() != ERROR_FILE_EXISTS) {
-                break;
-            }
-        }
-        throw LastError(target);
-    }
-    TemporaryBeside(const TemporaryBeside&) = delete;
-    TemporaryBeside& operator=(const TemporaryBeside&) = delete;
-    ~TemporaryBeside() {
-        if (handle_ != INVALID_HANDLE_VALUE) {
-            ::CloseHandle(handle_);
-        }
-        if (!path_.empty()) {
-            ::DeleteFileW(path_.c_str());
-        }
-    }
-
-    const fs::path& Path() const { return path_; }
-
-    // Writes the bytes, flushes and closes the file; from then on only Path() remains.
-    void Write(std::string_view bytes) {
-        WriteAll(handle_, bytes, target_);
-        if (!::FlushFileBuffers(handle_)) {
-            throw LastError(target_);
-        }
-        const bool closed = ::CloseHandle(handle_) != 0;
-        handle_ = INVALID_HANDLE_VALUE;
-        if (!closed) {
-            throw LastError(target_);
-        }
-    }
-
-    // The file now belongs to whoever moved it; it is no longer removed.
-    void Release() { path_.clear(); }
-
-  private:
-    fs::path target_;
-    fs::path path_;
-    HANDLE handle_ = INVALID_HANDLE_VALUE;
-};
 
 // The existing file's name as its folder spells it: Windows matches names whatever their
 // letter case, and a file replaced under another spelling would take that spelling.
@@ -192,6 +50,14 @@ fs::path AsSpelledOnDisk(const fs::path& path) {
 // The attributes a new file takes over from the one it replaces.
 constexpr DWORD kKeptAttributes = FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_HIDDEN |
                                   FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
+
+// Gives a new file the attributes of the old one, as far as a file can take them.
+void KeepAttributes(const fs::path& file, DWORD old) {
+    if (old != INVALID_FILE_ATTRIBUTES) {
+        ::SetFileAttributesW(file.c_str(), (old & kKeptAttributes) ? (old & kKeptAttributes)
+                                                                   : FILE_ATTRIBUTE_NORMAL);
+    }
+}
 
 // Why a file could not be replaced. Windows refuses to replace a file that another program
 // holds open with "access denied", as it does for a file nobody may change: asking for the
@@ -214,30 +80,8 @@ Error TargetExists(const fs::path& to) {
     return ErrorFromWindows(ERROR_FILE_EXISTS, to).WithDetail("a file of that name exists already");
 }
 
-// Gives a new file the attributes of the old one, as far as a file can take them.
-void KeepAttributes(const fs::path& file, DWORD old) {
-    if (old != INVALID_FILE_ATTRIBUTES) {
-        ::SetFileAttributesW(file.c_str(), (old & kKeptAttributes) ? (old & kKeptAttributes)
-                                                                   : FILE_ATTRIBUTE_NORMAL);
-    }
-}
-
-void CopyNoOverwrite(const fs::path& from, const fs::path& to) {
-    if (::GetFileAttributesW(to.c_str()) != INVALID_FILE_ATTRIBUTES) {
-        throw TargetExists(to);
-    }
-    const std::string bytes = ReadWholeFile(from);
-    TemporaryBeside temporary(to);
-    temporary.Write(bytes);
-    KeepAttributes(temporary.Path(), ::GetFileAttributesW(from.c_str()));
-    // Without MOVEFILE_REPLACE_EXISTING an existing target fails the move.
-    if (!::MoveFileExW(temporary.Path().c_str(), to.c_str(), MOVEFILE_WRITE_THROUGH)) {
-        const DWORD code = ::GetLastError();
-        throw code == ERROR_ALREADY_EXISTS || code == ERROR_FILE_EXISTS
-            ? TargetExists(to)
-            : ErrorFromWindows(code, to);
-    }
-    temporary.Release();
+bool IsExistsCode(DWORD code) {
+    return code == ERROR_ALREADY_EXISTS || code == ERROR_FILE_EXISTS;
 }
 
 // The file system, or the two folders' being on different ones, allows no hard link.
@@ -246,16 +90,52 @@ bool CannotLink(DWORD code) {
            code == ERROR_NOT_SUPPORTED || code == ERROR_TOO_MANY_LINKS;
 }
 
+// Moves a file; without MOVEFILE_REPLACE_EXISTING an existing target fails the move. 0, or
+// why it failed.
+DWORD MoveWithoutReplacing(const fs::path& from, const fs::path& to) {
+    return ::MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_WRITE_THROUGH) ? 0 : ::GetLastError();
+}
+
 }  // namespace
 
+bool PathExists(const fs::path& path) {
+    // The attributes of the entry itself: a link to nothing exists too.
+    return ::GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
 bool FileExists(const fs::path& path) {
-    const DWORD attributes = ::GetFileAttributesW(path.c_str());
-    return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
+    std::error_code error;
+    return fs::is_regular_file(path, error);
 }
 
 bool FolderExists(const fs::path& path) {
+    std::error_code error;
+    return fs::is_directory(path, error);
+}
+
+std::optional<std::string> WhyNotReadable(const fs::path& path) {
     const DWORD attributes = ::GetFileAttributesW(path.c_str());
-    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
+    if (attributes == INVALID_FILE_ATTRIBUTES) {
+        return "it does not exist";
+    }
+    if (attributes & FILE_ATTRIBUTE_DIRECTORY) {
+        return "it is a folder";
+    }
+    const HANDLE handle = ::CreateFileW(path.c_str(), GENERIC_READ,
+                                        FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                        nullptr, OPEN_EXISTING, 0, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) {
+        const DWORD code = ::GetLastError();
+        if (code == ERROR_FILE_NOT_FOUND || code == ERROR_PATH_NOT_FOUND) {
+            return "it is a link to nothing";
+        }
+        return std::system_category().message(static_cast<int>(code));
+    }
+    const windows::FileHandle file(handle);
+    if (::GetFileType(file.Get()) != FILE_TYPE_DISK) {
+        return "it is a device";
+    }
+    return std::nullopt;
 }
 
 std::vector<TFolderEntry> ListFolder(const fs::path& folder) {
@@ -280,6 +160,8 @@ std::vector<TFolderEntry> ListFolder(const fs::path& folder) {
         entry.Path = folder / name;
         entry.NativeName = Utf8FromWideLossy(name);
         entry.IsFolder = found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY;
+        // A link's attributes are its own: whether it leads to a regular file asks the target.
+        entry.IsFile = !entry.IsFolder && FileExists(entry.Path);
         const std::optional<std::string> utf8 = Utf8FromWide(name);
         if (const auto cp1252 = utf8 ? Utf8ToCp1252(*utf8) : std::nullopt;
             cp1252 && IsWindowsFileName(*cp1252)) {
@@ -296,62 +178,32 @@ std::vector<TFolderEntry> ListFolder(const fs::path& folder) {
     return entries;
 }
 
-std::string ReadWholeFile(const fs::path& path) {
-    return ReadUpTo(path, SIZE_MAX);
+void CheckFileSize(const fs::path& path, std::uint64_t limit) {
+    WIN32_FILE_ATTRIBUTE_DATA data{};
+    if (::GetFileAttributesExW(path.c_str(), GetFileExInfoStandard, &data) &&
+        !(data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) {
+        CheckSizeWithinLimit(
+            path, (static_cast<std::uint64_t>(data.nFileSizeHigh) << 32) | data.nFileSizeLow,
+            limit);
+    }
+}
+
+std::string ReadWholeFile(const fs::path& path, std::uint64_t limit) {
+    return ReadUpTo(path, SIZE_MAX, limit);
 }
 
 std::string ReadFilePrefix(const fs::path& path, std::size_t maxBytes) {
-    return ReadUpTo(path, maxBytes);
-}
-
-void ReplaceFile(const fs::path& path, std::string_view bytes) {
-    std::error_code error;
-    // A link keeps pointing at the file it named: the file behind it is replaced.
-    const bool isLink = fs::is_symlink(fs::symlink_status(path, error));
-    const fs::path target = AsSpelledOnDisk(isLink ? fs::canonical(path, error) : path);
-    if (isLink && error) {
-        throw ErrorFromWindows(static_cast<DWORD>(error.value()), path);
-    }
-    const DWORD old = ::GetFileAttributesW(target.c_str());
-    if (old != INVALID_FILE_ATTRIBUTES && (old & FILE_ATTRIBUTE_READONLY)) {
-        throw IoError(ERROR_ACCESS_DENIED)
-            .WithDetail("the file is read-only")
-            .InFile(PathToUtf8(target));
-    }
-
-    TemporaryBeside temporary(target);
-    temporary.Write(bytes);
-    KeepAttributes(temporary.Path(), old);
-    if (!::MoveFileExW(temporary.Path().c_str(), target.c_str(),
-                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-        throw ReplaceFailure(::GetLastError(), target);
-    }
-    temporary.Release();
-}
-
-bool CopyFileNoOverwrite(const fs::path& from, const fs::path& to) {
-    try {
-        CopyNoOverwrite(from, to);
-        return true;
-    } catch (const Error&) {
-        return false;
-    }
-}
-
-bool RenameNoReplace(const fs::path& from, const fs::path& to) {
-    // Without MOVEFILE_REPLACE_EXISTING an existing target fails the move.
-    return ::MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_WRITE_THROUGH) != 0;
+    return ReadUpTo(path, maxBytes, UINT64_MAX);
 }
 
 TFileStamp StampOfFile(const fs::path& path) {
     // No access asked for: the stamp is there even while another program holds the file.
-    const HANDLE handle =
+    const windows::FileHandle file(
         ::CreateFileW(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                      nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
-    if (handle == INVALID_HANDLE_VALUE) {
+                      nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+    if (file.Get() == INVALID_HANDLE_VALUE) {
         throw LastError(path);
     }
-    const FileHandle file(handle);
     BY_HANDLE_FILE_INFORMATION info{};
     if (!::GetFileInformationByHandle(file.Get(), &info)) {
         throw LastError(path);
@@ -367,41 +219,133 @@ TFileStamp StampOfFile(const fs::path& path) {
 }
 
 void WriteWholeFile(const fs::path& path, std::string_view bytes) {
-    const HANDLE handle = ::CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr,
-                                        CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (handle == INVALID_HANDLE_VALUE) {
+    windows::FileHandle file(::CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr,
+                                           CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (file.Get() == INVALID_HANDLE_VALUE) {
         throw LastError(path);
     }
-    FileHandle file(handle);
-    WriteAll(file.Get(), bytes, path);
+    windows::WriteAll(file.Get(), bytes, path);
     if (!::FlushFileBuffers(file.Get()) || !file.Close()) {
         throw LastError(path);
     }
+    FolderListings::Changed(path.parent_path());
+}
+
+fs::path EnterableFolder(const fs::path& folder, std::string_view what) {
+    // Windows resolves ".." in the text of the path, before it looks at any link.
+    const std::wstring given = folder.empty() ? L"." : folder.native();
+    std::wstring resolved(MAX_PATH, L'\0');
+    DWORD length = ::GetFullPathNameW(given.c_str(), static_cast<DWORD>(resolved.size()),
+                                      resolved.data(), nullptr);
+    if (length >= resolved.size()) {
+        resolved.resize(length);
+        length = ::GetFullPathNameW(given.c_str(), static_cast<DWORD>(resolved.size()),
+                                    resolved.data(), nullptr);
+    }
+    DWORD code = length == 0 ? ::GetLastError() : 0;
+    resolved.resize(length);
+    if (code == 0) {
+        const DWORD attributes = ::GetFileAttributesW(resolved.c_str());
+        code = attributes == INVALID_FILE_ATTRIBUTES      ? ::GetLastError()
+               : !(attributes & FILE_ATTRIBUTE_DIRECTORY) ? ERROR_DIRECTORY
+                                                          : 0;
+    }
+    if (code != 0) {
+        const bool missing = code == ERROR_FILE_NOT_FOUND || code == ERROR_PATH_NOT_FOUND;
+        Error error = missing ? FileNotFound() : IoError(static_cast<int>(code));
+        throw error
+            .WithDetail("cannot enter " + std::string(what) + ": " +
+                        std::system_category().message(static_cast<int>(code)))
+            .InFile(PathToUtf8(folder));
+    }
+    return resolved;
+}
+
+void CheckMayReplace(const fs::path& path) {
+    const DWORD attributes = ::GetFileAttributesW(path.c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY)) {
+        throw IoError(ERROR_ACCESS_DENIED)
+            .WithDetail("the file is read-only")
+            .InFile(PathToUtf8(path));
+    }
+}
+
+void ReplaceFile(const fs::path& path, std::string_view bytes) {
+    std::error_code error;
+    // A link keeps pointing at the file it named: the file behind it is replaced.
+    const bool isLink = fs::is_symlink(fs::symlink_status(path, error));
+    const fs::path target = AsSpelledOnDisk(isLink ? fs::canonical(path, error) : path);
+    if (isLink && error) {
+        throw ErrorFromWindows(static_cast<DWORD>(error.value()), path);
+    }
+    CheckMayReplace(target);
+    const DWORD old = ::GetFileAttributesW(target.c_str());
+
+    TemporaryFile temporary(target, fs::perms::unknown);
+    temporary.Write(bytes);
+    temporary.Finish();
+    KeepAttributes(temporary.Path(), old);
+    if (!::MoveFileExW(temporary.Path().c_str(), target.c_str(),
+                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+        throw ReplaceFailure(::GetLastError(), target);
+    }
+    temporary.Keep();
+    FolderListings::Changed(target.parent_path());
+}
+
+void CopyFileNoOverwrite(const fs::path& from, const fs::path& to) {
+    if (PathExists(to)) {
+        throw TargetExists(to);
+    }
+    TemporaryFile temporary(to, fs::perms::unknown);
+    temporary.CopyFrom(from);
+    temporary.Finish();
+    KeepAttributes(temporary.Path(), ::GetFileAttributesW(from.c_str()));
+    if (const DWORD code = MoveWithoutReplacing(temporary.Path(), to)) {
+        throw IsExistsCode(code) ? TargetExists(to) : ErrorFromWindows(code, to);
+    }
+    temporary.Keep();
+    FolderListings::Changed(to.parent_path());
+}
+
+bool RenameNoReplace(const fs::path& from, const fs::path& to) {
+    if (MoveWithoutReplacing(from, to) != 0) {
+        return false;
+    }
+    FolderListings::Changed(from.parent_path());
+    FolderListings::Changed(to.parent_path());
+    return true;
 }
 
 void LinkOrCopyNoOverwrite(const fs::path& from, const fs::path& to) {
     if (::CreateHardLinkW(to.c_str(), from.c_str(), nullptr)) {
+        FolderListings::Changed(to.parent_path());
         return;
     }
     const DWORD code = ::GetLastError();
-    if (code == ERROR_ALREADY_EXISTS || code == ERROR_FILE_EXISTS) {
+    if (IsExistsCode(code)) {
         throw TargetExists(to);
     }
     if (!CannotLink(code)) {
         throw ErrorFromWindows(code, to);
     }
-    CopyNoOverwrite(from, to);
+    CopyFileNoOverwrite(from, to);
 }
 
 void RenameOver(const fs::path& from, const fs::path& to) {
+    CheckMayReplace(to);
     if (!::MoveFileExW(from.c_str(), to.c_str(),
                        MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
         throw ReplaceFailure(::GetLastError(), to);
     }
+    FolderListings::Changed(from.parent_path());
+    FolderListings::Changed(to.parent_path());
 }
 
 void RemoveFile(const fs::path& path) {
-    ::DeleteFileW(path.c_str());
+    if (::DeleteFileW(path.c_str())) {
+        FolderListings::Changed(path.parent_path());
+    }
 }
 
 }  // namespace zr9

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string_view>
 
@@ -8,7 +9,7 @@ namespace zr9 {
 // A new file beside `target`, named after it in the tool's own pattern
 // (".zr9.ds.zr9tmp.Ab12Cd"), in which a file is written whole before it takes the target's
 // place. Unless Keep() is called it is removed again: when it goes out of scope, and when the
-// process is interrupted by SIGINT or SIGTERM while it exists. What a crash or a kill leaves
+// process is interrupted (Ctrl-C, SIGTERM) while it exists. What a crash or a kill leaves
 // behind, RemoveStaleTemporaryFiles removes at the next start-up.
 class TemporaryFile {
   public:
@@ -32,8 +33,10 @@ class TemporaryFile {
 
     std::filesystem::path target_;
     std::filesystem::path path_;
-    int handle_ = -1;  // the open file, until Finish
-    int slot_ = -1;    // its place among the files removed on an interrupt
+    // The open file until Finish: a descriptor, or a handle where the system uses handles; -1
+    // stands for none on both.
+    std::intptr_t handle_ = -1;
+    int slot_ = -1;  // its place among the files removed on an interrupt
 };
 
 // Removes the files of the tool's temporary pattern that an interrupted run left in `folder`.

@@ -7,7 +7,6 @@
 #include <unistd.h>
 
 #include <atomic>
-#include <cctype>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
@@ -15,31 +14,12 @@
 #include <vector>
 
 #include "platform/PosixSupport.h"
+#include "platform/TemporaryName.h"
 
 namespace zr9 {
 namespace fs = std::filesystem;
 
 namespace {
-
-// ".<target name>.zr9tmp." and six letters or digits that mkostemp chooses.
-constexpr std::string_view kMarker = ".zr9tmp.";
-constexpr std::size_t kUniquePart = 6;
-
-bool IsTemporaryName(std::string_view name) {
-    if (name.size() < 1 + 1 + kMarker.size() + kUniquePart || name.front() != '.') {
-        return false;
-    }
-    const std::size_t marker = name.size() - kUniquePart - kMarker.size();
-    if (name.substr(marker, kMarker.size()) != kMarker) {
-        return false;
-    }
-    for (const char c : name.substr(name.size() - kUniquePart)) {
-        if (!std::isalnum(static_cast<unsigned char>(c))) {
-            return false;
-        }
-    }
-    return true;
-}
 
 // The temporary files that exist now, for the signal handler, which may only read plain memory:
 // fixed slots of paths, each published by its flag once the path is in place. The tool never
@@ -111,17 +91,17 @@ void FreeSlot(int slot) {
 }  // namespace
 
 TemporaryFile::TemporaryFile(const fs::path& target, fs::perms permissions) : target_(target) {
-    std::string pattern =
-        (target.parent_path() / ("." + target.filename().string() + std::string(kMarker)))
-            .string() +
-        std::string(kUniquePart, 'X');
+    // mkostemp fills in the unique part.
+    std::string pattern = (target.parent_path() / TemporaryNamePrefix(target)).string() +
+                          std::string(kTemporaryUniqueLength, 'X');
     handle_ = ::mkostemp(pattern.data(), O_CLOEXEC);
     if (handle_ < 0) {
         throw posix::ErrorFromErrno(errno, target);
     }
     path_ = pattern;
     slot_ = TakeSlot(path_);
-    if (::fchmod(handle_, static_cast<mode_t>(permissions & fs::perms::mask)) != 0) {
+    if (::fchmod(static_cast<int>(handle_), static_cast<mode_t>(permissions & fs::perms::mask)) !=
+        0) {
         const int code = errno;
         Discard();
         throw posix::ErrorFromErrno(code, target);
@@ -134,7 +114,7 @@ TemporaryFile::~TemporaryFile() {
 
 void TemporaryFile::Discard() {
     if (handle_ >= 0) {
-        ::close(handle_);
+        ::close(static_cast<int>(handle_));
         handle_ = -1;
     }
     if (!path_.empty()) {
@@ -146,7 +126,7 @@ void TemporaryFile::Discard() {
 }
 
 void TemporaryFile::Write(std::string_view bytes) {
-    posix::WriteAll(handle_, bytes, target_);
+    posix::WriteAll(static_cast<int>(handle_), bytes, target_);
 }
 
 void TemporaryFile::CopyFrom(const fs::path& from) {
@@ -160,10 +140,10 @@ void TemporaryFile::CopyFrom(const fs::path& from) {
 }
 
 void TemporaryFile::Finish() {
-    if (::fsync(handle_) != 0) {
+    if (::fsync(static_cast<int>(handle_)) != 0) {
         throw posix::ErrorFromErrno(errno, target_);
     }
-    const int result = ::close(handle_);
+    const int result = ::close(static_cast<int>(handle_));
     handle_ = -1;
     if (result != 0) {
         throw posix::ErrorFromErrno(errno, target_);
@@ -174,17 +154,6 @@ void TemporaryFile::Keep() {
     path_.clear();
     FreeSlot(slot_);
     slot_ = -1;
-}
-
-void RemoveStaleTemporaryFiles(const fs::path& folder) {
-    std::error_code error;
-    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
-        std::error_code kindError;
-        if (IsTemporaryName(it->path().filename().native()) && it->is_regular_file(kindError) &&
-            !it->is_symlink(kindError)) {
-            fs::remove(it->path(), kindError);
-        }
-    }
 }
 
 }  // namespace zr9

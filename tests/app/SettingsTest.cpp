@@ -1,7 +1,6 @@
 #include "app/Settings.h"
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <algorithm>
 #include <memory>
@@ -13,7 +12,6 @@
 #include "app/Startup.h"
 #include "platform/GamePath.h"
 #include "platform/PathText.h"
-#include "tests/support/ChildProcess.h"
 #include "tests/support/ErrorOf.h"
 #include "tests/support/TempFolder.h"
 #include "tools/gamegen/GameFolder.h"
@@ -287,40 +285,6 @@ TEST(SettingsFile, TheStartupAppliesItToTheScannedCatalogue) {
 
     ExpectChoice(*catalogue, choice, "after the start-up");
     EXPECT_TRUE(catalogue->View.Messages.empty());
-}
-
-// A settings file the player may not read: the start-up ends with the I/O error naming it. Run
-// as a user who is not root, for whom the file's mode counts.
-TEST(SettingsFile, AReadErrorEndsTheStartupWithItsReport) {
-    TempFolder game;
-    gamegen::GenerateGameFolder(game.Path(), gamegen::DemoPreset());
-    // The one-time backups exist already, so that the plain user needs to write nothing.
-    const auto first = std::make_unique<TCatalogue>();
-    ASSERT_TRUE(RunStartup(first->State, first->View, game.Path()));
-    WriteBytes(game / "ZR9Man.ini", "Sceneries:\r\n");
-    ::chmod((game / "ZR9Man.ini").c_str(), 0);
-    ::chmod(game.Path().c_str(), 0755);
-
-    const test::TChildEnd end = test::RunInChild([&] {
-        if (!test::DropRoot()) {
-            return 9;
-        }
-        const auto catalogue = std::make_unique<TCatalogue>();
-        if (RunStartup(catalogue->State, catalogue->View, game.Path())) {
-            return 1;
-        }
-        const PlainView& view = catalogue->View;
-        if (view.Messages.size() != 1 || view.Messages[0].Caption != "Error" ||
-            view.MainWindowVisible) {
-            return 2;
-        }
-        const std::string& text = view.Messages[0].Text;
-        return text.find("I/O error 13: Permission denied") != std::string::npos &&
-                       text.find(PathToUtf8(game / "ZR9Man.ini")) != std::string::npos
-                   ? 0
-                   : 3;
-    });
-    EXPECT_EQ(end.Status, 0) << "1: started, 2: other messages, 3: another text, 9: still root";
 }
 
 }  // namespace

@@ -1,8 +1,6 @@
 #include "platform/FileSystem.h"
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <fstream>
@@ -10,9 +8,9 @@
 
 #include "common/Error.h"
 #include "platform/PathText.h"
-#include "tests/support/ChildProcess.h"
 #include "tests/support/ErrorOf.h"
 #include "tests/support/FolderListing.h"
+#include "tests/support/Player.h"
 #include "tests/support/SystemErrors.h"
 #include "tests/support/TempFolder.h"
 
@@ -53,12 +51,6 @@ TEST(ListFolder, MissingFolderIsReportedWithItsName) {
     EXPECT_EQ(error.File(), PathToUtf8(folder / "nothing"));
 }
 
-mode_t ModeOf(const fs::path& path) {
-    struct stat info {};
-    ::stat(path.c_str(), &info);
-    return info.st_mode & 07777;
-}
-
 TEST(ReadWholeFile, MissingFileNamesTheFile) {
     TempFolder folder;
     const Error error = test::ErrorOf([&] { ReadWholeFile(folder / "zr9.ds"); });
@@ -66,28 +58,19 @@ TEST(ReadWholeFile, MissingFileNamesTheFile) {
     EXPECT_NE(std::string(error.what()).find("zr9.ds"), std::string::npos);
 }
 
-// A FIFO would block the open for ever, a device never end, a folder is no file: each is
-// refused before a byte is read, saying what it is.
-TEST(ReadWholeFile, TakesOnlyRegularFiles) {
+// What the tool cannot read as a file is named as what it is, before a byte is read.
+TEST(ReadWholeFile, RefusesAFolderAndSaysWhatStandsThere) {
     TempFolder folder;
-    ASSERT_EQ(::mkfifo((folder / "Stall.MIS").c_str(), 0644), 0);
+    WriteBytes(folder / "file", "x");
     fs::create_directory(folder / "Folder.MIS");
-    fs::create_symlink("/dev/zero", folder / "Zero.MIS");
-    WriteBytes(folder / "real.MIS", "mission");
-    fs::create_symlink("real.MIS", folder / "Link.MIS");
-    struct Case {
-        const char* name;
-        const char* detail;
-    };
-    for (const Case& c : {Case{"Stall.MIS", "it is a FIFO, not a file"},
-                          Case{"Zero.MIS", "it is a device, not a file"},
-                          Case{"Folder.MIS", "it is a folder, not a file"}}) {
-        const Error error = test::ErrorOf([&] { ReadWholeFile(folder / c.name); });
-        EXPECT_EQ(error.Text(), "File not found") << c.name;
-        EXPECT_EQ(error.Detail(), c.detail) << c.name;
-        EXPECT_EQ(error.File(), (folder / c.name).string()) << c.name;
-    }
-    EXPECT_EQ(ReadWholeFile(folder / "Link.MIS"), "mission");
+    const Error error = test::ErrorOf([&] { ReadWholeFile(folder / "Folder.MIS"); });
+    EXPECT_EQ(error.Text(), "File not found");
+    EXPECT_EQ(error.Detail(), "it is a folder, not a file");
+    EXPECT_EQ(error.File(), (folder / "Folder.MIS").string());
+
+    EXPECT_EQ(WhyNotReadable(folder / "file"), std::nullopt);
+    EXPECT_EQ(WhyNotReadable(folder / "Folder.MIS"), "it is a folder");
+    EXPECT_EQ(WhyNotReadable(folder / "missing"), "it does not exist");
 }
 
 // A file too large to be one of the game's is refused, naming its size, before it is read: a
@@ -111,69 +94,6 @@ TEST(ReadWholeFile, RefusesAFileLargerThanTheLimitBeforeReadingIt) {
               "Range check error");
 }
 
-TEST(IoErrors, GiveTheSystemsReasonAndTheFile) {
-    TempFolder folder;
-    const fs::path database = folder / "zr9.ds";
-    WriteBytes(database, "x");
-    ::chmod(folder.Path().c_str(), 0755);
-    ::chmod(database.c_str(), 0);
-    const std::string expected =
-        "I/O error 13: Permission denied (file \"" + database.string() + "\")";
-    const test::TChildEnd end = test::RunInChild([&] {
-        try {
-            return test::DropRoot() ? (ReadWholeFile(database), 1) : 3;
-        } catch (const Error& error) {
-            return error.what() == expected ? 0 : 2;
-        }
-    });
-    EXPECT_EQ(end.Status, 0) << "1: read, 2: another message, 3: could not drop root";
-}
-
-TEST(WhyNotReadable, SaysWhatStandsThere) {
-    TempFolder folder;
-    WriteBytes(folder / "file", "x");
-    fs::create_directory(folder / "folder");
-    fs::create_symlink("nothing", folder / "dangling");
-    ASSERT_EQ(::mkfifo((folder / "fifo").c_str(), 0644), 0);
-    EXPECT_EQ(WhyNotReadable(folder / "file"), std::nullopt);
-    EXPECT_EQ(WhyNotReadable(folder / "folder"), "it is a folder");
-    EXPECT_EQ(WhyNotReadable(folder / "dangling"), "it is a link to nothing");
-    EXPECT_EQ(WhyNotReadable(folder / "fifo"), "it is a FIFO");
-    EXPECT_EQ(WhyNotReadable(folder / "missing"), "it does not exist");
-}
-
-// The start folder is resolved as the kernel would enter it; a folder that cannot be entered
-// is named with the reason, as "git -C" does.
-TEST(EnterableFolder, ResolvesAsTheKernelDoesOrSaysWhyNot) {
-    TempFolder folder;
-    fs::create_directories(folder / "elsewhere" / "deep" / "fe");
-    fs::create_directories(folder / "a" / "deep");
-    fs::create_directory_symlink(folder / "elsewhere" / "deep" / "fe",
-                                 folder / "a" / "deep" / "fe");
-    WriteBytes(folder / "file", "x");
-
-    // Text would give a/deep; the kernel goes up from inside the link's target.
-    EXPECT_EQ(EnterableFolder(folder / "a" / "deep" / "fe" / "..", "the start folder"),
-              fs::canonical(folder / "elsewhere" / "deep"));
-    EXPECT_EQ(EnterableFolder("", "the start folder"), fs::current_path());
-
-    struct Case {
-        const char* name;
-        const char* text;
-        const char* detail;
-    };
-    for (const Case& c :
-         {Case{"missing", "File not found",
-               "cannot enter the start folder: No such file or directory"},
-          Case{"file", "I/O error 20", "cannot enter the start folder: Not a directory"}}) {
-        const Error error =
-            test::ErrorOf([&] { EnterableFolder(folder / c.name, "the start folder"); });
-        EXPECT_EQ(error.Text(), c.text) << c.name;
-        EXPECT_EQ(error.Detail(), c.detail) << c.name;
-        EXPECT_EQ(error.File(), (folder / c.name).string()) << c.name;
-    }
-}
-
 TEST(ReadFilePrefix, StopsAtTheLimitOrTheEnd) {
     TempFolder folder;
     WriteBytes(folder / "car", "0123456789");
@@ -184,15 +104,17 @@ TEST(ReadFilePrefix, StopsAtTheLimitOrTheEnd) {
 TEST(CopyFileNoOverwrite, CopiesOnceWithTheOriginalsModeAndNeverOverwrites) {
     TempFolder folder;
     WriteBytes(folder / "zr9.ds", "first");
-    ::chmod((folder / "zr9.ds").c_str(), 0644);
+    fs::permissions(folder / "zr9.ds", fs::perms::owner_read | fs::perms::owner_write |
+                                           fs::perms::group_read | fs::perms::others_read);
     CopyFileNoOverwrite(folder / "zr9.ds", folder / "ZR9.bak");
     EXPECT_EQ(ReadBytes(folder / "ZR9.bak"), "first");
-    EXPECT_EQ(ModeOf(folder / "ZR9.bak"), 0644u);
+    EXPECT_EQ(fs::status(folder / "ZR9.bak").permissions(),
+              fs::status(folder / "zr9.ds").permissions());
 
     WriteBytes(folder / "zr9.ds", "second");
     const Error exists =
         test::ErrorOf([&] { CopyFileNoOverwrite(folder / "zr9.ds", folder / "ZR9.bak"); });
-    EXPECT_EQ(exists.Text(), "I/O error 17");
+    EXPECT_EQ(exists.Text(), test::NameTakenError());
     EXPECT_EQ(exists.File(), (folder / "ZR9.bak").string());
     EXPECT_EQ(ReadBytes(folder / "ZR9.bak"), "first");
 
@@ -248,29 +170,23 @@ TEST(ReplaceFile, RefusesAWriteProtectedFileAndLeavesItAsItWas) {
     TempFolder folder;
     const fs::path database = folder / "zr9.ds";
     WriteBytes(database, "the game's own");
-    ::chmod(folder.Path().c_str(), 0777);
-    ::chmod(database.c_str(), 0444);
-    if (::geteuid() == 0) {
-        const test::TPlainUser user = test::PlainUser();
-        ASSERT_EQ(::chown(database.c_str(), user.Uid, user.Gid), 0);
-    }
+    test::WriteProtectForPlayer(database, folder.Path());
+    const fs::perms protectedMode = fs::status(database).permissions();
 
-    const test::TChildEnd end = test::RunInChild([&] {
-        if (!test::DropRoot()) {
-            return 3;
-        }
+    const int result = test::RunAsPlayer([&] {
         try {
             ReplaceFile(database, "rewritten");
         } catch (const Error& error) {
-            return error.Text() == "I/O error 13" && error.File() == database.string() ? 0 : 2;
+            return error.Text() == test::WriteProtectedError() && error.File() == database.string()
+                       ? 0
+                       : 2;
         }
         return 1;
     });
 
-    EXPECT_TRUE(end.Exited);
-    EXPECT_EQ(end.Status, 0) << "1: replaced, 2: another error, 3: could not drop root";
+    EXPECT_EQ(result, 0) << "1: replaced, 2: another error, 9: still root";
     EXPECT_EQ(ReadBytes(database), "the game's own");
-    EXPECT_EQ(ModeOf(database), 0444u);
+    EXPECT_EQ(fs::status(database).permissions(), protectedMode);
     EXPECT_EQ(test::FolderListing(folder.Path()), std::vector<std::string>{"zr9.ds"});
 }
 

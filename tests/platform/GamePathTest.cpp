@@ -65,18 +65,5 @@ TEST(FolderListings, KeepWhatTheyListedUntilTheToolWritesThere) {
     EXPECT_EQ(ResolveGamePath(game.Path(), "AddOns\\autos"), game / "ADDONS" / "autos");
 }
 
-TEST(FolderListings, PickTheSmallestOfNamesThatDifferOnlyInCase) {
-    TempFolder game;
-    for (const char* name : {"sten", "Sten", "STEN"}) {
-        fs::create_directories(game / name);
-    }
-    for (const bool kept : {false, true}) {
-        const std::optional<FolderListings> listings =
-            kept ? std::optional<FolderListings>(std::in_place) : std::nullopt;
-        EXPECT_EQ(ResolveGamePath(game.Path(), "sTEN"), game / "STEN") << kept;
-        EXPECT_EQ(ResolveGamePath(game.Path(), "Sten"), game / "Sten") << kept;
-    }
-}
-
 }  // namespace
 }  // namespace zr9

@@ -1,12 +1,18 @@
-// What the platform layer promises on POSIX systems alone: permissions, links, names Windows
-// could not hold, and letter case on a file system that tells it apart.
+// What the platform layer promises on POSIX systems alone: permissions, links, FIFOs and
+// devices, names Windows could not hold, and letter case on a file system that tells it apart.
 #include <sys/stat.h>
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <optional>
+
 #include "common/Error.h"
 #include "platform/FileSystem.h"
 #include "platform/GamePath.h"
+#include "platform/TemporaryFile.h"
+#include "tests/support/ChildProcess.h"
+#include "tests/support/ErrorOf.h"
 #include "tests/support/FolderListing.h"
 #include "tests/support/TempFolder.h"
 
@@ -85,6 +91,123 @@ TEST(LinkOrCopyNoOverwrite, CopiesWithThePermissionsWhereNoLinkCanBeMade) {
     EXPECT_THROW(LinkOrCopyNoOverwrite(from, folder / "Career.bak"), Error);
     EXPECT_EQ(test::FolderListing(folder.Path()), std::vector<std::string>{"Career.bak"});
     fs::remove(from);
+}
+
+// A FIFO would block the open for ever, a device never end, a folder is no file: each is
+// refused before a byte is read, saying what it is.
+TEST(ReadWholeFile, TakesOnlyRegularFiles) {
+    TempFolder folder;
+    ASSERT_EQ(::mkfifo((folder / "Stall.MIS").c_str(), 0644), 0);
+    fs::create_directory(folder / "Folder.MIS");
+    fs::create_symlink("/dev/zero", folder / "Zero.MIS");
+    WriteBytes(folder / "real.MIS", "mission");
+    fs::create_symlink("real.MIS", folder / "Link.MIS");
+    struct Case {
+        const char* name;
+        const char* detail;
+    };
+    for (const Case& c : {Case{"Stall.MIS", "it is a FIFO, not a file"},
+                          Case{"Zero.MIS", "it is a device, not a file"},
+                          Case{"Folder.MIS", "it is a folder, not a file"}}) {
+        const Error error = test::ErrorOf([&] { ReadWholeFile(folder / c.name); });
+        EXPECT_EQ(error.Text(), "File not found") << c.name;
+        EXPECT_EQ(error.Detail(), c.detail) << c.name;
+        EXPECT_EQ(error.File(), (folder / c.name).string()) << c.name;
+    }
+    EXPECT_EQ(ReadWholeFile(folder / "Link.MIS"), "mission");
+}
+
+TEST(IoErrors, GiveTheSystemsReasonAndTheFile) {
+    TempFolder folder;
+    const fs::path database = folder / "zr9.ds";
+    WriteBytes(database, "x");
+    ::chmod(folder.Path().c_str(), 0755);
+    ::chmod(database.c_str(), 0);
+    const std::string expected =
+        "I/O error 13: Permission denied (file \"" + database.string() + "\")";
+    const test::TChildEnd end = test::RunInChild([&] {
+        try {
+            return test::DropRoot() ? (ReadWholeFile(database), 1) : 3;
+        } catch (const Error& error) {
+            return error.what() == expected ? 0 : 2;
+        }
+    });
+    EXPECT_EQ(end.Status, 0) << "1: read, 2: another message, 3: could not drop root";
+}
+
+TEST(WhyNotReadable, SaysWhatStandsThere) {
+    TempFolder folder;
+    WriteBytes(folder / "file", "x");
+    fs::create_directory(folder / "folder");
+    fs::create_symlink("nothing", folder / "dangling");
+    ASSERT_EQ(::mkfifo((folder / "fifo").c_str(), 0644), 0);
+    EXPECT_EQ(WhyNotReadable(folder / "file"), std::nullopt);
+    EXPECT_EQ(WhyNotReadable(folder / "folder"), "it is a folder");
+    EXPECT_EQ(WhyNotReadable(folder / "dangling"), "it is a link to nothing");
+    EXPECT_EQ(WhyNotReadable(folder / "fifo"), "it is a FIFO");
+    EXPECT_EQ(WhyNotReadable(folder / "missing"), "it does not exist");
+}
+
+// The start folder is resolved as the kernel would enter it; a folder that cannot be entered
+// is named with the reason, as "git -C" does.
+TEST(EnterableFolder, ResolvesAsTheKernelDoesOrSaysWhyNot) {
+    TempFolder folder;
+    fs::create_directories(folder / "elsewhere" / "deep" / "fe");
+    fs::create_directories(folder / "a" / "deep");
+    fs::create_directory_symlink(folder / "elsewhere" / "deep" / "fe",
+                                 folder / "a" / "deep" / "fe");
+    WriteBytes(folder / "file", "x");
+
+    // Text would give a/deep; the kernel goes up from inside the link's target.
+    EXPECT_EQ(EnterableFolder(folder / "a" / "deep" / "fe" / "..", "the start folder"),
+              fs::canonical(folder / "elsewhere" / "deep"));
+    EXPECT_EQ(EnterableFolder("", "the start folder"), fs::current_path());
+
+    struct Case {
+        const char* name;
+        const char* text;
+        const char* detail;
+    };
+    for (const Case& c :
+         {Case{"missing", "File not found",
+               "cannot enter the start folder: No such file or directory"},
+          Case{"file", "I/O error 20", "cannot enter the start folder: Not a directory"}}) {
+        const Error error =
+            test::ErrorOf([&] { EnterableFolder(folder / c.name, "the start folder"); });
+        EXPECT_EQ(error.Text(), c.text) << c.name;
+        EXPECT_EQ(error.Detail(), c.detail) << c.name;
+        EXPECT_EQ(error.File(), (folder / c.name).string()) << c.name;
+    }
+}
+
+// Ctrl-C or a kill during a save or a backup copy leaves no temporary file, and the signal
+// still ends the process.
+TEST(TemporaryFile, IsRemovedWhenTheProcessIsInterrupted) {
+    for (const int signal : {SIGINT, SIGTERM}) {
+        TempFolder folder;
+        const test::TChildEnd end = test::RunInChild([&] {
+            TemporaryFile temporary(folder / "ZR9.bak", fs::perms(0644));
+            temporary.Write("part of a copy");
+            std::raise(signal);
+            return 0;
+        });
+        EXPECT_FALSE(end.Exited) << signal;
+        EXPECT_EQ(end.Status, signal);
+        EXPECT_EQ(test::FolderListing(folder.Path()), std::vector<std::string>{});
+    }
+}
+
+TEST(FolderListings, PickTheSmallestOfNamesThatDifferOnlyInCase) {
+    TempFolder game;
+    for (const char* name : {"sten", "Sten", "STEN"}) {
+        fs::create_directories(game / name);
+    }
+    for (const bool kept : {false, true}) {
+        const std::optional<FolderListings> listings =
+            kept ? std::optional<FolderListings>(std::in_place) : std::nullopt;
+        EXPECT_EQ(ResolveGamePath(game.Path(), "sTEN"), game / "STEN") << kept;
+        EXPECT_EQ(ResolveGamePath(game.Path(), "Sten"), game / "Sten") << kept;
+    }
 }
 
 }  // namespace

@@ -1,11 +1,7 @@
 #include "platform/TemporaryFile.h"
 
-#include <dirent.h>
 #include <gtest/gtest.h>
 
-#include <csignal>
-
-#include "tests/support/ChildProcess.h"
 #include "tests/support/TempFolder.h"
 
 namespace zr9 {
@@ -39,23 +35,6 @@ TEST(TemporaryFile, IsRemovedUnlessKept) {
     fs::rename(kept.Path(), folder / "zr9.ds");
     kept.Keep();
     EXPECT_EQ(Names(folder.Path()), std::vector<std::string>{"zr9.ds"});
-}
-
-// Ctrl-C or a kill during a save or a backup copy leaves no temporary file, and the signal
-// still ends the process.
-TEST(TemporaryFile, IsRemovedWhenTheProcessIsInterrupted) {
-    for (const int signal : {SIGINT, SIGTERM}) {
-        TempFolder folder;
-        const test::TChildEnd end = test::RunInChild([&] {
-            TemporaryFile temporary(folder / "ZR9.bak", fs::perms(0644));
-            temporary.Write("part of a copy");
-            std::raise(signal);
-            return 0;
-        });
-        EXPECT_FALSE(end.Exited) << signal;
-        EXPECT_EQ(end.Status, signal);
-        EXPECT_TRUE(Names(folder.Path()).empty()) << Names(folder.Path()).front();
-    }
 }
 
 TEST(RemoveStaleTemporaryFiles, RemovesOnlyTheToolsOwnPattern) {

@@ -123,5 +123,21 @@ TEST(GamePathOnWindows, LetterCaseIsIgnoredBeyondAsciiAsWindowsDoes) {
     EXPECT_TRUE(fs::equivalent(resolved, scenery));
 }
 
+// A device name stands for the device in every folder; reading it would never end.
+TEST(ReadWholeFileOnWindows, RefusesADeviceName) {
+    TempFolder folder;
+    const Error error = test::ErrorOf([&] { ReadWholeFile(folder / "NUL"); });
+    EXPECT_EQ(error.Text(), "File not found");
+    EXPECT_EQ(error.Detail(), "it is a device, not a file");
+    EXPECT_EQ(WhyNotReadable(folder / "NUL"), "it is a device");
+}
+
+// Windows resolves ".." in the text of the path.
+TEST(EnterableFolderOnWindows, ResolvesTheTextOfThePath) {
+    TempFolder folder;
+    fs::create_directories(folder / "a" / "b");
+    EXPECT_EQ(EnterableFolder(folder / "a" / "b" / "..", "the start folder"), folder / "a");
+}
+
 }  // namespace
 }  // namespace zr9

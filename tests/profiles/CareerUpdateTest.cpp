@@ -1,8 +1,6 @@
 #include "profiles/CareerUpdate.h"
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
@@ -18,8 +16,8 @@
 #include "profiles/CareerRows.h"
 #include "profiles/ProfileScan.h"
 #include "tests/profiles/CareerFixture.h"
-#include "tests/support/ChildProcess.h"
 #include "tests/support/ErrorOf.h"
+#include "tests/support/Player.h"
 #include "tests/support/SystemErrors.h"
 #include "tests/support/TempFolder.h"
 #include "tools/gamegen/BlockFileBuilder.h"
@@ -338,30 +336,21 @@ TEST(UpdateCareers, AWriteProtectedCareerIsLeftAloneBeforeAnythingIsWritten) {
     TGame game({{"Anna"}});
     game.Select("Anna");
     const fs::path career = game.Folder("Anna") / "career.zrc";
-    ::chmod(career.c_str(), 0444);
-    if (::geteuid() == 0) {
-        const test::TPlainUser user = test::PlainUser();
-        ASSERT_EQ(::chown(career.c_str(), user.Uid, user.Gid), 0);
-    }
-    for (const fs::path& folder :
-         {game.folder.Path(), game.folder / "ZR9-Saves", game.Folder("Anna")}) {
-        ::chmod(folder.c_str(), 0777);
-    }
+    test::WriteProtectForPlayer(career, game.folder.Path());
     const TFiles before = game.Files("Anna");
 
-    const test::TChildEnd end = test::RunInChild([&] {
-        if (!test::DropRoot()) {
-            return 9;
-        }
+    const int result = test::RunAsPlayer([&] {
         try {
             game.Update();
         } catch (const Error& error) {
-            return error.Text() == "I/O error 13" && error.File() == career.string() ? 0 : 2;
+            return error.Text() == test::WriteProtectedError() && error.File() == career.string()
+                       ? 0
+                       : 2;
         }
         return 1;
     });
 
-    EXPECT_EQ(end.Status, 0) << "1: replaced, 2: another error, 9: still root";
+    EXPECT_EQ(result, 0) << "1: replaced, 2: another error, 9: still root";
     EXPECT_EQ(game.Files("Anna"), before);
 }
 

@@ -15,6 +15,10 @@ std::string ShellQuoted(const std::string& text) {
     return quoted + "'";
 }
 
+std::string EnterFolder(const std::string& folder) {
+    return "cd " + ShellQuoted(folder);
+}
+
 int RunCommand(const std::filesystem::path& program, const std::vector<std::string>& arguments,
                const std::vector<std::string>& environment, const std::filesystem::path& out,
                const std::filesystem::path& err, const std::string& before) {

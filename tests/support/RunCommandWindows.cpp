@@ -30,6 +30,10 @@ std::string ShellQuoted(const std::string& text) {
     return Utf8FromWideLossy(Quoted(WideFromUtf8(text)));
 }
 
+std::string EnterFolder(const std::string& folder) {
+    return "cd /d " + ShellQuoted(folder);
+}
+
 int RunCommand(const std::filesystem::path& program, const std::vector<std::string>& arguments,
                const std::vector<std::string>& environment, const std::filesystem::path& out,
                const std::filesystem::path& err, const std::string& before) {

@@ -1,4 +1,5 @@
 #include <cerrno>
+#include <system_error>
 
 #include "common/Error.h"
 #include "tests/support/SystemErrors.h"
@@ -11,6 +12,18 @@ std::string NameTakenError() {
 
 std::string FolderInTheWayError() {
     return IoError(EISDIR).Text();
+}
+
+std::string WriteProtectedError() {
+    return IoError(EACCES).Text();
+}
+
+std::string MissingReason() {
+    return std::generic_category().message(ENOENT);
+}
+
+std::string NotAFolderReason() {
+    return std::generic_category().message(ENOTDIR);
 }
 
 }  // namespace zr9::test
