@@ -1,13 +1,13 @@
 #include "gui/Entry.h"
 
 #include <QCommandLineParser>
-#include <QFile>
 #include <QFontDatabase>
 
 #include "app/Startup.h"
 #include "gui/DesktopProgram.h"
 #include "gui/FolderChoice.h"
 #include "gui/Pictures.h"
+#include "gui/QtPaths.h"
 
 namespace zr9::gui {
 
@@ -33,7 +33,7 @@ std::optional<std::filesystem::path> StartFolder(const QStringList& arguments,
     // The start-up enters the folder as given (none: the current one) and reports a folder it
     // cannot enter, such as a current folder that was deleted.
     if (parser.isSet(folder)) {
-        return std::filesystem::path(QFile::encodeName(parser.value(folder)).toStdString());
+        return PathFromQt(parser.value(folder));
     }
     return {};
 }

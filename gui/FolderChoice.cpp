@@ -1,7 +1,8 @@
 #include "gui/FolderChoice.h"
 
-#include <QFile>
 #include <QSettings>
+
+#include "gui/QtPaths.h"
 
 namespace zr9::gui {
 
@@ -18,7 +19,7 @@ std::optional<std::filesystem::path> ChooseGameFolder(const TDesktopServices& de
         return std::nullopt;
     }
     settings.setValue(kLastGameFolder, chosen);
-    return std::filesystem::path(QFile::encodeName(chosen).toStdString());
+    return PathFromQt(chosen);
 }
 
 }  // namespace zr9::gui

@@ -1,7 +1,6 @@
 #include "gui/GameStarter.h"
 
-#include <QFile>
-
+#include "gui/QtPaths.h"
 #include "platform/FileSystem.h"
 #include "platform/GamePath.h"
 
@@ -10,10 +9,6 @@ namespace zr9::gui {
 namespace {
 
 constexpr char kGameProgram[] = "ZR9_PC.exe";
-
-QString QtPath(const std::filesystem::path& path) {
-    return QFile::decodeName(QByteArray::fromStdString(path.string()));
-}
 
 }  // namespace
 
@@ -38,11 +33,11 @@ void StartGame(const TDesktopServices& desktop, const std::filesystem::path& gam
     const std::filesystem::path program = ResolveGamePath(gameFolder, kGameProgram);
     if (const auto prefix = FindWinePrefix(gameFolder)) {
         desktop.StartProcess({QStringLiteral("wine"),
-                              {QtPath(program.filename())},
-                              QtPath(gameFolder),
-                              {QStringLiteral("WINEPREFIX=") + QtPath(*prefix)}});
+                              {QtFromPath(program.filename())},
+                              QtFromPath(gameFolder),
+                              {QStringLiteral("WINEPREFIX=") + QtFromPath(*prefix)}});
     } else {
-        desktop.OpenUrl(QUrl::fromLocalFile(QtPath(program)));
+        desktop.OpenUrl(QUrl::fromLocalFile(QtFromPath(program)));
     }
 }
 
