@@ -67,7 +67,7 @@ void QtView::HideScanItem() {
 }
 
 void QtView::ShowBox(const std::string& text, const std::string& caption) {
-    desktop_.ShowMessageBox(&form1_, ToScreen(text), ToScreen(caption));
+    desktop_.ShowMessageBox(&form1_, MessageToScreen(text), MessageToScreen(caption));
 }
 
 void QtView::ShowScanMessage(const std::string& text, const std::string& caption) {
@@ -105,7 +105,7 @@ void QtView::ShowMessage(const std::string& text, const std::string& caption) {
 
 void QtView::ShowError(const Error& error) {
     // The report is UTF-8 already: it names files as the file system spells them.
-    desktop_.ShowMessageBox(&form1_, QString::fromUtf8(error.what()), QStringLiteral("Error"));
+    desktop_.ShowMessageBox(&form1_, Utf8MessageToScreen(error.what()), QStringLiteral("Error"));
 }
 
 QListWidget* QtView::Lines(TListId list) const {

@@ -1,6 +1,7 @@
 #include "gui/Text.h"
 
 #include "addons/ScanSupport.h"
+#include "common/ControlCharacters.h"
 #include "platform/Cp1252.h"
 
 namespace zr9::gui {
@@ -8,6 +9,14 @@ namespace zr9::gui {
 QString ToScreen(std::string_view cp1252) {
     const std::string utf8 = Cp1252ToUtf8(cp1252);
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
+QString MessageToScreen(std::string_view cp1252) {
+    return Utf8MessageToScreen(Cp1252ToUtf8(cp1252));
+}
+
+QString Utf8MessageToScreen(std::string_view utf8) {
+    return QString::fromStdString(EscapeControlCharacters(utf8));
 }
 
 std::string VisiblePart(const std::string& line) {

@@ -69,6 +69,7 @@ class EntryTest : public QObject {
     void theFolderDialogRemembersThePick();
     void aMessageDuringTheStartupIsNotHiddenBehindTheSplash();
     void messageBoxesHaveOnlyAnOkButtonAndNoIcon();
+    void controlCharactersInMessagesAreShownEscaped();
 };
 
 void EntryTest::initTestCase() {
@@ -163,6 +164,22 @@ void EntryTest::aMessageDuringTheStartupIsNotHiddenBehindTheSplash() {
     QVERIFY(session.Start());
     QCOMPARE(splashOnTop, (std::vector<std::pair<bool, bool>>{{true, false}}));
     QVERIFY(session.Window().isVisible());
+}
+
+// A file name holding a line break or an escape sequence must not forge lines of a message.
+void EntryTest::controlCharactersInMessagesAreShownEscaped() {
+    TGuiSession session;
+    test::WriteBytes(session.Game / "AddOns" / "Missions" / "Bad\x1b[2J\nName.MIS", "");
+    QVERIFY(session.Start());
+
+    const auto& messages = session.Desktop.Messages;
+    const auto naming = std::find_if(messages.begin(), messages.end(), [](const auto& message) {
+        return message.Text.contains(QStringLiteral("Bad\\x1b[2J\\nName.MIS"));
+    });
+    QVERIFY(naming != messages.end());
+    for (const auto& message : messages) {
+        QVERIFY(!message.Text.contains(QChar(0x1b)) && !message.Text.contains(QChar('\n')));
+    }
 }
 
 void EntryTest::messageBoxesHaveOnlyAnOkButtonAndNoIcon() {
