@@ -78,6 +78,10 @@ std::filesystem::path EnterableFolder(const std::filesystem::path& folder, std::
 // only a writable folder. Whoever could write it in place (its owner, root) passes.
 void CheckMayReplace(const std::filesystem::path& path);
 
+// Gives the file `to` the permissions of the file `from` (on Windows the attributes a replaced
+// file keeps), as a file that is to take `from`'s place should have. An error names `to`.
+void CopyPermissions(const std::filesystem::path& from, const std::filesystem::path& to);
+
 // Rewrites a file whole: the bytes go to a temporary file beside it, which replaces the old
 // file only once it is complete and flushed. Any failure (disk full, I/O error, a killed
 // process) leaves the old file as it was. The new file keeps the old file's permissions. A

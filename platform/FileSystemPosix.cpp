@@ -204,6 +204,16 @@ void CheckMayReplace(const fs::path& path) {
     }
 }
 
+void CopyPermissions(const fs::path& from, const fs::path& to) {
+    struct stat model {};
+    if (::stat(from.c_str(), &model) != 0) {
+        throw ErrorFromErrno(errno, from);
+    }
+    if (::chmod(to.c_str(), model.st_mode & 07777) != 0) {
+        throw ErrorFromErrno(errno, to);
+    }
+}
+
 void ReplaceFile(const fs::path& path, std::string_view bytes) {
     std::error_code error;
     // A link keeps pointing at the file it named: the file behind it is replaced.

@@ -270,6 +270,14 @@ void CheckMayReplace(const fs::path& path) {
     }
 }
 
+void CopyPermissions(const fs::path& from, const fs::path& to) {
+    const DWORD model = ::GetFileAttributesW(from.c_str());
+    if (model == INVALID_FILE_ATTRIBUTES) {
+        throw LastError(from);
+    }
+    KeepAttributes(to, model);
+}
+
 void ReplaceFile(const fs::path& path, std::string_view bytes) {
     std::error_code error;
     // A link keeps pointing at the file it named: the file behind it is replaced.

@@ -52,6 +52,7 @@ TFileStamp ReplaceCareer(const std::filesystem::path& gameFolder, const std::str
     step("the career is write-protected", [&] { CheckMayReplace(current); });
     step("the new career could not be written", [&] {
         SaveCareer(career, fresh);
+        CopyPermissions(current, fresh);
         stamp = StampOfFile(fresh);
     });
     step("the backup of the career could not be made",

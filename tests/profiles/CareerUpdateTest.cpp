@@ -332,6 +332,19 @@ TEST(UpdateCareers, AFailedReplacementStopsTheUpdateNamingTheProfileAndLeavesThe
 
 // A player write-protects a career to keep it as it is; replacing it through a rename needs
 // only a writable folder. Tested as a user who is not root.
+// A player who keeps a career to themselves (owner only) finds it so after the update.
+TEST(UpdateCareers, TheNewCareerKeepsTheOldOnesPermissions) {
+    TGame game({{"Anna"}});
+    game.Select("Anna");
+    const fs::path career = game.Folder("Anna") / "career.zrc";
+    fs::permissions(career, fs::perms::owner_read | fs::perms::owner_write);
+    const fs::perms kept = fs::status(career).permissions();
+
+    game.Update();
+
+    EXPECT_EQ(fs::status(career).permissions(), kept);
+}
+
 TEST(UpdateCareers, AWriteProtectedCareerIsLeftAloneBeforeAnythingIsWritten) {
     TGame game({{"Anna"}});
     game.Select("Anna");
