@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "platform/PathText.h"
+#include "tests/cli/CliSaveFixture.h"
 #include "tests/support/FolderSnapshot.h"
 #include "tests/support/RunCli.h"
 #include "tests/support/TempFolder.h"
@@ -16,45 +17,16 @@ namespace zr9 {
 namespace {
 
 namespace fs = std::filesystem;
+using test::BackupCount;
 using test::ChangedFiles;
+using test::Count;
 using test::ReadBytes;
 using test::RunCli;
 using test::SnapshotOf;
 using test::TempFolder;
 using test::TFolderSnapshot;
+using test::TGame;
 using test::TRun;
-
-// A demo game folder and the tool run on it.
-struct TGame {
-    TGame() { gamegen::GenerateGameFolder(folder.Path(), gamegen::DemoPreset()); }
-
-    TRun Run(std::vector<std::string> args, const std::vector<std::string>& environment = {}) {
-        args.insert(args.begin(), {"-C", PathToUtf8(folder.Path())});
-        return RunCli(args, environment);
-    }
-    std::string Bytes(const char* name) const { return ReadBytes(folder / name); }
-    std::string FirstProfile() const {
-        return gamegen::MakeGameFolderContent(gamegen::DemoPreset()).Profiles.front().Name;
-    }
-
-    TempFolder folder;
-};
-
-std::size_t Count(const std::string& text, const std::string& part) {
-    std::size_t count = 0;
-    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) {
-        ++count;
-    }
-    return count;
-}
-
-// The career backups of a folder, whatever the moment of the save.
-std::size_t BackupCount(const TFolderSnapshot& files) {
-    const std::regex backup(".*/Career \\d{4}-\\d\\d-\\d\\d \\d\\d-\\d\\d-\\d\\d\\.bak");
-    return static_cast<std::size_t>(
-        std::count_if(files.begin(), files.end(),
-                      [&](const auto& file) { return std::regex_match(file.first, backup); }));
-}
 
 TEST(CliSave, SelectSaveSaveAgainAndUnselect) {
     TGame game;
@@ -134,22 +106,16 @@ TEST(CliSave, FailuresWriteNothingAndExitWithOne) {
 // writes it, and nothing half written or temporary is left.
 TEST(CliSave, AWriteThatFailsLeavesNoFileHalfWritten) {
     if (std::string_view(ZR9_FAILING_WRITES_PATH).empty()) {
-        GTEST_SKIP() << "no way here to make the tool's writes fail";
+        GTEST_SKIP() << "the writes fail through a preloaded library, which only Linux has";
     }
-    TGame good;
-    const std::vector<std::string> selectAll = {"select", "--all-sceneries", "--all-missions",
-                                                "--profile", good.FirstProfile()};
-    ASSERT_EQ(good.Run(selectAll).Status, 0);
-    const TFolderSnapshot before = SnapshotOf(good.folder.Path());
-    ASSERT_EQ(good.Run({"save"}).Status, 0);
-    const TFolderSnapshot after = SnapshotOf(good.folder.Path());
+    const test::TGoodSave good = test::SaveEverything();
 
     for (const auto& [failAs, reported] :
          {std::pair{"full", "Disk full"}, std::pair{"unwritable", "I/O error 13"}}) {
         for (const char* failing : {"zr9.ds", "Runtime.fxp", "Career.new", "ZR9Man.ini"}) {
             SCOPED_TRACE(std::string(failAs) + " " + failing);
             TGame game;
-            ASSERT_EQ(game.Run(selectAll).Status, 0);
+            ASSERT_EQ(game.Run(good.SelectAll).Status, 0);
             const TRun run =
                 game.Run({"save"}, {std::string("LD_PRELOAD=") + ZR9_FAILING_WRITES_PATH,
                                     std::string("ZR9_FAIL_PATH=") + failing,
@@ -159,12 +125,7 @@ TEST(CliSave, AWriteThatFailsLeavesNoFileHalfWritten) {
             EXPECT_NE(run.Err.find(reported), std::string::npos) << run.Err;
             EXPECT_NE(run.Err.find(failing), std::string::npos) << run.Err;
 
-            for (const auto& [name, bytes] : SnapshotOf(game.folder.Path())) {
-                const bool asBefore = before.contains(name) && before.at(name) == bytes;
-                const bool asAfter = after.contains(name) && after.at(name) == bytes;
-                const bool backup = BackupCount({{name, bytes}}) == 1;
-                EXPECT_TRUE(asBefore || asAfter || backup) << name << " is neither old nor new";
-            }
+            test::ExpectEveryFileOldOrNew(SnapshotOf(game.folder.Path()), good);
         }
     }
 }

@@ -14,6 +14,7 @@
 #include "platform/PathText.h"
 #include "tests/support/ErrorOf.h"
 #include "tests/support/FolderListing.h"
+#include "tests/support/HeldOpen.h"
 #include "tests/support/TempFolder.h"
 
 namespace zr9 {
@@ -21,24 +22,10 @@ namespace {
 
 namespace fs = std::filesystem;
 using test::FolderListing;
+using test::HeldOpen;
 using test::ReadBytes;
 using test::TempFolder;
 using test::WriteBytes;
-
-// The file held open the way another program (the game) may hold it, until the end of scope.
-class HeldOpen {
-  public:
-    HeldOpen(const fs::path& path, DWORD share)
-        : handle_(::CreateFileW(path.c_str(), GENERIC_READ, share, nullptr, OPEN_EXISTING, 0,
-                                nullptr)) {}
-    HeldOpen(const HeldOpen&) = delete;
-    HeldOpen& operator=(const HeldOpen&) = delete;
-    ~HeldOpen() { ::CloseHandle(handle_); }
-    bool IsOpen() const { return handle_ != INVALID_HANDLE_VALUE; }
-
-  private:
-    HANDLE handle_;
-};
 
 TEST(ReplaceFileOnWindows, KeepsTheAttributesAndTheSpellingOfTheOldFile) {
     TempFolder folder;
