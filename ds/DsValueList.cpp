@@ -229,6 +229,21 @@ TDsValueView TDsValueList::View(std::int64_t row) const {
     return rows_->ViewOf(rows_->Cell(row));
 }
 
+void TDsValueList::Views(std::int64_t first, std::span<TDsValueView> views) const {
+    if (views.empty()) {
+        return;
+    }
+    const auto last = first + static_cast<std::int64_t>(views.size()) - 1;
+    Check(first);
+    Check(last);
+    const std::int64_t written = rows_ ? std::min(rows_->Count(), last) : 0;
+    auto view = views.begin();
+    for (std::int64_t r = first; r <= written; ++r) {
+        *view++ = rows_->ViewOf(rows_->Cell(r));
+    }
+    std::fill(view, views.end(), TDsValueView{});
+}
+
 const TDsValue TDsValueList::operator[](std::int64_t row) const {
     const TDsValueView view = View(row);
     return {view.Kind, view.IntValue, view.FloatValue, std::string(view.Text)};

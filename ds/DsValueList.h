@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -49,6 +50,9 @@ class TDsValueList {
     // assignment to it for a write.
     const TDsValue operator[](std::int64_t row) const;
     TDsValueView View(std::int64_t row) const;
+    // Rows `first` on, as many as `views` holds, in one call: for a writer that reads every
+    // row, as View does one row.
+    void Views(std::int64_t first, std::span<TDsValueView> views) const;
 
     // The ways to change rows: one row, or rows `first` to `last` alike (none when `last` is
     // `first` - 1), as the update of a career adds the same new row many times.

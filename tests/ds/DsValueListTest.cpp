@@ -85,6 +85,31 @@ TEST(DsValueList, ACopyIsIndependentAndResizingDropsRowsPastTheRoom) {
     EXPECT_EQ(values[4], TDsValue{});
 }
 
+TEST(DsValueList, ViewsOfManyRowsAreTheViewsOfEachRow) {
+    TDsValueList values;
+    values.Resize(10);
+    values.Set(2, Integer(5));
+    values.Set(3, Text("abc"));
+    values.Set(6, {kKindFloat, 0, 1.5f, ""});
+    const auto value = [](const TDsValueView& view) {
+        return TDsValue{view.Kind, view.IntValue, view.FloatValue, std::string(view.Text)};
+    };
+    // Rows 7 to 10 were never written.
+    for (const auto& [first, count] :
+         {std::pair{1, 10}, std::pair{3, 1}, std::pair{5, 6}, std::pair{11, 0}}) {
+        std::vector<TDsValueView> views(static_cast<std::size_t>(count),
+                                        TDsValueView{kKindInteger, 9, 0.0f, "stale"});
+        values.Views(first, views);
+        for (std::int64_t i = 0; i < count; ++i) {
+            EXPECT_EQ(value(views[static_cast<std::size_t>(i)]), values[first + i])
+                << "from row " << first << ", row " << first + i;
+        }
+    }
+    std::vector<TDsValueView> four(4);
+    EXPECT_THROW(values.Views(0, four), Error);
+    EXPECT_THROW(values.Views(8, four), Error);
+}
+
 // The update of a career keeps the first rows of a column and fills the rest alike; the rows
 // must read, and size the writer's output, as rows set one by one do.
 TEST(DsValueListFill, RowsFilledAndRowsKeptAreAsIfSetOneByOne) {
