@@ -15,6 +15,10 @@ namespace zr9 {
 // Every column of the table but those in `skipped` holds `count` rows from now on.
 void SetRowCount(TDsTable& table, std::int32_t count, std::span<const std::int32_t> skipped = {});
 
+// Row r takes the kind `kind`; a row of another kind before holds that kind's empty payload
+// (0, 0.0 or no text), one of that kind already keeps its payload.
+void TakeKind(TDsValueList& values, std::int64_t r, std::uint8_t kind);
+
 // Row r of every column but those in `skipped` takes the kind of row r - 1 of its column, so an
 // add-on row is written as the game's own rows are. The payloads stay as they were.
 void CopyKindsFromRowBefore(TDsTable& table, std::int64_t r,

@@ -1,8 +1,10 @@
 #include "ds/BlockFile.h"
 
 #include <algorithm>
+#include <array>
 #include <memory>
 #include <optional>
+#include <span>
 
 #include "ds/ByteCursor.h"
 #include "ds/DatabaseLayout.h"
@@ -189,9 +191,11 @@ Error Unwritable(const std::string& file, const std::string& detail) {
     return RangeCheckError().WithDetail(detail + "; the file is not written").InFile(file);
 }
 
-void CheckShortString(std::string_view text, const std::string& file, const std::string& what) {
+// `what` names the string only when it is too long, which is rare.
+template <typename What>
+void CheckShortString(std::string_view text, const std::string& file, const What& what) {
     if (text.size() > 255) {
-        throw Unwritable(file, what + " is longer than 255 bytes");
+        throw Unwritable(file, what() + " is longer than 255 bytes");
     }
 }
 
@@ -203,7 +207,7 @@ void WriteTable(ByteWriter& out, const TDsTable& table, std::int64_t t, const st
     if (table.ConditionCount > 0 && table.ColumnCount == 0) {
         throw Unwritable(file, "table " + std::to_string(t) + " has conditions but no columns");
     }
-    CheckShortString(table.Label, file, "the label of table " + std::to_string(t));
+    CheckShortString(table.Label, file, [t] { return "the label of table " + std::to_string(t); });
     out.Bytes("NDTB");
     out.Bytes("VAEn");
     out.Int32(table.ColumnCount);
@@ -235,8 +239,7 @@ void WriteValue(ByteWriter& out, const TDsValueView& value, const std::string& f
                 const Where& where) {
     switch (value.Kind) {
         case kKindInteger:
-            out.Byte(kValueTagInteger);
-            out.Int32(value.IntValue);
+            out.ByteThenInt32(kValueTagInteger, value.IntValue);
             return;
         case kKindFloat:
             out.Byte(kValueTagFloat);
@@ -247,8 +250,7 @@ void WriteValue(ByteWriter& out, const TDsValueView& value, const std::string& f
                 throw Unwritable(file, "a string value of " + where() + " is longer than " +
                                            std::to_string(kMaxStringValueLength) + " bytes");
             }
-            out.Byte(kValueTagString);
-            out.Int32(static_cast<std::int32_t>(value.Text.size()));
+            out.ByteThenInt32(kValueTagString, static_cast<std::int32_t>(value.Text.size()));
             if (!value.Text.empty()) {
                 out.Bytes(value.Text);
                 out.Byte(0);
@@ -259,16 +261,21 @@ void WriteValue(ByteWriter& out, const TDsValueView& value, const std::string& f
     }
 }
 
+// A column's rows are read this many at a time, not one call a row.
+constexpr std::size_t kRowsViewedAtOnce = 256;
+using TRowViews = std::array<TDsValueView, kRowsViewedAtOnce>;
+
+// `views` is room for the rows being written, made once for the file.
 void WriteColumn(ByteWriter& out, const TDsColumn& column, std::int64_t t, std::int64_t c,
-                 const std::string& file) {
-    const std::string where = Where(t, c);
+                 const std::string& file, TRowViews& views) {
     if (column.ValueCount < 0 || column.ValueCount > 0xFFFF ||
         column.ValueCount > column.Values.Room()) {
-        throw Unwritable(file, where + " has " + std::to_string(column.ValueCount) + " rows");
+        throw Unwritable(file,
+                         Where(t, c) + " has " + std::to_string(column.ValueCount) + " rows");
     }
-    CheckShortString(column.Label, file, "the label of " + where);
+    CheckShortString(column.Label, file, [t, c] { return "the label of " + Where(t, c); });
     for (const CompactString* text : {&column.VASM, &column.VAST, &column.VAIC, &column.VASC}) {
-        CheckShortString(*text, file, "a string of " + where);
+        CheckShortString(*text, file, [t, c] { return "a string of " + Where(t, c); });
     }
     out.Bytes("NDCO");
     out.Bytes("VAEn");
@@ -285,9 +292,15 @@ void WriteColumn(ByteWriter& out, const TDsColumn& column, std::int64_t t, std::
         out.Bytes(tag);
         WriteShortString(out, *text);
     }
-    for (std::int64_t r = 1; r <= column.ValueCount; ++r) {
-        WriteValue(out, column.Values.View(r), file,
-                   [&] { return where + ", row " + std::to_string(r); });
+    for (std::int64_t first = 1; first <= column.ValueCount; first += kRowsViewedAtOnce) {
+        const std::span batch = std::span(views).first(
+            std::min<std::size_t>(kRowsViewedAtOnce, column.ValueCount - first + 1));
+        column.Values.Views(first, batch);
+        for (std::size_t i = 0; i < batch.size(); ++i) {
+            const std::int64_t r = first + static_cast<std::int64_t>(i);
+            WriteValue(out, batch[i], file,
+                       [t, c, r] { return Where(t, c) + ", row " + std::to_string(r); });
+        }
     }
 }
 
@@ -323,11 +336,12 @@ std::string WriteBlockFile(const TDsDatabase& db, const std::string& file) {
     ByteWriter out;
     out.Reserve(EncodedSizeEstimate(db));
     out.Bytes(db.Header);
+    TRowViews views;
     for (std::int64_t t = 1; t <= db.TableCount; ++t) {
         const TDsTable& table = db.Tables[t];
         WriteTable(out, table, t, file);
         for (std::int64_t c = 1; c <= table.ColumnCount; ++c) {
-            WriteColumn(out, table.Columns[c], t, c, file);
+            WriteColumn(out, table.Columns[c], t, c, file, views);
         }
     }
     return out.Take();

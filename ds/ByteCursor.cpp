@@ -49,15 +49,12 @@ void ByteWriter::Word(std::uint16_t value) {
     Byte(static_cast<std::uint8_t>(value >> 8));
 }
 
-void ByteWriter::Int32(std::int32_t value) {
-    const auto bits = static_cast<std::uint32_t>(value);
-    const char bytes[4] = {static_cast<char>(bits), static_cast<char>(bits >> 8),
-                           static_cast<char>(bits >> 16), static_cast<char>(bits >> 24)};
-    out_.append(bytes, 4);
+void ByteWriter::Single(float value) {
+    Bytes(SingleToBytes(value));
 }
 
-void ByteWriter::Single(float value) {
-    out_ += SingleToBytes(value);
+void ByteWriter::Grow(std::size_t count) {
+    buffer_.resize(std::max(2 * buffer_.size(), used_ + count));
 }
 
 }  // namespace zr9

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -40,21 +41,60 @@ class ByteReader {
     std::size_t offset_ = 0;
 };
 
-// Collects the bytes of a file in memory, to be written in one go.
+// Collects the bytes of a file in memory, to be written in one go. The buffer is grown ahead
+// of the bytes, so that putting one costs a comparison and a store: a career is written a
+// byte and a number at a time.
 class ByteWriter {
   public:
-    void Reserve(std::size_t size) { out_.reserve(size); }
-    void Bytes(std::string_view bytes) { out_.append(bytes); }
-    void Byte(std::uint8_t value) { out_ += static_cast<char>(value); }
+    void Reserve(std::size_t size) {
+        if (size > buffer_.size()) {
+            buffer_.resize(size);
+        }
+    }
+    void Bytes(std::string_view bytes) {
+        if (!bytes.empty()) {
+            std::memcpy(Room(bytes.size()), bytes.data(), bytes.size());
+        }
+    }
+    void Byte(std::uint8_t value) { *Room(1) = static_cast<char>(value); }
     void Word(std::uint16_t value);
-    void Int32(std::int32_t value);
+    void Int32(std::int32_t value) { PutInt32(Room(4), value); }
+    // In one step: how every value of the block format begins.
+    void ByteThenInt32(std::uint8_t byte, std::int32_t value) {
+        char* at = Room(5);
+        at[0] = static_cast<char>(byte);
+        PutInt32(at + 1, value);
+    }
     void Single(float value);
 
-    const std::string& Data() const { return out_; }
-    std::string Take() { return std::move(out_); }
+    std::string_view Data() const { return {buffer_.data(), used_}; }
+    std::string Take() {
+        buffer_.resize(used_);
+        used_ = 0;
+        return std::move(buffer_);
+    }
 
   private:
-    std::string out_;
+    static void PutInt32(char* at, std::int32_t value) {
+        const auto bits = static_cast<std::uint32_t>(value);
+        at[0] = static_cast<char>(bits);
+        at[1] = static_cast<char>(bits >> 8);
+        at[2] = static_cast<char>(bits >> 16);
+        at[3] = static_cast<char>(bits >> 24);
+    }
+    // Where the next `count` bytes go, counted as used.
+    char* Room(std::size_t count) {
+        if (buffer_.size() - used_ < count) {
+            Grow(count);
+        }
+        char* at = buffer_.data() + used_;
+        used_ += count;
+        return at;
+    }
+    void Grow(std::size_t count);
+
+    std::string buffer_;  // the bytes put so far, then room for more
+    std::size_t used_ = 0;
 };
 
 }  // namespace zr9

@@ -1,8 +1,10 @@
 #include "ds/DsValueList.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <limits>
+#include <utility>
 
 #include "common/Error.h"
 
@@ -33,6 +35,20 @@ void PutCell(char* cell, std::uint8_t what, std::uint32_t payload) {
     std::memcpy(cell + 1, &payload, sizeof payload);
 }
 
+// The cell of a value that holds no text or the empty one.
+std::pair<std::uint8_t, std::uint32_t> CellOf(const TDsValue& value) {
+    switch (value.Kind) {
+        case kKindInteger:
+            return {kCellInteger, static_cast<std::uint32_t>(value.IntValue)};
+        case kKindFloat:
+            return {kCellFloat, std::bit_cast<std::uint32_t>(value.FloatValue)};
+        case kKindString:
+            return {kCellEmptyText, 0};
+        default:
+            return {kCellNone, 0};
+    }
+}
+
 // The M bytes after the little-endian length M at `offset`.
 std::string_view BytesAfterLength(const std::string& file, std::size_t offset) {
     std::uint32_t length = 0;
@@ -59,6 +75,9 @@ struct TDsValueList::Rows {
     std::size_t textBytes = 0;   // the bytes of every row's text, wherever it stands
 
     char* Cell(std::int64_t row) { return &cells[static_cast<std::size_t>(row - 1) * kCellSize]; }
+    const char* Cell(std::int64_t row) const {
+        return &cells[static_cast<std::size_t>(row - 1) * kCellSize];
+    }
     std::int64_t Count() const { return static_cast<std::int64_t>(cells.size() / kCellSize); }
 
     // Empties a cell, letting go of its text.
@@ -79,22 +98,60 @@ struct TDsValueList::Rows {
         PutCell(cell, kCellNone, 0);
     }
 
-    std::uint32_t AddText(std::string_view text) {
+    // The value a cell holds, its text not copied.
+    TDsValueView ViewOf(const char* cell) const {
+        const std::uint32_t payload = PayloadOf(cell);
+        TDsValueView value;
+        switch (static_cast<std::uint8_t>(cell[0])) {
+            case kCellInteger:
+                value.Kind = kKindInteger;
+                value.IntValue = static_cast<std::int32_t>(payload);
+                break;
+            case kCellFloat:
+                value.Kind = kKindFloat;
+                std::memcpy(&value.FloatValue, &payload, sizeof payload);
+                break;
+            case kCellLoadedText:
+                value.Kind = kKindString;
+                value.Text = BytesAfterLength(*file, payload);
+                break;
+            case kCellOwnText:
+                value.Kind = kKindString;
+                value.Text = OwnText(texts, payload);
+                break;
+            case kCellEmptyText:
+                value.Kind = kKindString;
+                break;
+            default:
+                break;
+        }
+        return value;
+    }
+
+    // Adds one or more copies of the text one after another; gives where the first stands.
+    std::uint32_t AddText(std::string_view text, std::size_t copies) {
         // Rows written again and again (the merges rebuild theirs at every save) leave texts
         // behind: once they outweigh the live ones, only the live ones are kept.
         if (texts.size() > 2 * textsInUse + 4096) {
             Compact();
         }
         const std::size_t offset = texts.size();
-        const std::size_t added = sizeof(std::uint32_t) + text.size();
+        const std::size_t each = sizeof(std::uint32_t) + text.size();
+        const std::size_t added = each * copies;
         if (offset + added > std::numeric_limits<std::uint32_t>::max()) {
             throw RangeCheckError().WithDetail("the texts of a column exceed 4 GB");
         }
         const auto length = static_cast<std::uint32_t>(text.size());
-        texts.append(reinterpret_cast<const char*>(&length), sizeof length);
-        texts.append(text);
+        texts.resize(offset + added);
+        char* const first = texts.data() + offset;
+        std::memcpy(first, &length, sizeof length);
+        std::memcpy(first + sizeof length, text.data(), text.size());
+        // The copies made so far are copied behind them: a few long copies, not many short.
+        for (std::size_t made = each; made < added; made *= 2) {
+            std::memcpy(first + made, first, std::min(made, added - made));
+        }
         textsInUse += added;
-        textBytes += text.size();
+        textBytes += text.size() * copies;
         return static_cast<std::uint32_t>(offset);
     }
 
@@ -169,33 +226,22 @@ TDsValueView TDsValueList::View(std::int64_t row) const {
     if (!rows_ || rows_->Count() < row) {
         return {};
     }
-    const char* cell = &rows_->cells[static_cast<std::size_t>(row - 1) * kCellSize];
-    const std::uint32_t payload = PayloadOf(cell);
-    TDsValueView value;
-    switch (static_cast<std::uint8_t>(cell[0])) {
-        case kCellInteger:
-            value.Kind = kKindInteger;
-            value.IntValue = static_cast<std::int32_t>(payload);
-            break;
-        case kCellFloat:
-            value.Kind = kKindFloat;
-            std::memcpy(&value.FloatValue, &payload, sizeof payload);
-            break;
-        case kCellLoadedText:
-            value.Kind = kKindString;
-            value.Text = BytesAfterLength(*rows_->file, payload);
-            break;
-        case kCellOwnText:
-            value.Kind = kKindString;
-            value.Text = OwnText(rows_->texts, payload);
-            break;
-        case kCellEmptyText:
-            value.Kind = kKindString;
-            break;
-        default:
-            break;
+    return rows_->ViewOf(rows_->Cell(row));
+}
+
+void TDsValueList::Views(std::int64_t first, std::span<TDsValueView> views) const {
+    if (views.empty()) {
+        return;
     }
-    return value;
+    const auto last = first + static_cast<std::int64_t>(views.size()) - 1;
+    Check(first);
+    Check(last);
+    const std::int64_t written = rows_ ? std::min(rows_->Count(), last) : 0;
+    auto view = views.begin();
+    for (std::int64_t r = first; r <= written; ++r) {
+        *view++ = rows_->ViewOf(rows_->Cell(r));
+    }
+    std::fill(view, views.end(), TDsValueView{});
 }
 
 const TDsValue TDsValueList::operator[](std::int64_t row) const {
@@ -203,34 +249,79 @@ const TDsValue TDsValueList::operator[](std::int64_t row) const {
     return {view.Kind, view.IntValue, view.FloatValue, std::string(view.Text)};
 }
 
-void TDsValueList::Set(std::int64_t row, const TDsValue& value) {
-    Check(row);
+TDsValueList::Rows& TDsValueList::Writable(std::int64_t first, std::int64_t last,
+                                           const TDsValue& value) {
+    Check(first);
+    Check(last);
     if (value.Kind > kKindString) {
         throw RangeCheckError().WithDetail("a value of kind " + std::to_string(value.Kind));
     }
-    Rows& rows = Written(row);
-    rows.Clear(rows.Cell(row));
-    switch (value.Kind) {
-        case kKindInteger:
-            PutCell(rows.Cell(row), kCellInteger, static_cast<std::uint32_t>(value.IntValue));
-            return;
-        case kKindFloat: {
-            std::uint32_t bits = 0;
-            std::memcpy(&bits, &value.FloatValue, sizeof bits);
-            PutCell(rows.Cell(row), kCellFloat, bits);
-            return;
-        }
-        case kKindString:
-            if (value.Text.empty()) {
-                PutCell(rows.Cell(row), kCellEmptyText, 0);
-            } else {
-                const std::uint32_t offset = rows.AddText(value.Text);
-                PutCell(rows.Cell(row), kCellOwnText, offset);
-            }
-            return;
-        default:
-            return;
+    return Written(last);
+}
+
+void TDsValueList::Set(std::int64_t row, const TDsValue& value) {
+    Rows& rows = Writable(row, row, value);
+    char* cell = rows.Cell(row);
+    rows.Clear(cell);
+    if (value.Kind == kKindString && !value.Text.empty()) {
+        PutCell(cell, kCellOwnText, rows.AddText(value.Text, 1));
+    } else {
+        const auto [what, payload] = CellOf(value);
+        PutCell(cell, what, payload);
     }
+}
+
+void TDsValueList::Fill(std::int64_t first, std::int64_t last, const TDsValue& value) {
+    if (last < first) {
+        return;
+    }
+    // Rows past those written so far hold nothing to let go of.
+    const std::int64_t written = rows_ ? rows_->Count() : 0;
+    Rows& rows = Writable(first, last, value);
+    for (std::int64_t r = first; r <= std::min(last, written); ++r) {
+        rows.Clear(rows.Cell(r));
+    }
+    if (value.Kind == kKindString && !value.Text.empty()) {
+        const auto copies = static_cast<std::size_t>(last - first + 1);
+        std::uint32_t text = rows.AddText(value.Text, copies);
+        for (std::int64_t r = first; r <= last; ++r) {
+            PutCell(rows.Cell(r), kCellOwnText, text);
+            text += static_cast<std::uint32_t>(sizeof(std::uint32_t) + value.Text.size());
+        }
+        return;
+    }
+    const auto [what, payload] = CellOf(value);
+    for (std::int64_t r = first; r <= last; ++r) {
+        PutCell(rows.Cell(r), what, payload);
+    }
+}
+
+TDsValueList TDsValueList::FirstRows(std::int64_t rows) const {
+    TDsValueList first;
+    first.Resize(rows);
+    const std::int64_t kept = rows_ ? std::min(rows, rows_->Count()) : 0;
+    if (kept == 0) {
+        return first;
+    }
+    first.rows_ = std::make_unique<Rows>();
+    Rows& to = *first.rows_;
+    to.file = rows_->file;
+    to.cells.assign(rows_->cells, 0, static_cast<std::size_t>(kept) * kCellSize);
+    // The texts of the rows left behind stay behind.
+    for (std::int64_t r = 1; r <= kept; ++r) {
+        char* cell = to.Cell(r);
+        switch (static_cast<std::uint8_t>(cell[0])) {
+            case kCellOwnText:
+                PutCell(cell, kCellOwnText, to.AddText(OwnText(rows_->texts, PayloadOf(cell)), 1));
+                break;
+            case kCellLoadedText:
+                to.textBytes += BytesAfterLength(*to.file, PayloadOf(cell)).size();
+                break;
+            default:
+                break;
+        }
+    }
+    return first;
 }
 
 void TDsValueList::Reserve(std::int64_t rows) {

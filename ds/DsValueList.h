@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -49,9 +50,18 @@ class TDsValueList {
     // assignment to it for a write.
     const TDsValue operator[](std::int64_t row) const;
     TDsValueView View(std::int64_t row) const;
+    // Rows `first` on, as many as `views` holds, in one call: for a writer that reads every
+    // row, as View does one row.
+    void Views(std::int64_t first, std::span<TDsValueView> views) const;
 
-    // The one way to change a row.
+    // The ways to change rows: one row, or rows `first` to `last` alike (none when `last` is
+    // `first` - 1), as the update of a career adds the same new row many times.
     void Set(std::int64_t row, const TDsValue& value);
+    void Fill(std::int64_t first, std::int64_t last, const TDsValue& value);
+
+    // A list with room for exactly `rows` rows that holds the first of these, without copying
+    // the rows past them: the rows a career keeps while the update rebuilds the rest.
+    TDsValueList FirstRows(std::int64_t rows) const;
 
     // For the reader of the block format. Reserve makes room in memory for the rows a loaded
     // column fills, so that they take no more than that. SetLoadedString makes `row` the string
@@ -70,6 +80,8 @@ class TDsValueList {
   private:
     struct Rows;
     Rows& Written(std::int64_t row);
+    // The rows `first` to `last` once they may take `value`.
+    Rows& Writable(std::int64_t first, std::int64_t last, const TDsValue& value);
     void Check(std::int64_t row) const;
 
     std::unique_ptr<Rows> rows_;  // none until a row is written

@@ -120,9 +120,7 @@ void AlignTextKindsWithFirstRow(TDsTable& races) {
         TDsColumn& column = races.Columns[c];
         const std::uint8_t kind = column.Values.View(1).Kind;
         for (std::int32_t r = 1; r <= column.ValueCount; ++r) {
-            TDsValue value = column.Values[r];
-            value.Kind = kind;
-            column.Values.Set(r, value);
+            TakeKind(column.Values, r, kind);
         }
     }
 }

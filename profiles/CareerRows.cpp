@@ -1,15 +1,14 @@
 #include "profiles/CareerRows.h"
 
+#include <array>
 #include <string>
-#include <vector>
+#include <utility>
 
 #include "profiles/CareerLayout.h"
 
 namespace zr9 {
 
 namespace {
-
-using TRow = std::vector<TDsValue>;
 
 TDsValue Integer(std::int32_t value) {
     return {kKindInteger, value, 0.0f, ""};
@@ -20,73 +19,98 @@ TDsValue Text(std::string text) {
 
 // An add-on track the player has not raced on yet: bought, no laps, wins or medal, no
 // results.
-TRow NewTrackRow() {
+std::array<TDsValue, kCareerTracks.Columns> NewTrackRow() {
     return {Integer(1),  Integer(0),  Integer(0), Integer(0), Text("--:--.--"),
             Text("---"), Text("---"), Text("--"), Text("--"), Text("----")};
 }
 
-// The table keeps its own rows and gets `added` behind them, in each of its columns.
-void SetRows(TCareer& career, const TCareerTableLayout& layout, const std::vector<TRow>& added) {
-    TDsTable& table = career.Tables[layout.Table];
-    const auto rows = static_cast<std::int32_t>(layout.KeptRows + added.size());
-    for (std::int32_t c = 1; c <= layout.Columns; ++c) {
-        TDsColumn& column = table.Columns[c];
-        column.ValueCount = rows;
-        column.Values.Resize(rows);
-        for (std::size_t i = 0; i < added.size(); ++i) {
-            column.Values.Set(layout.KeptRows + static_cast<std::int64_t>(i) + 1,
-                              added[i][static_cast<std::size_t>(c - 1)]);
+// Every integer bought flag among the first `rows` rows reads 1.
+void BuyAll(TDsValueList& bought, std::int32_t rows) {
+    for (std::int64_t r = 1; r <= rows; ++r) {
+        const TDsValueView flag = bought.View(r);
+        if (flag.Kind == kKindInteger && flag.IntValue != 1) {
+            bought.Set(r, Integer(1));
         }
     }
 }
 
-void BuyAll(TCareer& career, const TCareerTableLayout& layout) {
-    TDsColumn& bought = career.Tables[layout.Table].Columns[kCareerBoughtColumn];
-    for (std::int64_t r = 1; r <= bought.ValueCount; ++r) {
-        if (bought.Values.View(r).Kind == kKindInteger) {
-            bought.Values.Set(r, {kKindInteger, 1, 0.0f, ""});
-        }
+// Column c of a table that the update sets: its kept rows, with room for `added` more
+// behind them.
+TCareerColumns::TColumn KeptRows(const TCareer& career, const TCareerTableLayout& layout,
+                                 std::int32_t c, std::int32_t added) {
+    const TDsColumn& column = career.Tables[layout.Table].Columns[c];
+    const std::int32_t rows = layout.KeptRows + added;
+    TCareerColumns::TColumn kept{layout.Table, c, rows, column.Values.FirstRows(layout.KeptRows)};
+    kept.Values.Resize(rows);
+    return kept;
+}
+
+// Every column of the table gets `added` rows alike, valueOf(c) in column c.
+template <typename ValueOf>
+void AddAlikeRows(std::vector<TCareerColumns::TColumn>& columns, const TCareer& career,
+                  const TCareerTableLayout& layout, std::int32_t added, ValueOf valueOf) {
+    for (std::int32_t c = 1; c <= layout.Columns; ++c) {
+        TCareerColumns::TColumn& column =
+            columns.emplace_back(KeptRows(career, layout, c, added));
+        column.Values.Fill(layout.KeptRows + 1, column.ValueCount, valueOf(c));
     }
 }
 
 }  // namespace
 
-TCareer UpdatedCareer(const TCareer& career, const TState& state, bool buyAllCarsTracks) {
-    std::vector<TRow> tracks;
-    std::vector<TRow> sceneries;
-    std::int32_t lastTrackRow = kCareerTracks.KeptRows;
-    for (std::int64_t s = 1; s <= state.SceneryCount; ++s) {
-        const TScenery& scenery = state.Sceneries[s];
-        if (scenery.Selected == 0) {
-            continue;
-        }
-        // A scenery's row names the track row of its first track.
-        sceneries.push_back({Integer(lastTrackRow + 1)});
-        lastTrackRow += scenery.TrackCount;
-        tracks.insert(tracks.end(), static_cast<std::size_t>(scenery.TrackCount), NewTrackRow());
+void TCareerColumns::SwapWith(TCareer& career) noexcept {
+    for (TColumn& column : columns_) {
+        TDsColumn& held = career.Tables[column.Table].Columns[column.Column];
+        std::swap(held.ValueCount, column.ValueCount);
+        std::swap(held.Values, column.Values);
     }
-    std::vector<TRow> missions;
-    std::vector<TRow> races;
-    for (std::int64_t m = 1; m <= state.MissionCount; ++m) {
-        const TMission& mission = state.Missions[m];
-        if (mission.Selected == 0) {
-            continue;
+}
+
+TCareerColumns UpdatedColumns(const TCareer& career, const TState& state, bool buyAllCarsTracks) {
+    // A scenery's row names the track row of its first track.
+    std::vector<std::int32_t> firstTrackRows;
+    std::int32_t tracks = 0;
+    for (std::int64_t s = 1; s <= state.SceneryCount; ++s) {
+        if (state.Sceneries[s].Selected != 0) {
+            firstTrackRows.push_back(kCareerTracks.KeptRows + tracks + 1);
+            tracks += state.Sceneries[s].TrackCount;
         }
-        missions.push_back({Integer(1), Integer(0), Integer(0), Integer(0)});
-        races.insert(races.end(), mission.RaceCount,
-                     TRow(static_cast<std::size_t>(kCareerRaces.Columns), Integer(0)));
+    }
+    std::int32_t missions = 0;
+    std::int32_t races = 0;
+    for (std::int64_t m = 1; m <= state.MissionCount; ++m) {
+        if (state.Missions[m].Selected != 0) {
+            ++missions;
+            races += state.Missions[m].RaceCount;
+        }
     }
 
-    TCareer updated = career;
-    SetRows(updated, kCareerTracks, tracks);
-    SetRows(updated, kCareerSceneries, sceneries);
-    SetRows(updated, kCareerMissions, missions);
-    SetRows(updated, kCareerRaces, races);
+    std::vector<TCareerColumns::TColumn> columns;
+    const std::array<TDsValue, kCareerTracks.Columns> newTrack = NewTrackRow();
+    AddAlikeRows(columns, career, kCareerTracks, tracks, [&newTrack](std::int32_t c) {
+        return newTrack[static_cast<std::size_t>(c - 1)];
+    });
     if (buyAllCarsTracks) {
-        BuyAll(updated, kCareerTracks);
-        BuyAll(updated, kCareerCars);
+        // The track columns just added; their new rows are bought already.
+        BuyAll(columns[kCareerBoughtColumn - 1].Values, kCareerTracks.KeptRows);
     }
-    return updated;
+    TCareerColumns::TColumn& sceneries = columns.emplace_back(
+        KeptRows(career, kCareerSceneries, 1, static_cast<std::int32_t>(firstTrackRows.size())));
+    for (std::size_t n = 0; n < firstTrackRows.size(); ++n) {
+        sceneries.Values.Set(kCareerSceneries.KeptRows + static_cast<std::int64_t>(n) + 1,
+                             Integer(firstTrackRows[n]));
+    }
+    AddAlikeRows(columns, career, kCareerMissions, missions,
+                 [](std::int32_t c) { return Integer(c == 1 ? 1 : 0); });
+    AddAlikeRows(columns, career, kCareerRaces, races, [](std::int32_t) { return Integer(0); });
+    if (buyAllCarsTracks) {
+        // The car table keeps all of its rows.
+        const TDsColumn& cars = career.Tables[kCareerCars.Table].Columns[kCareerBoughtColumn];
+        TCareerColumns::TColumn& bought = columns.emplace_back(TCareerColumns::TColumn{
+            kCareerCars.Table, kCareerBoughtColumn, cars.ValueCount, cars.Values});
+        BuyAll(bought.Values, bought.ValueCount);
+    }
+    return TCareerColumns(std::move(columns));
 }
 
 }  // namespace zr9

@@ -22,9 +22,16 @@ std::vector<std::string> UpdateCareers(TState& state, View& view, const Clock& c
                              "Warning");
             continue;
         }
-        TCareer updated = UpdatedCareer(state.Careers[n], state, buyAll);
-        state.CareerStamps[n] = ReplaceCareer(state.GameFolder, name, updated, clock);
-        state.Careers[n] = std::move(updated);
+        TCareer& career = state.Careers[n];
+        TCareerColumns columns = UpdatedColumns(career, state, buyAll);
+        columns.SwapWith(career);
+        try {
+            state.CareerStamps[n] = ReplaceCareer(state.GameFolder, name, career, clock);
+        } catch (...) {
+            // The career file stays as it was, and so does the career.
+            columns.SwapWith(career);
+            throw;
+        }
         replaced.push_back(name);
     }
     return replaced;

@@ -204,6 +204,38 @@ TEST(BlockFile, RefusesToWriteAModelItCouldNotReadBack) {
     }
 }
 
+// A column as long as the merged tables get: every row is written in its place, and a row
+// that cannot be written is named by its number.
+TEST(BlockFile, WritesEveryRowOfALongColumnInItsPlace) {
+    constexpr std::int32_t kRows = 2500;
+    TDsDatabase db = Read(kFile);
+    TDsColumn& column = db.Tables[1].Columns[1];
+    column.ValueCount = kRows;
+    column.Values.Resize(kRows);
+    for (std::int32_t r = 1; r <= kRows; ++r) {
+        const TDsValue kinds[] = {{kKindInteger, r, 0.0f, ""},
+                                  {kKindFloat, 0, static_cast<float>(r) / 2, ""},
+                                  {kKindString, 0, 0.0f, std::to_string(r)},
+                                  {kKindString, 0, 0.0f, ""}};
+        column.Values.Set(r, kinds[r % 4]);
+    }
+
+    const TDsDatabase read = Read(WriteBlockFile(db, "zr9.ds"));
+    ASSERT_EQ(read.Tables[1].Columns[1].ValueCount, kRows);
+    for (std::int32_t r = 1; r <= kRows; ++r) {
+        ASSERT_EQ(read.Tables[1].Columns[1].Values[r], column.Values[r]) << "row " << r;
+    }
+
+    // The first and last rows, and those where the writer takes up the next batch of rows.
+    for (const std::int32_t r : {1, 256, 257, 2500}) {
+        TDsDatabase unwritable = db;
+        unwritable.Tables[1].Columns[1].Values.Set(r, TDsValue{});
+        const Error error = test::ErrorOf([&] { WriteBlockFile(unwritable, "zr9.ds"); });
+        EXPECT_EQ(error.Detail(), "table 1, column 1, row " + std::to_string(r) +
+                                      " has no value; the file is not written");
+    }
+}
+
 TEST(BlockFile, LoadedColumnsHaveRoomForAddedRows) {
     // 49 tables of one column with two values each.
     TDsDatabase source;

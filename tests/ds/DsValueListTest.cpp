@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "common/Error.h"
 
 namespace zr9 {
@@ -78,6 +83,80 @@ TEST(DsValueList, ACopyIsIndependentAndResizingDropsRowsPastTheRoom) {
     values.Resize(4);
     EXPECT_EQ(values[1], Text("one"));
     EXPECT_EQ(values[4], TDsValue{});
+}
+
+TEST(DsValueList, ViewsOfManyRowsAreTheViewsOfEachRow) {
+    TDsValueList values;
+    values.Resize(10);
+    values.Set(2, Integer(5));
+    values.Set(3, Text("abc"));
+    values.Set(6, {kKindFloat, 0, 1.5f, ""});
+    const auto value = [](const TDsValueView& view) {
+        return TDsValue{view.Kind, view.IntValue, view.FloatValue, std::string(view.Text)};
+    };
+    // Rows 7 to 10 were never written.
+    for (const auto& [first, count] :
+         {std::pair{1, 10}, std::pair{3, 1}, std::pair{5, 6}, std::pair{11, 0}}) {
+        std::vector<TDsValueView> views(static_cast<std::size_t>(count),
+                                        TDsValueView{kKindInteger, 9, 0.0f, "stale"});
+        values.Views(first, views);
+        for (std::int64_t i = 0; i < count; ++i) {
+            EXPECT_EQ(value(views[static_cast<std::size_t>(i)]), values[first + i])
+                << "from row " << first << ", row " << first + i;
+        }
+    }
+    std::vector<TDsValueView> four(4);
+    EXPECT_THROW(values.Views(0, four), Error);
+    EXPECT_THROW(values.Views(8, four), Error);
+}
+
+// The update of a career keeps the first rows of a column and fills the rest alike; the rows
+// must read, and size the writer's output, as rows set one by one do.
+TEST(DsValueListFill, RowsFilledAndRowsKeptAreAsIfSetOneByOne) {
+    const auto file = std::make_shared<const std::string>(std::string("\x04\0\0\0file\0", 9));
+    const std::vector<TDsValue> kinds = {Integer(-1), {kKindFloat, 0, -2.5f, ""}, Text(""),
+                                         Text("abc"), TDsValue{}};
+    for (const TDsValue& value : kinds) {
+        TDsValueList filled;
+        filled.Resize(6);
+        filled.SetLoadedString(1, file, 0);
+        for (std::int64_t r = 2; r <= 6; ++r) {
+            filled.Set(r, Text("before " + std::to_string(r)));
+        }
+        TDsValueList set = filled;
+
+        filled.Fill(3, 5, value);
+        for (std::int64_t r = 3; r <= 5; ++r) {
+            set.Set(r, value);
+        }
+        EXPECT_EQ(filled, set) << value.Text;
+        EXPECT_EQ(filled.TextBytes(), set.TextBytes()) << value.Text;
+
+        for (const std::int64_t rows : {0, 1, 4, 6, 8}) {
+            TDsValueList resized = filled;
+            resized.Resize(rows);
+            TDsValueList first = filled.FirstRows(rows);
+            EXPECT_EQ(first, resized) << value.Text << ", " << rows << " rows";
+            EXPECT_EQ(first.TextBytes(), resized.TextBytes()) << value.Text << ", " << rows;
+            // What the kept rows let go of is counted off as it was counted in.
+            first.Fill(1, rows, Text(""));
+            EXPECT_EQ(first.TextBytes(), 0u) << value.Text << ", " << rows << " rows";
+        }
+    }
+}
+
+TEST(DsValueListFill, TheRoomIsTheLimitAndAnEmptyRangeChangesNothing) {
+    TDsValueList values;
+    values.Resize(3);
+    values.Set(2, Text("kept"));
+    for (const auto& [first, last] : {std::pair{0, 2}, std::pair{2, 4}, std::pair{4, 4}}) {
+        EXPECT_THROW(values.Fill(first, last, Integer(1)), Error) << first << " to " << last;
+    }
+    EXPECT_THROW(values.Fill(1, 3, TDsValue{7, 0, 0.0f, ""}), Error);
+    values.Fill(3, 2, Integer(1));
+    EXPECT_EQ(values[2], Text("kept"));
+    EXPECT_EQ(values[3], TDsValue{});
+    EXPECT_THROW(values.FirstRows(-1), Error);
 }
 
 }  // namespace

@@ -71,11 +71,18 @@ std::vector<TDsValue> Rows(const TCareer& career, std::int32_t t, std::int32_t c
     return rows;
 }
 
+// The career as the update leaves it.
+TCareer UpdatedCareer(const TCareer& career, const TState& state, bool buyAll) {
+    TCareer updated = career;
+    UpdatedColumns(career, state, buyAll).SwapWith(updated);
+    return updated;
+}
+
 std::int32_t RowCount(const TCareer& career, std::int32_t t, std::int32_t c) {
     return career.Tables[t].Columns[c].ValueCount;
 }
 
-TEST(UpdatedCareer, GivesEachSelectedSceneryItsTrackRowsAndARowNamingItsFirstTrack) {
+TEST(UpdatedColumns, GivesEachSelectedSceneryItsTrackRowsAndARowNamingItsFirstTrack) {
     const TCareer career = GameCareer();
     TState state;
     SetCatalogue(state, {{3, true}, {4, false}, {5, true}}, {{2, false}});
@@ -105,7 +112,7 @@ TEST(UpdatedCareer, GivesEachSelectedSceneryItsTrackRowsAndARowNamingItsFirstTra
     EXPECT_EQ(updated.Tables[17], career.Tables[17]);
 }
 
-TEST(UpdatedCareer, GivesEachSelectedMissionARowAndARowPerRace) {
+TEST(UpdatedColumns, GivesEachSelectedMissionARowAndARowPerRace) {
     const TCareer career = GameCareer();
     TState state;
     SetCatalogue(state, {{3, false}}, {{0, true}, {7, false}, {2, true}});
@@ -129,7 +136,7 @@ TEST(UpdatedCareer, GivesEachSelectedMissionARowAndARowPerRace) {
     EXPECT_EQ(updated.Tables[9], career.Tables[9]);
 }
 
-TEST(UpdatedCareer, RowsOfAnEarlierSaveAreRebuiltAndGoWhenNothingIsSelected) {
+TEST(UpdatedColumns, RowsOfAnEarlierSaveAreRebuiltAndGoWhenNothingIsSelected) {
     const TCareer career = GameCareer();
     TState selected;
     SetCatalogue(selected, {{3, true}, {5, true}}, {{2, true}});
@@ -139,7 +146,7 @@ TEST(UpdatedCareer, RowsOfAnEarlierSaveAreRebuiltAndGoWhenNothingIsSelected) {
     EXPECT_EQ(UpdatedCareer(saved, TState{}, false), career);
 }
 
-TEST(UpdatedCareer, BuyAllMarksEveryIntegerBoughtFlagOfTracksAndCars) {
+TEST(UpdatedColumns, BuyAllMarksEveryIntegerBoughtFlagOfTracksAndCars) {
     TCareer career = GameCareer();
     // Flags of another kind are not the update's to change.
     SetValueAt(career, 8, 1, 3, MakeString("owned"));
