@@ -84,16 +84,6 @@ bool PathExists(const fs::path& path) {
     return ::lstat(path.c_str(), &info) == 0;
 }
 
-bool FileExists(const fs::path& path) {
-    std::error_code error;
-    return fs::is_regular_file(path, error);
-}
-
-bool FolderExists(const fs::path& path) {
-    std::error_code error;
-    return fs::is_directory(path, error);
-}
-
 std::optional<std::string> WhyNotReadable(const fs::path& path) {
     struct stat info {};
     if (::stat(path.c_str(), &info) != 0) {
