@@ -51,7 +51,7 @@ void TRowPayloads::Text(std::int32_t column, std::string text) const {
     TDsValueList& values = table_.Columns[column].Values;
     const TDsValueView stored = values.View(row_);
     if (stored.Kind == kKindString && stored.Text != text) {
-        values.Set(row_, TDsValue{kKindString, 0, 0.0f, std::move(text)});
+        values.Set(row_, TextValue(std::move(text)));
     }
 }
 

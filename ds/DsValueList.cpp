@@ -350,7 +350,7 @@ void TDsValueList::SetLoadedString(std::int64_t row, const std::shared_ptr<const
         offset > std::numeric_limits<std::uint32_t>::max()) {
         // Not the announced bytes, not worth a reference, or one the row cannot hold: the
         // text is copied instead.
-        Set(row, TDsValue{kKindString, 0, 0.0f, std::string(text)});
+        Set(row, TextValue(std::string(text)));
         return;
     }
     rows.file = file;

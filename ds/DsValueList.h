@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace zr9 {
 
@@ -19,6 +20,13 @@ struct TDsValue {
     std::string Text;
     bool operator==(const TDsValue&) const = default;
 };
+
+inline TDsValue IntegerValue(std::int32_t value) {
+    return {kKindInteger, value, 0.0f, ""};
+}
+inline TDsValue TextValue(std::string text) {
+    return {kKindString, 0, 0.0f, std::move(text)};
+}
 
 // A value as it stands in its list, its text not copied: valid until the list changes.
 struct TDsValueView {

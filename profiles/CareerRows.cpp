@@ -10,18 +10,12 @@ namespace zr9 {
 
 namespace {
 
-TDsValue Integer(std::int32_t value) {
-    return {kKindInteger, value, 0.0f, ""};
-}
-TDsValue Text(std::string text) {
-    return {kKindString, 0, 0.0f, std::move(text)};
-}
-
 // An add-on track the player has not raced on yet: bought, no laps, wins or medal, no
 // results.
 std::array<TDsValue, kCareerTracks.Columns> NewTrackRow() {
-    return {Integer(1),  Integer(0),  Integer(0), Integer(0), Text("--:--.--"),
-            Text("---"), Text("---"), Text("--"), Text("--"), Text("----")};
+    return {IntegerValue(1),       IntegerValue(0),  IntegerValue(0),  IntegerValue(0),
+            TextValue("--:--.--"), TextValue("---"), TextValue("---"), TextValue("--"),
+            TextValue("--"),       TextValue("----")};
 }
 
 // Every integer bought flag among the first `rows` rows reads 1.
@@ -29,7 +23,7 @@ void BuyAll(TDsValueList& bought, std::int32_t rows) {
     for (std::int64_t r = 1; r <= rows; ++r) {
         const TDsValueView flag = bought.View(r);
         if (flag.Kind == kKindInteger && flag.IntValue != 1) {
-            bought.Set(r, Integer(1));
+            bought.Set(r, IntegerValue(1));
         }
     }
 }
@@ -50,8 +44,7 @@ template <typename ValueOf>
 void AddAlikeRows(std::vector<TCareerColumns::TColumn>& columns, const TCareer& career,
                   const TCareerTableLayout& layout, std::int32_t added, ValueOf valueOf) {
     for (std::int32_t c = 1; c <= layout.Columns; ++c) {
-        TCareerColumns::TColumn& column =
-            columns.emplace_back(KeptRows(career, layout, c, added));
+        TCareerColumns::TColumn& column = columns.emplace_back(KeptRows(career, layout, c, added));
         column.Values.Fill(layout.KeptRows + 1, column.ValueCount, valueOf(c));
     }
 }
@@ -87,9 +80,8 @@ TCareerColumns UpdatedColumns(const TCareer& career, const TState& state, bool b
 
     std::vector<TCareerColumns::TColumn> columns;
     const std::array<TDsValue, kCareerTracks.Columns> newTrack = NewTrackRow();
-    AddAlikeRows(columns, career, kCareerTracks, tracks, [&newTrack](std::int32_t c) {
-        return newTrack[static_cast<std::size_t>(c - 1)];
-    });
+    AddAlikeRows(columns, career, kCareerTracks, tracks,
+                 [&newTrack](std::int32_t c) { return newTrack[static_cast<std::size_t>(c - 1)]; });
     if (buyAllCarsTracks) {
         // The track columns just added; their new rows are bought already.
         BuyAll(columns[kCareerBoughtColumn - 1].Values, kCareerTracks.KeptRows);
@@ -98,11 +90,12 @@ TCareerColumns UpdatedColumns(const TCareer& career, const TState& state, bool b
         KeptRows(career, kCareerSceneries, 1, static_cast<std::int32_t>(firstTrackRows.size())));
     for (std::size_t n = 0; n < firstTrackRows.size(); ++n) {
         sceneries.Values.Set(kCareerSceneries.KeptRows + static_cast<std::int64_t>(n) + 1,
-                             Integer(firstTrackRows[n]));
+                             IntegerValue(firstTrackRows[n]));
     }
     AddAlikeRows(columns, career, kCareerMissions, missions,
-                 [](std::int32_t c) { return Integer(c == 1 ? 1 : 0); });
-    AddAlikeRows(columns, career, kCareerRaces, races, [](std::int32_t) { return Integer(0); });
+                 [](std::int32_t c) { return IntegerValue(c == 1 ? 1 : 0); });
+    AddAlikeRows(columns, career, kCareerRaces, races,
+                 [](std::int32_t) { return IntegerValue(0); });
     if (buyAllCarsTracks) {
         // The car table keeps all of its rows.
         const TDsColumn& cars = career.Tables[kCareerCars.Table].Columns[kCareerBoughtColumn];

@@ -12,31 +12,25 @@
 namespace zr9 {
 namespace {
 
-TDsValue Integer(std::int32_t value) {
-    return {kKindInteger, value, 0.0f, ""};
-}
-TDsValue Text(std::string text) {
-    return {kKindString, 0, 0.0f, std::move(text)};
-}
-
 TEST(DsValueList, TheRoomIsTheLimitAndRowsNotWrittenHoldNoValue) {
     TDsValueList values;
     values.Resize(2 + 2047);
-    values.Set(2, Integer(7));
+    values.Set(2, IntegerValue(7));
     EXPECT_EQ(values[1], TDsValue{});
-    EXPECT_EQ(values[2], Integer(7));
+    EXPECT_EQ(values[2], IntegerValue(7));
     EXPECT_EQ(values[2049], TDsValue{});
-    values.Set(2049, Text("last"));
-    EXPECT_EQ(values[2049], Text("last"));
+    values.Set(2049, TextValue("last"));
+    EXPECT_EQ(values[2049], TextValue("last"));
     for (const std::int64_t outside : {0, -1, 2050}) {
         EXPECT_THROW(values[outside], Error) << outside;
-        EXPECT_THROW(values.Set(outside, Integer(1)), Error) << outside;
+        EXPECT_THROW(values.Set(outside, IntegerValue(1)), Error) << outside;
     }
 }
 
 TEST(DsValueList, ARowTakesWhatIsWrittenLast) {
-    const std::vector<TDsValue> kinds = {Integer(-1), {kKindFloat, 0, -2.5f, ""}, Text(""),
-                                         Text("abc"), Text(std::string(40, 'x')), TDsValue{}};
+    const std::vector<TDsValue> kinds = {
+        IntegerValue(-1), {kKindFloat, 0, -2.5f, ""},      TextValue(""),
+        TextValue("abc"), TextValue(std::string(40, 'x')), TDsValue{}};
     TDsValueList values;
     values.Resize(3);
     for (const TDsValue& before : kinds) {
@@ -57,39 +51,39 @@ TEST(DsValueList, TextsWrittenAgainAndAgainReadBackAsLastWritten) {
     values.Resize(50);
     for (int save = 0; save < 200; ++save) {
         for (std::int64_t r = 1; r <= 50; ++r) {
-            values.Set(r,
-                       Text(std::string(static_cast<std::size_t>((save + r) % 97), 'a' + r % 26)));
+            values.Set(
+                r, TextValue(std::string(static_cast<std::size_t>((save + r) % 97), 'a' + r % 26)));
         }
     }
     for (std::int64_t r = 1; r <= 50; ++r) {
         EXPECT_EQ(values[r],
-                  Text(std::string(static_cast<std::size_t>((199 + r) % 97), 'a' + r % 26)));
+                  TextValue(std::string(static_cast<std::size_t>((199 + r) % 97), 'a' + r % 26)));
     }
 }
 
 TEST(DsValueList, ACopyIsIndependentAndResizingDropsRowsPastTheRoom) {
     TDsValueList values;
     values.Resize(4);
-    values.Set(1, Text("one"));
-    values.Set(4, Text("four"));
+    values.Set(1, TextValue("one"));
+    values.Set(4, TextValue("four"));
     TDsValueList copy = values;
     EXPECT_EQ(copy, values);
-    copy.Set(1, Text("changed"));
-    EXPECT_EQ(values[1], Text("one"));
+    copy.Set(1, TextValue("changed"));
+    EXPECT_EQ(values[1], TextValue("one"));
     EXPECT_NE(copy, values);
 
     values.Resize(2);
     EXPECT_THROW(values[4], Error);
     values.Resize(4);
-    EXPECT_EQ(values[1], Text("one"));
+    EXPECT_EQ(values[1], TextValue("one"));
     EXPECT_EQ(values[4], TDsValue{});
 }
 
 TEST(DsValueList, ViewsOfManyRowsAreTheViewsOfEachRow) {
     TDsValueList values;
     values.Resize(10);
-    values.Set(2, Integer(5));
-    values.Set(3, Text("abc"));
+    values.Set(2, IntegerValue(5));
+    values.Set(3, TextValue("abc"));
     values.Set(6, {kKindFloat, 0, 1.5f, ""});
     const auto value = [](const TDsValueView& view) {
         return TDsValue{view.Kind, view.IntValue, view.FloatValue, std::string(view.Text)};
@@ -114,14 +108,14 @@ TEST(DsValueList, ViewsOfManyRowsAreTheViewsOfEachRow) {
 // must read, and size the writer's output, as rows set one by one do.
 TEST(DsValueListFill, RowsFilledAndRowsKeptAreAsIfSetOneByOne) {
     const auto file = std::make_shared<const std::string>(std::string("\x04\0\0\0file\0", 9));
-    const std::vector<TDsValue> kinds = {Integer(-1), {kKindFloat, 0, -2.5f, ""}, Text(""),
-                                         Text("abc"), TDsValue{}};
+    const std::vector<TDsValue> kinds = {
+        IntegerValue(-1), {kKindFloat, 0, -2.5f, ""}, TextValue(""), TextValue("abc"), TDsValue{}};
     for (const TDsValue& value : kinds) {
         TDsValueList filled;
         filled.Resize(6);
         filled.SetLoadedString(1, file, 0);
         for (std::int64_t r = 2; r <= 6; ++r) {
-            filled.Set(r, Text("before " + std::to_string(r)));
+            filled.Set(r, TextValue("before " + std::to_string(r)));
         }
         TDsValueList set = filled;
 
@@ -139,7 +133,7 @@ TEST(DsValueListFill, RowsFilledAndRowsKeptAreAsIfSetOneByOne) {
             EXPECT_EQ(first, resized) << value.Text << ", " << rows << " rows";
             EXPECT_EQ(first.TextBytes(), resized.TextBytes()) << value.Text << ", " << rows;
             // What the kept rows let go of is counted off as it was counted in.
-            first.Fill(1, rows, Text(""));
+            first.Fill(1, rows, TextValue(""));
             EXPECT_EQ(first.TextBytes(), 0u) << value.Text << ", " << rows << " rows";
         }
     }
@@ -148,13 +142,13 @@ TEST(DsValueListFill, RowsFilledAndRowsKeptAreAsIfSetOneByOne) {
 TEST(DsValueListFill, TheRoomIsTheLimitAndAnEmptyRangeChangesNothing) {
     TDsValueList values;
     values.Resize(3);
-    values.Set(2, Text("kept"));
+    values.Set(2, TextValue("kept"));
     for (const auto& [first, last] : {std::pair{0, 2}, std::pair{2, 4}, std::pair{4, 4}}) {
-        EXPECT_THROW(values.Fill(first, last, Integer(1)), Error) << first << " to " << last;
+        EXPECT_THROW(values.Fill(first, last, IntegerValue(1)), Error) << first << " to " << last;
     }
     EXPECT_THROW(values.Fill(1, 3, TDsValue{7, 0, 0.0f, ""}), Error);
-    values.Fill(3, 2, Integer(1));
-    EXPECT_EQ(values[2], Text("kept"));
+    values.Fill(3, 2, IntegerValue(1));
+    EXPECT_EQ(values[2], TextValue("kept"));
     EXPECT_EQ(values[3], TDsValue{});
     EXPECT_THROW(values.FirstRows(-1), Error);
 }

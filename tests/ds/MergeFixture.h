@@ -26,13 +26,6 @@ inline void PrintTo(const TDsValue& value, std::ostream* out) {
 
 namespace zr9::test {
 
-inline TDsValue Int(std::int32_t value) {
-    return {kKindInteger, value, 0.0f, ""};
-}
-inline TDsValue Text(std::string text) {
-    return {kKindString, 0, 0.0f, std::move(text)};
-}
-
 // The model as a start of the tool loads it from the bytes the model is written as.
 inline TDsDatabase Reloaded(const TDsDatabase& db) {
     TDsDatabase loaded;
@@ -52,11 +45,11 @@ inline TState StockState() {
 inline TDsValue AsWritten(const TDsValue& value) {
     switch (value.Kind) {
         case kKindInteger:
-            return Int(value.IntValue);
+            return IntegerValue(value.IntValue);
         case kKindFloat:
             return {kKindFloat, 0, value.FloatValue, ""};
         case kKindString:
-            return Text(value.Text);
+            return TextValue(value.Text);
         default:
             return {};
     }

@@ -12,9 +12,6 @@
 namespace zr9 {
 namespace {
 
-using test::Int;
-using test::Text;
-
 constexpr std::int32_t kMissions = 19;
 constexpr std::int32_t kRaces = 49;
 
@@ -58,34 +55,37 @@ TEST(MergeMissions, FillsTheRowsOfTheSelectedMissionsAndTheirRaces) {
     for (std::int32_t c = 1; c <= db.Tables[kRaces].ColumnCount; ++c) {
         EXPECT_EQ(db.Tables[kRaces].Columns[c].ValueCount, 133) << "column " << c;
     }
-    EXPECT_EQ(Column(db, kMissions, 1, 75, 76), (std::vector{Int(74), Int(75)}));
+    EXPECT_EQ(Column(db, kMissions, 1, 75, 76), (std::vector{IntegerValue(74), IntegerValue(75)}));
     EXPECT_EQ(Column(db, kRaces, 1, 129, 133),
-              (std::vector{Int(128), Int(129), Int(130), Int(131), Int(132)}));
+              (std::vector{IntegerValue(128), IntegerValue(129), IntegerValue(130),
+                           IntegerValue(131), IntegerValue(132)}));
     EXPECT_EQ(Column(db, kRaces, 31, 129, 133),
-              (std::vector{Int(74), Int(74), Int(74), Int(75), Int(75)}));
+              (std::vector{IntegerValue(74), IntegerValue(74), IntegerValue(74), IntegerValue(75),
+                           IntegerValue(75)}));
     EXPECT_EQ(Column(db, kRaces, 32, 129, 133),
-              (std::vector{Int(1), Int(2), Int(3), Int(1), Int(2)}));
+              (std::vector{IntegerValue(1), IntegerValue(2), IntegerValue(3), IntegerValue(1),
+                           IntegerValue(2)}));
 
     const TMission& mission = state.Missions[2];
     const std::vector<TDsValue> missionRow{
-        Int(75),
-        Int(mission.EventCode),
-        Int(mission.ScoreToOpen),
-        Int(0),
-        Int(0),
-        Int(2),
-        Text(mission.Name),
-        Int(mission.ResultType),
-        Int(0),
-        Text(mission.Text1),
-        Text(mission.Text2),
-        Text(mission.Text3),
-        Text(mission.Text4),
-        Int(1),
-        Int(mission.MissionClass),
-        Int(0),
-        Int(mission.AwardCash),
-        Int(mission.Value18),
+        IntegerValue(75),
+        IntegerValue(mission.EventCode),
+        IntegerValue(mission.ScoreToOpen),
+        IntegerValue(0),
+        IntegerValue(0),
+        IntegerValue(2),
+        TextValue(mission.Name),
+        IntegerValue(mission.ResultType),
+        IntegerValue(0),
+        TextValue(mission.Text1),
+        TextValue(mission.Text2),
+        TextValue(mission.Text3),
+        TextValue(mission.Text4),
+        IntegerValue(1),
+        IntegerValue(mission.MissionClass),
+        IntegerValue(0),
+        IntegerValue(mission.AwardCash),
+        IntegerValue(mission.Value18),
         {kKindFloat, 0, 0.0f, ""},  // the kind of the row before, nothing stored
     };
     for (std::int32_t c = 1; c <= 19; ++c) {
@@ -94,24 +94,25 @@ TEST(MergeMissions, FillsTheRowsOfTheSelectedMissionsAndTheirRaces) {
     }
 
     const TMissionRace& race = mission.Races[2];
-    std::vector<TDsValue> raceRow{Int(132), Text(race.Text1), Int(race.NumbersA[0]),
-                                  Int(0),   Int(0),           Int(0)};
+    std::vector<TDsValue> raceRow{
+        IntegerValue(132), TextValue(race.Text1), IntegerValue(race.NumbersA[0]),
+        IntegerValue(0),   IntegerValue(0),       IntegerValue(0)};
     for (std::size_t i = 1; i < 12; ++i) {
-        raceRow.push_back(Int(race.NumbersA[i]));
+        raceRow.push_back(IntegerValue(race.NumbersA[i]));
     }
-    raceRow.push_back(Text(race.Text2));
-    raceRow.push_back(Int(0));
+    raceRow.push_back(TextValue(race.Text2));
+    raceRow.push_back(IntegerValue(0));
     for (const std::uint16_t n : race.NumbersB) {
-        raceRow.push_back(Int(n));
+        raceRow.push_back(IntegerValue(n));
     }
-    raceRow.push_back(Int(75));
-    raceRow.push_back(Int(2));
+    raceRow.push_back(IntegerValue(75));
+    raceRow.push_back(IntegerValue(2));
     for (const std::uint16_t n : race.NumbersC) {
-        raceRow.push_back(Int(n));
+        raceRow.push_back(IntegerValue(n));
     }
-    raceRow.push_back(Text(race.Text3));
-    raceRow.push_back(Text(race.Text4));
-    raceRow.push_back(Int(race.LastNumber));
+    raceRow.push_back(TextValue(race.Text3));
+    raceRow.push_back(TextValue(race.Text4));
+    raceRow.push_back(IntegerValue(race.LastNumber));
     for (const std::int32_t c : {45, 46}) {  // the kinds of the row before, nothing stored
         raceRow.push_back({ValueAt(stock, kRaces, c, 128).Kind, 0, 0.0f, ""});
     }
@@ -129,12 +130,12 @@ TEST(MergeMissions, UnselectedMissionsAndMissionsWithoutRacesLeaveNoGaps) {
     MergeMissions(state);
     const TDsDatabase& db = state.Database;
     EXPECT_EQ(db.Tables[kMissions].Columns[1].ValueCount, 76);
-    EXPECT_EQ(Column(db, kMissions, 6, 75, 76), (std::vector{Int(0), Int(2)}));
+    EXPECT_EQ(Column(db, kMissions, 6, 75, 76), (std::vector{IntegerValue(0), IntegerValue(2)}));
     EXPECT_EQ(db.Tables[kRaces].Columns[1].ValueCount, 130);
-    EXPECT_EQ(Column(db, kRaces, 31, 129, 130), (std::vector{Int(75), Int(75)}));
+    EXPECT_EQ(Column(db, kRaces, 31, 129, 130), (std::vector{IntegerValue(75), IntegerValue(75)}));
     EXPECT_EQ(Column(db, kRaces, 2, 129, 130),
-              (std::vector{Text(state.Missions[3].Races[1].Text1),
-                           Text(state.Missions[3].Races[2].Text1)}));
+              (std::vector{TextValue(state.Missions[3].Races[1].Text1),
+                           TextValue(state.Missions[3].Races[2].Text1)}));
 }
 
 TEST(MergeMissions, GivesTheLastTwoTextColumnsOfTheRacesTheKindOfTheirFirstRow) {
@@ -156,17 +157,17 @@ TEST(MergeMissions, GivesTheLastTwoTextColumnsOfTheRacesTheKindOfTheirFirstRow) 
         }
         // Column 42 begins with a number, column 43 holds texts throughout. Row 128 of column 2,
         // where the merge stores a text, holds a number: the new rows are numbers too.
-        SetValueAt(state.Database, kRaces, 42, 1, Int(5));
-        SetValueAt(state.Database, kRaces, 2, 128, Int(6));
+        SetValueAt(state.Database, kRaces, 42, 1, IntegerValue(5));
+        SetValueAt(state.Database, kRaces, 2, 128, IntegerValue(6));
         Select(state, c.selection);
         MergeMissions(state);
         const TDsDatabase loaded = test::Reloaded(state.Database);
 
         const std::int32_t count = 128 + (c.selection.empty() ? 0 : 2);
         ASSERT_EQ(loaded.Tables[kRaces].Columns[42].ValueCount, count);
-        EXPECT_EQ(ValueAt(loaded, kRaces, 42, 1), Int(5));
+        EXPECT_EQ(ValueAt(loaded, kRaces, 42, 1), IntegerValue(5));
         for (std::int32_t r = 2; r <= count; ++r) {
-            EXPECT_EQ(ValueAt(loaded, kRaces, 42, r), Int(0)) << "row " << r;
+            EXPECT_EQ(ValueAt(loaded, kRaces, 42, r), IntegerValue(0)) << "row " << r;
         }
         for (std::int32_t r = 1; r <= 128 + c.earlierRaces; ++r) {
             EXPECT_EQ(state.Database.Tables[kRaces].Columns[43].Values[r].Kind, kKindString)
@@ -175,8 +176,9 @@ TEST(MergeMissions, GivesTheLastTwoTextColumnsOfTheRacesTheKindOfTheirFirstRow) 
                 << "row " << r;
         }
         for (std::int32_t r = 129; r <= count; ++r) {
-            EXPECT_EQ(ValueAt(loaded, kRaces, 43, r), Text(state.Missions[1].Races[r - 128].Text4));
-            EXPECT_EQ(ValueAt(loaded, kRaces, 2, r), Int(0)) << "row " << r;
+            EXPECT_EQ(ValueAt(loaded, kRaces, 43, r),
+                      TextValue(state.Missions[1].Races[r - 128].Text4));
+            EXPECT_EQ(ValueAt(loaded, kRaces, 2, r), IntegerValue(0)) << "row " << r;
         }
     }
 }
@@ -204,7 +206,7 @@ TEST(MergeMissions, TakesAsManyRacesAsTheRoomHolds) {
     }
     MergeMissions(state);
     EXPECT_EQ(state.Database.Tables[kRaces].Columns[1].ValueCount, 128 + 2047);
-    EXPECT_EQ(ValueAt(state.Database, kRaces, 31, 128 + 2047), Int(74 + 63));
+    EXPECT_EQ(ValueAt(state.Database, kRaces, 31, 128 + 2047), IntegerValue(74 + 63));
     EXPECT_NO_THROW(WriteBlockFile(state.Database, "zr9.ds"));
 }
 

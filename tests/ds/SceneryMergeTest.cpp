@@ -13,9 +13,6 @@
 namespace zr9 {
 namespace {
 
-using test::Int;
-using test::Text;
-
 constexpr std::int32_t kTracks = 14;
 constexpr std::int32_t kSceneries = 16;
 
@@ -60,31 +57,31 @@ TEST(MergeSceneries, FillsTheRowsOfASelectedSceneryAndItsTracks) {
             TDsValue value;
         };
         std::vector<Cell> cells{
-            {1, Int(r - 1)},
-            {2, Int(7)},
-            {3, Int(track.TrackID)},
-            {4, Text(track.Name)},
-            {5, Int(track.Checkpoint)},
-            {6, Int(0)},
-            {7, Text("")},
-            {8, Int(0)},
-            {9, Int(track.Length)},
-            {10, Int(track.Direction)},
-            {11, Int(0)},
-            {12, Int(track.Waypoint)},
-            {13, Text("_bqTrk010" + std::to_string(t))},
+            {1, IntegerValue(r - 1)},
+            {2, IntegerValue(7)},
+            {3, IntegerValue(track.TrackID)},
+            {4, TextValue(track.Name)},
+            {5, IntegerValue(track.Checkpoint)},
+            {6, IntegerValue(0)},
+            {7, TextValue("")},
+            {8, IntegerValue(0)},
+            {9, IntegerValue(track.Length)},
+            {10, IntegerValue(track.Direction)},
+            {11, IntegerValue(0)},
+            {12, IntegerValue(track.Waypoint)},
+            {13, TextValue("_bqTrk010" + std::to_string(t))},
             {14, {}},  // no add-on rows
             {15, {}},
-            {16, Int(track.TrackType)},
-            {17, Int(0)},
-            {24, Int(0)},
-            {25, Int(track.Sections)},
-            {26, Int(r - 1)},
+            {16, IntegerValue(track.TrackType)},
+            {17, IntegerValue(0)},
+            {24, IntegerValue(0)},
+            {25, IntegerValue(track.Sections)},
+            {26, IntegerValue(r - 1)},
             {27, {kKindFloat, 0, 0.0f, ""}},  // the kind of the row before, nothing stored
-            {28, Int(0)},
+            {28, IntegerValue(0)},
         };
         for (std::int32_t c = 18; c <= 23; ++c) {
-            cells.push_back({c, Text("<<< LEER >>>")});
+            cells.push_back({c, TextValue("<<< LEER >>>")});
         }
         for (const Cell& cell : cells) {
             EXPECT_EQ(ValueAt(db, kTracks, cell.column, r), cell.value)
@@ -96,16 +93,16 @@ TEST(MergeSceneries, FillsTheRowsOfASelectedSceneryAndItsTracks) {
         EXPECT_EQ(db.Tables[kSceneries].Columns[c].ValueCount, 8) << "column " << c;
     }
     const std::vector<TDsValue> sceneryRow{
-        Int(7),
-        Text(scenery.EngineName),
-        Text("_bqScnBG01"),
-        Int(0),
-        Text(scenery.Name),
+        IntegerValue(7),
+        TextValue(scenery.EngineName),
+        TextValue("_bqScnBG01"),
+        IntegerValue(0),
+        TextValue(scenery.Name),
         ValueAt(stock, kSceneries, 6, 7),  // repeats the row before, whole
-        Text("_bqScnFL01"),
-        Int(185),
+        TextValue("_bqScnFL01"),
+        IntegerValue(185),
         ValueAt(stock, kSceneries, 9, 7),
-        Int(0),
+        IntegerValue(0),
     };
     for (std::int32_t c = 1; c <= 10; ++c) {
         EXPECT_EQ(ValueAt(db, kSceneries, c, 8), sceneryRow[static_cast<std::size_t>(c - 1)])
@@ -137,8 +134,10 @@ TEST(MergeSceneries, NamesObjectsByCatalogueNumberAndLeavesNoGaps) {
     };
     for (const TrackRow& expected : {TrackRow{185, 7, "_bqTrk0101"}, TrackRow{186, 7, "_bqTrk0102"},
                                      TrackRow{187, 9, "_bqTrk**01"}}) {
-        EXPECT_EQ(ValueAt(db, kTracks, 2, expected.row), Int(expected.sceneryId)) << expected.row;
-        EXPECT_EQ(ValueAt(db, kTracks, 13, expected.row), Text(expected.object)) << expected.row;
+        EXPECT_EQ(ValueAt(db, kTracks, 2, expected.row), IntegerValue(expected.sceneryId))
+            << expected.row;
+        EXPECT_EQ(ValueAt(db, kTracks, 13, expected.row), TextValue(expected.object))
+            << expected.row;
     }
     EXPECT_EQ(db.Tables[kTracks].Columns[1].ValueCount, 187);
 
@@ -153,10 +152,10 @@ TEST(MergeSceneries, NamesObjectsByCatalogueNumberAndLeavesNoGaps) {
                                        SceneryRow{3, 9, "_bqScnBG03", "_bqScnFL03", 186},
                                        SceneryRow{100, 10, "_bqScnBG**", "_bqScnFL**", 186}}) {
         EXPECT_EQ(state.Sceneries[expected.scenery].FreeRideRow, expected.freeRideRow);
-        EXPECT_EQ(ValueAt(db, kSceneries, 1, expected.row), Int(expected.row - 1));
-        EXPECT_EQ(ValueAt(db, kSceneries, 3, expected.row), Text(expected.background));
-        EXPECT_EQ(ValueAt(db, kSceneries, 7, expected.row), Text(expected.flag));
-        EXPECT_EQ(ValueAt(db, kSceneries, 8, expected.row), Int(expected.freeRideRow));
+        EXPECT_EQ(ValueAt(db, kSceneries, 1, expected.row), IntegerValue(expected.row - 1));
+        EXPECT_EQ(ValueAt(db, kSceneries, 3, expected.row), TextValue(expected.background));
+        EXPECT_EQ(ValueAt(db, kSceneries, 7, expected.row), TextValue(expected.flag));
+        EXPECT_EQ(ValueAt(db, kSceneries, 8, expected.row), IntegerValue(expected.freeRideRow));
     }
     EXPECT_EQ(db.Tables[kSceneries].Columns[1].ValueCount, 10);
     EXPECT_EQ(state.Sceneries[2].FreeRideRow, 0);
@@ -166,15 +165,15 @@ TEST(MergeSceneries, NewRowsTakeTheKindsOfTheRowBefore) {
     TState state = test::StockState();
     // The last stock track holds a text where the merge stores a number, and the other way
     // round: the add-on rows are written with the kinds of the game's rows.
-    SetValueAt(state.Database, kTracks, 5, 184, Text("x"));
-    SetValueAt(state.Database, kTracks, 4, 184, Int(9));
+    SetValueAt(state.Database, kTracks, 5, 184, TextValue("x"));
+    SetValueAt(state.Database, kTracks, 4, 184, IntegerValue(9));
     AddSceneries(state, {2});
     Select(state, {1});
     MergeSceneries(state);
     const TDsDatabase loaded = test::Reloaded(state.Database);
     for (const std::int32_t r : {185, 186}) {
-        EXPECT_EQ(ValueAt(loaded, kTracks, 5, r), Text("")) << r;
-        EXPECT_EQ(ValueAt(loaded, kTracks, 4, r), Int(0)) << r;
+        EXPECT_EQ(ValueAt(loaded, kTracks, 5, r), TextValue("")) << r;
+        EXPECT_EQ(ValueAt(loaded, kTracks, 4, r), IntegerValue(0)) << r;
     }
 }
 
@@ -190,8 +189,8 @@ TEST(MergeSceneries, AddOnRowsOfTwoColumnsRepeatTheRowBeforeUnlessTheFileHeldThe
         if (c.heldAddOnRows > 0) {
             Select(state, {1});
             MergeSceneries(state);
-            SetValueAt(state.Database, kSceneries, 6, 8, Int(42));
-            SetValueAt(state.Database, kSceneries, 9, 8, Text("own.tga"));
+            SetValueAt(state.Database, kSceneries, 6, 8, IntegerValue(42));
+            SetValueAt(state.Database, kSceneries, 9, 8, TextValue("own.tga"));
             state.Database = test::Reloaded(state.Database);
         }
         const TDsDatabase before = state.Database;
@@ -231,7 +230,7 @@ TEST(MergeSceneries, TakesAsManyTracksAsTheRoomHolds) {
     }
     MergeSceneries(state);
     EXPECT_EQ(state.Database.Tables[kTracks].Columns[1].ValueCount, 184 + 2047);
-    EXPECT_EQ(ValueAt(state.Database, kTracks, 1, 184 + 2047), Int(183 + 2047));
+    EXPECT_EQ(ValueAt(state.Database, kTracks, 1, 184 + 2047), IntegerValue(183 + 2047));
     EXPECT_NO_THROW(WriteBlockFile(state.Database, "zr9.ds"));
 }
 
