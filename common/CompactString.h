@@ -19,10 +19,15 @@ namespace zr9 {
 class CompactString {
   public:
     CompactString() = default;
-    CompactString(std::string_view text) { Assign(text); }
-    CompactString(const std::string& text) { Assign(text); }
-    CompactString(const char* text) { Assign(text); }
-    CompactString(const CompactString& other) { Assign(other.View()); }
+    // The empty string, the common case, costs a test: a reader makes millions of them.
+    CompactString(std::string_view text) {
+        if (!text.empty()) {
+            Assign(text);
+        }
+    }
+    CompactString(const std::string& text) : CompactString(std::string_view(text)) {}
+    CompactString(const char* text) : CompactString(std::string_view(text)) {}
+    CompactString(const CompactString& other) : CompactString(other.View()) {}
     CompactString(CompactString&&) noexcept = default;
     CompactString& operator=(const CompactString& other) {
         Assign(other.View());

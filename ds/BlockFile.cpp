@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <memory>
 #include <optional>
 #include <span>
@@ -59,39 +60,74 @@ void ReadConditions(ByteReader& in, TDsTable& table) {
 // The bytes being read, which the string values of the model keep referring to.
 using TFileBytes = std::shared_ptr<const std::string>;
 
-// Reads row r of a column; false when its tag byte names no kind.
-bool ReadValue(ByteReader& in, const TFileBytes& file, TDsValueList& values, std::int64_t r) {
-    switch (in.Byte()) {
-        case kValueTagInteger:
-            values.Set(r, TDsValue{kKindInteger, in.Int32(), 0.0f, {}});
-            return true;
-        case kValueTagFloat:
-            values.Set(r, TDsValue{kKindFloat, 0, in.Single(), {}});
-            return true;
-        case kValueTagString: {
-            const std::size_t lengthOffset = in.Offset();
-            const auto length = static_cast<std::uint32_t>(in.Int32());
-            if (length > kMaxStringValueLength) {
-                throw in.At(RangeCheckError().WithDetail(
-                                "string value of " + std::to_string(length) + " bytes; at most " +
-                                std::to_string(kMaxStringValueLength) + " are supported"),
-                            lengthOffset);
+// The values of a column are put in its list this many at a time, not one call a value.
+constexpr std::size_t kValuesLoadedAtOnce = 256;
+using TValueBatch = std::array<TDsLoadedValue, kValuesLoadedAtOnce>;
+// A value takes at least its tag and four bytes; a column its tag, fixed parts and the
+// lengths of four empty strings.
+constexpr std::size_t kSmallestValueSize = 5;
+constexpr std::size_t kSmallestColumnSize = 65;
+
+// Reads the `count` values of a column into `values`. Gives the offset of a value of unknown
+// kind, at which the reading of the file stops. The values read before an error stay.
+// `batch` is room for the values on their way into the list, made once for the file.
+std::optional<std::size_t> ReadValues(ByteReader& in, const TFileBytes& file, std::int32_t count,
+                                      TDsValueList& values, TValueBatch& batch) {
+    std::size_t read = 0;
+    const auto put = [&] {
+        values.AppendLoaded(std::span(batch).first(read), file);
+        read = 0;
+    };
+    try {
+        for (std::int32_t r = 0; r < count; ++r) {
+            if (read == batch.size()) {
+                put();
             }
-            if (length > 0) {
-                in.Skip(length + std::size_t{1});
+            TDsLoadedValue value;
+            value.Begin = in.Offset();
+            const std::uint8_t tag = in.Byte();
+            if (tag != kValueTagInteger && tag != kValueTagFloat && tag != kValueTagString) {
+                put();
+                return value.Begin;
             }
-            values.SetLoadedString(r, file, lengthOffset);
-            return true;
+            const auto bits = static_cast<std::uint32_t>(in.Int32());
+            if (tag == kValueTagString) {
+                if (bits > kMaxStringValueLength) {
+                    throw in.At(RangeCheckError().WithDetail(
+                                    "string value of " + std::to_string(bits) + " bytes; at most " +
+                                    std::to_string(kMaxStringValueLength) + " are supported"),
+                                value.Begin + 1);
+                }
+                if (bits > 0) {
+                    in.Skip(bits + std::size_t{1});
+                }
+                value.Kind = kKindString;
+                value.Bits = bits;
+                value.Verbatim = true;
+            } else {
+                value.Kind = tag == kValueTagInteger ? kKindInteger : kKindFloat;
+                value.Bits = bits;
+                // Negative zero and NaN are written back as 0.
+                value.Verbatim =
+                    tag == kValueTagInteger ||
+                    SingleToBits(std::bit_cast<float>(bits)) == std::bit_cast<std::int32_t>(bits);
+            }
+            value.End = in.Offset();
+            batch[read++] = value;
         }
-        default:
-            return false;
+    } catch (...) {
+        put();
+        throw;
     }
+    put();
+    return std::nullopt;
 }
 
 // Reads a column after its "NDCO" tag: fixed part, label, four strings, values. Gives the
 // offset of a value of unknown kind, at which the reading of the file stops.
 std::optional<std::size_t> ReadColumn(ByteReader& in, const TFileBytes& file, std::int64_t table,
-                                      const TBlockFileRoom& room, TDsColumn& column) {
+                                      const TBlockFileRoom& room, TDsColumn& column,
+                                      TValueBatch& batch) {
     const std::string_view fixed = in.Take(24);
     column.ValueCount = WordOf(fixed, 4);
     column.Id = WordOf(fixed, 12);
@@ -102,22 +138,19 @@ std::optional<std::size_t> ReadColumn(ByteReader& in, const TFileBytes& file, st
     for (CompactString* text : {&column.VAST, &column.VAIC, &column.VASC}) {
         *text = ReadShortString(in, ByteOf(in.Take(8), 4));
     }
-    // The spare rows are room only: they take memory once a merge fills them.
+    // The spare rows are room only: they take memory once a merge fills them. Memory follows
+    // the bytes left, not the count a file announces.
     column.Values.Resize(column.ValueCount + (room.SpareRows ? SpareRows(table) : 0));
-    column.Values.Reserve(column.ValueCount);
-    for (std::int64_t r = 1; r <= column.ValueCount; ++r) {
-        const std::size_t valueOffset = in.Offset();
-        if (!ReadValue(in, file, column.Values, r)) {
-            return valueOffset;
-        }
-    }
-    return std::nullopt;
+    column.Values.Reserve(std::min(std::int64_t{column.ValueCount},
+                                   static_cast<std::int64_t>(in.Remaining() / kSmallestValueSize)));
+    return ReadValues(in, file, column.ValueCount, column.Values, batch);
 }
 
 // Reads table t: fixed part, label, and its columns with their values (the conditions block
 // stands ahead of a column). Tells where reading stopped, if it did.
 std::optional<TDsReadStop> ReadTable(ByteReader& in, const TFileBytes& file, std::int64_t t,
-                                     const TBlockFileRoom& room, TDsTable& table) {
+                                     const TBlockFileRoom& room, TDsTable& table,
+                                     TValueBatch& batch) {
     const std::string_view fixed = in.Take(33);
     table.ColumnCount = WordOf(fixed, 8);
     table.Id = WordOf(fixed, 16);
@@ -130,20 +163,34 @@ std::optional<TDsReadStop> ReadTable(ByteReader& in, const TFileBytes& file, std
             Error("Unsupported table")
                 .WithDetail("table " + std::to_string(t) + " has conditions but no columns"));
     }
-    table.Columns.Resize(room.ColumnsPerTable > 0 ? room.ColumnsPerTable : table.ColumnCount);
+    // Without a fixed room a table has the columns it announces, as far as the bytes left
+    // could hold them: more are made only as they are read, so that a count no file could
+    // hold costs nothing. Where reading stops, the table keeps that room and the count is cut
+    // to it.
+    const bool fixedRoom = room.ColumnsPerTable > 0;
+    const std::int64_t columnRoom = fixedRoom ? room.ColumnsPerTable : table.ColumnCount;
+    table.Columns.Resize(
+        fixedRoom ? columnRoom
+                  : std::min(columnRoom,
+                             static_cast<std::int64_t>(in.Remaining() / kSmallestColumnSize)));
     for (std::int64_t c = 1; c <= table.ColumnCount; ++c) {
-        if (!table.Columns.Has(c)) {
+        if (c > columnRoom) {
             throw in.Here(RangeCheckError().WithDetail(
                 "column " + std::to_string(c) + " of table " + std::to_string(t) +
-                " does not fit; at most " + std::to_string(table.Columns.Room()) + " do"));
+                " does not fit; at most " + std::to_string(columnRoom) + " do"));
         }
-        TDsColumn& column = table.Columns[c];
+        if (c > table.Columns.Room()) {
+            table.Columns.Resize(c);
+        }
         if (in.Take(4) != "NDCO") {
             // Any other tag is taken as "Cond"; the column's own tag follows the block.
             ReadConditions(in, table);
             in.Skip(4);
         }
-        if (const auto stoppedAt = ReadColumn(in, file, t, room, column)) {
+        if (const auto stoppedAt = ReadColumn(in, file, t, room, table.Columns[c], batch)) {
+            if (!fixedRoom) {
+                table.ColumnCount = static_cast<std::int32_t>(table.Columns.Room());
+            }
             return TDsReadStop{*stoppedAt, t, c};
         }
     }
@@ -167,13 +214,14 @@ void ReadBlockFile(std::string bytes, const std::string& file, const TBlockFileR
     into.Header = std::string(in.Take(kBlockFileHeaderSize));
     into.TableCount = ByteOf(into.Header, kBlockFileTableCountOffset);
     into.Tables.Resize(room.Tables > 0 ? room.Tables : into.TableCount);
+    TValueBatch batch;
     for (std::int64_t t = 1; t <= into.TableCount; ++t) {
         if (!into.Tables.Has(t)) {
             throw in.Here(RangeCheckError().WithDetail("table " + std::to_string(t) +
                                                        " does not fit; at most " +
                                                        std::to_string(into.Tables.Room()) + " do"));
         }
-        if (const auto stopped = ReadTable(in, kept, t, room, into.Tables[t])) {
+        if (const auto stopped = ReadTable(in, kept, t, room, into.Tables[t], batch)) {
             into.ReadStopped = stopped;
             return;
         }
@@ -242,8 +290,7 @@ void WriteValue(ByteWriter& out, const TDsValueView& value, const std::string& f
             out.ByteThenInt32(kValueTagInteger, value.IntValue);
             return;
         case kKindFloat:
-            out.Byte(kValueTagFloat);
-            out.Single(value.FloatValue);
+            out.ByteThenInt32(kValueTagFloat, SingleToBits(value.FloatValue));
             return;
         case kKindString:
             if (value.Text.size() > kMaxStringValueLength) {
@@ -270,8 +317,7 @@ void WriteColumn(ByteWriter& out, const TDsColumn& column, std::int64_t t, std::
                  const std::string& file, TRowViews& views) {
     if (column.ValueCount < 0 || column.ValueCount > 0xFFFF ||
         column.ValueCount > column.Values.Room()) {
-        throw Unwritable(file,
-                         Where(t, c) + " has " + std::to_string(column.ValueCount) + " rows");
+        throw Unwritable(file, Where(t, c) + " has " + std::to_string(column.ValueCount) + " rows");
     }
     CheckShortString(column.Label, file, [t, c] { return "the label of " + Where(t, c); });
     for (const CompactString* text : {&column.VASM, &column.VAST, &column.VAIC, &column.VASC}) {
@@ -292,7 +338,13 @@ void WriteColumn(ByteWriter& out, const TDsColumn& column, std::int64_t t, std::
         out.Bytes(tag);
         WriteShortString(out, *text);
     }
-    for (std::int64_t first = 1; first <= column.ValueCount; first += kRowsViewedAtOnce) {
+    // The rows loaded from the file and unchanged since are the bytes they were read from.
+    std::int64_t written = 0;
+    if (const auto [rows, bytes] = column.Values.VerbatimRows(); rows <= column.ValueCount) {
+        out.Bytes(bytes);
+        written = rows;
+    }
+    for (std::int64_t first = written + 1; first <= column.ValueCount; first += kRowsViewedAtOnce) {
         const std::span batch = std::span(views).first(
             std::min<std::size_t>(kRowsViewedAtOnce, column.ValueCount - first + 1));
         column.Values.Views(first, batch);

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "common/Error.h"
+#include "ds/ByteCodecs.h"
 
 namespace zr9 {
 
@@ -17,12 +18,25 @@ class ByteReader {
   public:
     ByteReader(std::string_view bytes, std::string file) : bytes_(bytes), file_(std::move(file)) {}
 
-    std::string_view Take(std::size_t count);
+    // Inline: a reader of the block format takes millions of values.
+    std::string_view Take(std::size_t count) {
+        if (count > Remaining()) {
+            throw Here(ReadBeyondEndOfFile());
+        }
+        const std::string_view taken(bytes_.data() + offset_, count);
+        offset_ += count;
+        return taken;
+    }
     void Skip(std::size_t count) { Take(count); }
-    std::uint8_t Byte();
-    std::uint16_t Word();
-    std::int32_t Int32();
-    float Single();
+    std::uint8_t Byte() { return ByteOf(Take(1), 0); }
+    std::uint16_t Word() {
+        const std::string_view b = Take(2);
+        return BytesToWord(ByteOf(b, 0), ByteOf(b, 1));
+    }
+    std::int32_t Int32() {
+        const std::string_view b = Take(4);
+        return BytesToInt32(ByteOf(b, 0), ByteOf(b, 1), ByteOf(b, 2), ByteOf(b, 3));
+    }
 
     // The next `count` bytes without moving on; shorter near the end.
     std::string_view Peek(std::size_t count) const;
@@ -36,23 +50,27 @@ class ByteReader {
     Error At(Error error, std::size_t offset) const { return error.InFile(file_).AtOffset(offset); }
 
   private:
+    static std::uint8_t ByteOf(std::string_view bytes, std::size_t i) {
+        return static_cast<std::uint8_t>(bytes[i]);
+    }
+
     std::string_view bytes_;
     std::string file_;
     std::size_t offset_ = 0;
 };
 
-// Collects the bytes of a file in memory, to be written in one go. The buffer is grown ahead
-// of the bytes, so that putting one costs a comparison and a store: a career is written a
-// byte and a number at a time.
+// Collects the bytes of a file in memory, to be written in one go. Small pieces go into room
+// made ahead of them, so that putting one costs a comparison and a store: a career is written
+// a byte and a number at a time. That room is made a little at a time, so that the memory it
+// clears is written while it is at hand; a piece longer than the room left is appended whole.
 class ByteWriter {
   public:
-    void Reserve(std::size_t size) {
-        if (size > buffer_.size()) {
-            buffer_.resize(size);
-        }
-    }
+    // Memory for `size` bytes in all, so that they are collected without copying.
+    void Reserve(std::size_t size) { buffer_.reserve(size); }
     void Bytes(std::string_view bytes) {
-        if (!bytes.empty()) {
+        if (bytes.size() > buffer_.size() - used_) {
+            Append(bytes);
+        } else if (!bytes.empty()) {
             std::memcpy(Room(bytes.size()), bytes.data(), bytes.size());
         }
     }
@@ -65,7 +83,6 @@ class ByteWriter {
         at[0] = static_cast<char>(byte);
         PutInt32(at + 1, value);
     }
-    void Single(float value);
 
     std::string_view Data() const { return {buffer_.data(), used_}; }
     std::string Take() {
@@ -92,6 +109,7 @@ class ByteWriter {
         return at;
     }
     void Grow(std::size_t count);
+    void Append(std::string_view bytes);
 
     std::string buffer_;  // the bytes put so far, then room for more
     std::size_t used_ = 0;

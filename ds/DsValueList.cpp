@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "common/Error.h"
+#include "ds/ByteCodecs.h"
 
 namespace zr9 {
 
@@ -51,11 +52,9 @@ std::pair<std::uint8_t, std::uint32_t> CellOf(const TDsValue& value) {
 
 // The M bytes after the little-endian length M at `offset`.
 std::string_view BytesAfterLength(const std::string& file, std::size_t offset) {
-    std::uint32_t length = 0;
-    for (std::size_t i = 0; i < 4; ++i) {
-        length |= std::uint32_t{static_cast<std::uint8_t>(file[offset + i])} << (8 * i);
-    }
-    return {file.data() + offset + 4, length};
+    const auto* length = reinterpret_cast<const std::uint8_t*>(file.data() + offset);
+    return {file.data() + offset + 4,
+            static_cast<std::uint32_t>(BytesToInt32(length[0], length[1], length[2], length[3]))};
 }
 
 // The texts written since loading, each as a length in the machine's order and the bytes.
@@ -73,8 +72,44 @@ struct TDsValueList::Rows {
     std::string texts;
     std::size_t textsInUse = 0;  // the bytes of `texts` that rows still point at
     std::size_t textBytes = 0;   // the bytes of every row's text, wherever it stands
+    // Rows 1 to `verbatim` are, unchanged, values loaded from the bytes
+    // [verbatimBegin, verbatimEnd) of `file` that write back as those very bytes.
+    std::int64_t verbatim = 0;
+    std::size_t verbatimBegin = 0;
+    std::size_t verbatimEnd = 0;
 
     char* Cell(std::int64_t row) { return &cells[static_cast<std::size_t>(row - 1) * kCellSize]; }
+    // Row `row` and those after it may change: they are no longer verbatim, nor, for want of
+    // the bytes the rows before end at, are those.
+    void Changing(std::int64_t row) {
+        if (row <= verbatim) {
+            verbatim = 0;
+        }
+    }
+    // Rows `first` on, just loaded from `values` of `from`, stay verbatim as far as they
+    // continue the verbatim rows before them.
+    void Loaded(std::int64_t first, std::span<const TDsLoadedValue> values,
+                const std::shared_ptr<const std::string>& from) {
+        if (verbatim != first - 1 || (file && file != from) ||
+            (verbatim > 0 && verbatimEnd != values.front().Begin)) {
+            return;
+        }
+        std::size_t kept = 0;
+        const char* cell = Cell(first);
+        while (kept < values.size() && values[kept].Verbatim && cell[0] != kCellOwnText) {
+            ++kept;
+            cell += kCellSize;
+        }
+        if (kept == 0) {
+            return;
+        }
+        if (!file) {
+            file = from;
+        }
+        verbatimBegin = verbatim == 0 ? values.front().Begin : verbatimBegin;
+        verbatimEnd = values[kept - 1].End;
+        verbatim += static_cast<std::int64_t>(kept);
+    }
     const char* Cell(std::int64_t row) const {
         return &cells[static_cast<std::size_t>(row - 1) * kCellSize];
     }
@@ -126,6 +161,33 @@ struct TDsValueList::Rows {
                 break;
         }
         return value;
+    }
+
+    // Makes an empty cell the string whose length M stands at `offset` of `from`, followed by
+    // the M bytes and a terminator (none when M is 0). The text ends at the first 0 byte among
+    // them; as a rule it is just the M bytes, and then the cell refers to them.
+    void PutLoadedText(char* cell, const std::shared_ptr<const std::string>& from,
+                       std::size_t offset, std::uint32_t length) {
+        if (length == 0) {
+            PutCell(cell, kCellEmptyText, 0);
+            return;
+        }
+        const char* bytes = from->data() + offset + 4;
+        const bool announced = bytes[length] == '\0' && !std::memchr(bytes, 0, length);
+        if (!announced || (file && file != from) ||
+            offset > std::numeric_limits<std::uint32_t>::max()) {
+            // Not the announced bytes, or ones the cell cannot refer to: the text is copied.
+            const std::string_view withTerminator(bytes, length + std::size_t{1});
+            const std::string_view text = withTerminator.substr(0, withTerminator.find('\0'));
+            PutCell(cell, text.empty() ? kCellEmptyText : kCellOwnText,
+                    text.empty() ? 0 : AddText(text, 1));
+            return;
+        }
+        if (!file) {
+            file = from;
+        }
+        PutCell(cell, kCellLoadedText, static_cast<std::uint32_t>(offset));
+        textBytes += length;
     }
 
     // Adds one or more copies of the text one after another; gives where the first stands.
@@ -204,6 +266,7 @@ void TDsValueList::Resize(std::int64_t room) {
     if (!rows_ || rows_->Count() <= room) {
         return;
     }
+    rows_->Changing(room + 1);
     for (std::int64_t r = room + 1; r <= rows_->Count(); ++r) {
         rows_->Clear(rows_->Cell(r));
     }
@@ -256,7 +319,9 @@ TDsValueList::Rows& TDsValueList::Writable(std::int64_t first, std::int64_t last
     if (value.Kind > kKindString) {
         throw RangeCheckError().WithDetail("a value of kind " + std::to_string(value.Kind));
     }
-    return Written(last);
+    Rows& rows = Written(last);
+    rows.Changing(first);
+    return rows;
 }
 
 void TDsValueList::Set(std::int64_t row, const TDsValue& value) {
@@ -335,28 +400,43 @@ void TDsValueList::Reserve(std::int64_t rows) {
     rows_->cells.reserve(static_cast<std::size_t>(reserved) * kCellSize);
 }
 
-void TDsValueList::SetLoadedString(std::int64_t row, const std::shared_ptr<const std::string>& file,
-                                   std::size_t offset) {
-    Check(row);
-    // The text ends at the first 0 byte among the M bytes and the terminator; as a rule it is
-    // just the M bytes.
-    const std::string_view announced = BytesAfterLength(*file, offset);
-    const std::string_view withTerminator(announced.data(), announced.size() + 1);
-    const std::string_view text =
-        announced.empty() ? announced : withTerminator.substr(0, withTerminator.find('\0'));
-    Rows& rows = Written(row);
-    const bool sameFile = !rows.file || rows.file == file;
-    if (text.size() != announced.size() || text.empty() || !sameFile ||
-        offset > std::numeric_limits<std::uint32_t>::max()) {
-        // Not the announced bytes, not worth a reference, or one the row cannot hold: the
-        // text is copied instead.
-        Set(row, TextValue(std::string(text)));
+void TDsValueList::AppendLoaded(std::span<const TDsLoadedValue> values,
+                                const std::shared_ptr<const std::string>& file) {
+    if (values.empty()) {
         return;
     }
-    rows.file = file;
-    rows.Clear(rows.Cell(row));
-    PutCell(rows.Cell(row), kCellLoadedText, static_cast<std::uint32_t>(offset));
-    rows.textBytes += text.size();
+    const std::int64_t first = (rows_ ? rows_->Count() : 0) + 1;
+    const std::int64_t last = first + static_cast<std::int64_t>(values.size()) - 1;
+    Check(last);
+    Rows& rows = Written(last);
+    char* cell = rows.Cell(first);
+    for (const TDsLoadedValue& value : values) {
+        switch (value.Kind) {
+            case kKindInteger:
+                PutCell(cell, kCellInteger, value.Bits);
+                break;
+            case kKindFloat:
+                PutCell(cell, kCellFloat, value.Bits);
+                break;
+            case kKindString:
+                // The length follows the tag.
+                rows.PutLoadedText(cell, file, value.Begin + 1, value.Bits);
+                break;
+            default:
+                throw RangeCheckError().WithDetail("a value of kind " + std::to_string(value.Kind));
+        }
+        cell += kCellSize;
+    }
+    rows.Loaded(first, values, file);
+}
+
+std::pair<std::int64_t, std::string_view> TDsValueList::VerbatimRows() const {
+    if (!rows_ || rows_->verbatim == 0) {
+        return {0, {}};
+    }
+    return {rows_->verbatim,
+            std::string_view(*rows_->file)
+                .substr(rows_->verbatimBegin, rows_->verbatimEnd - rows_->verbatimBegin)};
 }
 
 std::size_t TDsValueList::TextBytes() const {

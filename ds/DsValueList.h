@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -27,6 +28,17 @@ inline TDsValue IntegerValue(std::int32_t value) {
 inline TDsValue TextValue(std::string text) {
     return {kKindString, 0, 0.0f, std::move(text)};
 }
+
+// A value as the reader of the block format finds it in the loaded file's bytes: its tag at
+// Begin, then the bits of an integer or a float, or a string's length M and M bytes; End is
+// where it ends. Verbatim tells that it is written back as those very bytes.
+struct TDsLoadedValue {
+    std::uint8_t Kind = kKindNone;
+    bool Verbatim = false;
+    std::uint32_t Bits = 0;  // a string's: M
+    std::size_t Begin = 0;
+    std::size_t End = 0;
+};
 
 // A value as it stands in its list, its text not copied: valid until the list changes.
 struct TDsValueView {
@@ -72,13 +84,20 @@ class TDsValueList {
     TDsValueList FirstRows(std::int64_t rows) const;
 
     // For the reader of the block format. Reserve makes room in memory for the rows a loaded
-    // column fills, so that they take no more than that. SetLoadedString makes `row` the string
-    // value whose 4-byte length M stands at `offset` of `file`, followed by M bytes and a
-    // terminator (the text ends at the first 0 byte among them): the text stays in the loaded
-    // file's bytes, which the list keeps.
+    // column fills, so that they take no more than that. AppendLoaded puts `values`, which
+    // follow one another in `file`, in the rows after those written so far, a batch at a time.
+    // A string's M bytes follow its length, then a terminator; its text ends at the first 0
+    // byte among them, and when that is just the M bytes, as a rule, the text stays in the
+    // loaded file's bytes, which the list keeps.
     void Reserve(std::int64_t rows);
-    void SetLoadedString(std::int64_t row, const std::shared_ptr<const std::string>& file,
-                         std::size_t offset);
+    void AppendLoaded(std::span<const TDsLoadedValue> values,
+                      const std::shared_ptr<const std::string>& file);
+
+    // For the writer: the rows from row 1 that hold verbatim values as loaded, unchanged since
+    // (a string among them stays in the file's bytes), and the bytes they were read from,
+    // which the writer may copy whole. Rows changed, dropped or copied apart are written one
+    // by one.
+    std::pair<std::int64_t, std::string_view> VerbatimRows() const;
 
     // The bytes of the texts the rows hold: what a writer sizes its output by.
     std::size_t TextBytes() const;
@@ -88,7 +107,7 @@ class TDsValueList {
   private:
     struct Rows;
     Rows& Written(std::int64_t row);
-    // The rows `first` to `last` once they may take `value`.
+    // The rows `first` to `last` once they may take `value`; none of them is verbatim any more.
     Rows& Writable(std::int64_t first, std::int64_t last, const TDsValue& value);
     void Check(std::int64_t row) const;
 

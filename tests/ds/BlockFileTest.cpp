@@ -95,11 +95,63 @@ TEST(BlockFile, NormalisesWhatItDoesNotKeep) {
         {"bytes after the last table", kFile + "trailing", kFile},
         {"string cut at a 0 byte", Replace(kFile, "abc\0"s, "a\0c\0"s),
          Replace(kFile, "\x10\x03\0\0\0abc\0"s, "\x10\x01\0\0\0a\0"s)},
+        {"string whose terminator is not 0", Replace(kFile, "abc\0"s, "abcX"s),
+         Replace(kFile, "\x10\x03\0\0\0abc\0"s, "\x10\x04\0\0\0abcX\0"s)},
+        {"negative zero", Replace(kFile, "\x02\0\0\x80\x3F"s, "\x02\0\0\0\x80"s),
+         Replace(kFile, "\x02\0\0\x80\x3F"s, "\x02\0\0\0\0"s)},
+        {"NaN", Replace(kFile, "\x02\0\0\x80\x3F"s, "\x02\x01\0\xC0\x7F"s),
+         Replace(kFile, "\x02\0\0\x80\x3F"s, "\x02\0\0\0\0"s)},
         {"conditions block of 0 conditions", Replace(kFile, kConditions, "Cond\0\0\0\0"s),
          Replace(kFile, kConditions, "")},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(WriteBlockFile(Read(c.input), "zr9.ds"), c.written) << c.what;
+    }
+}
+
+// The rows of a loaded column that nothing changed are written as the bytes they were read
+// from; every change is written as it is, wherever it stands.
+TEST(BlockFile, WritesLoadedRowsAsReadAndChangedRowsAnew) {
+    struct Case {
+        const char* what;
+        void (*change)(TDsColumn&);
+        std::string written;
+    };
+    const std::string abc = "\x10\x03\0\0\0abc\0"s;
+    const std::vector<Case> cases = {
+        {"nothing changed", [](TDsColumn&) {}, kFile},
+        {"a row among them set", [](TDsColumn& column) { column.Values.Set(4, TextValue("xy")); },
+         Replace(kFile, abc, "\x10\x02\0\0\0xy\0"s)},
+        {"the first row set alike",
+         [](TDsColumn& column) { column.Values.Set(1, IntegerValue(-1)); }, kFile},
+        {"a row added after them",
+         [](TDsColumn& column) {
+             column.Values.Set(6, IntegerValue(2));
+             column.ValueCount = 6;
+         },
+         Replace(kFile, "VAEn\x05"s, "VAEn\x06"s) + "\x01\x02\0\0\0"s},
+        {"fewer rows counted", [](TDsColumn& column) { column.ValueCount = 4; },
+         Replace(kFile.substr(0, kFile.find(abc) + abc.size()), "VAEn\x05"s, "VAEn\x04"s)},
+        {"the room cut and grown again",
+         [](TDsColumn& column) {
+             column.Values.Resize(4);
+             column.Values.Resize(5);
+             column.Values.Set(5, IntegerValue(9));
+         },
+         Replace(kFile, "\x02\0\0\x20\xC0"s, "\x01\x09\0\0\0"s)},
+        {"the first rows kept apart",
+         [](TDsColumn& column) {
+             column.Values = column.Values.FirstRows(5);
+             column.Values.Set(2, IntegerValue(3));
+         },
+         Replace(kFile, "\x02\0\0\x80\x3F"s, "\x01\x03\0\0\0"s)},
+    };
+    for (const Case& c : cases) {
+        TDsDatabase db = Read(kFile);
+        c.change(db.Tables[1].Columns[1]);
+        EXPECT_EQ(WriteBlockFile(db, "zr9.ds"), c.written) << c.what;
+        // A copy writes as the model it was made from.
+        EXPECT_EQ(WriteBlockFile(TDsDatabase(db), "zr9.ds"), c.written) << c.what;
     }
 }
 
@@ -174,6 +226,15 @@ TEST(BlockFile, UnknownValueTagStopsReadingAndTheFileIsNeverWrittenBack) {
     EXPECT_EQ(error.Text(), "File was read only in part");
     EXPECT_EQ(error.File(), PathToUtf8(path));
     EXPECT_EQ(ReadBytes(path), damaged);
+
+    // Where the table announces more columns than its bytes could hold, its count is cut to
+    // the room it got, so that every column it counts is there to be looked at.
+    const TDsDatabase crowded = Read(Replace(damaged, "VAEn\x01\0\0\0"s, "VAEn\xFF\xFF\0\0"s));
+    ASSERT_TRUE(crowded.ReadStopped);
+    const TDsTable& table = crowded.Tables[1];
+    EXPECT_LT(table.ColumnCount, 65535);
+    EXPECT_GE(table.ColumnCount, 1);
+    EXPECT_EQ(table.Columns.Room(), table.ColumnCount);
 }
 
 TEST(BlockFile, RefusesToWriteAModelItCouldNotReadBack) {

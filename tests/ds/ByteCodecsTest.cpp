@@ -37,7 +37,7 @@ TEST(ByteCodecs, FloatsAreIeeeSinglesExceptNegativeZeroAndNan) {
           Case{std::numeric_limits<float>::quiet_NaN(), zero},
           Case{std::numeric_limits<float>::infinity(), std::string("\0\0\x80\x7F", 4)},
           Case{std::numeric_limits<float>::denorm_min(), std::string("\x01\0\0\0", 4)}}) {
-        EXPECT_EQ(SingleToBytes(c.value), c.bytes) << c.value;
+        EXPECT_EQ(Int32ToBytes(SingleToBits(c.value)), c.bytes) << c.value;
     }
     EXPECT_EQ(BytesToSingle(0, 0, 0x20, 0xC0), -2.5f);
     EXPECT_TRUE(std::signbit(BytesToSingle(0, 0, 0, 0x80)));

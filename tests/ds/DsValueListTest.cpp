@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -107,13 +109,13 @@ TEST(DsValueList, ViewsOfManyRowsAreTheViewsOfEachRow) {
 // The update of a career keeps the first rows of a column and fills the rest alike; the rows
 // must read, and size the writer's output, as rows set one by one do.
 TEST(DsValueListFill, RowsFilledAndRowsKeptAreAsIfSetOneByOne) {
-    const auto file = std::make_shared<const std::string>(std::string("\x04\0\0\0file\0", 9));
+    const auto file = std::make_shared<const std::string>(std::string("\x10\x04\0\0\0file\0", 10));
     const std::vector<TDsValue> kinds = {
         IntegerValue(-1), {kKindFloat, 0, -2.5f, ""}, TextValue(""), TextValue("abc"), TDsValue{}};
     for (const TDsValue& value : kinds) {
         TDsValueList filled;
         filled.Resize(6);
-        filled.SetLoadedString(1, file, 0);
+        filled.AppendLoaded(std::vector{TDsLoadedValue{kKindString, true, 4, 0, 10}}, file);
         for (std::int64_t r = 2; r <= 6; ++r) {
             filled.Set(r, TextValue("before " + std::to_string(r)));
         }
@@ -137,6 +139,98 @@ TEST(DsValueListFill, RowsFilledAndRowsKeptAreAsIfSetOneByOne) {
             EXPECT_EQ(first.TextBytes(), 0u) << value.Text << ", " << rows << " rows";
         }
     }
+}
+
+// The rows a reader loaded verbatim are written as the bytes they were read from, so those rows
+// must end where a row among them changes, is dropped or is copied apart, or where a value is
+// not verbatim; and nowhere else.
+TEST(DsValueListLoaded, VerbatimRowsEndWhereARowChangesAndNowhereElse) {
+    using namespace std::string_literals;
+    // Two integers, a float and a text, one after another in a file.
+    const auto file = std::make_shared<const std::string>(
+        "\x01\x01\0\0\0\x01\x02\0\0\0\x02\0\0\x80\x3F\x10\x02\0\0\0ab\0"s);
+    const std::vector<TDsLoadedValue> values = {{kKindInteger, true, 1, 0, 5},
+                                                {kKindInteger, true, 2, 5, 10},
+                                                {kKindFloat, true, 0x3F800000, 10, 15},
+                                                {kKindString, true, 2, 15, 23}};
+    const auto load = [&](TDsValueList& list, std::span<const TDsLoadedValue> part) {
+        list.AppendLoaded(part, file);
+    };
+    struct Case {
+        const char* what;
+        std::function<void(TDsValueList&)> make;
+        std::int64_t verbatim;
+    };
+    const auto all = [&](TDsValueList& list) { load(list, values); };
+    const std::vector<Case> cases = {
+        {"loaded at once", all, 4},
+        {"loaded in two batches",
+         [&](TDsValueList& list) {
+             load(list, std::span(values).first(1));
+             load(list, std::span(values).subspan(1));
+         },
+         4},
+        {"a value not verbatim",
+         [&](TDsValueList& list) {
+             std::vector<TDsLoadedValue> changed = values;
+             changed[2].Verbatim = false;
+             load(list, changed);
+         },
+         2},
+        {"a row after them set",
+         [&](TDsValueList& list) {
+             all(list);
+             list.Set(6, IntegerValue(7));
+         },
+         4},
+        {"the room cut after them",
+         [&](TDsValueList& list) {
+             all(list);
+             list.Set(6, IntegerValue(7));
+             list.Resize(5);
+         },
+         4},
+        {"the last of them set",
+         [&](TDsValueList& list) {
+             all(list);
+             list.Set(4, TextValue("ab"));
+         },
+         0},
+        {"rows among them filled",
+         [&](TDsValueList& list) {
+             all(list);
+             list.Fill(2, 3, IntegerValue(2));
+         },
+         0},
+        {"the room cut among them",
+         [&](TDsValueList& list) {
+             all(list);
+             list.Resize(3);
+         },
+         0},
+        {"the first rows kept apart",
+         [&](TDsValueList& list) {
+             all(list);
+             list = list.FirstRows(4);
+         },
+         0},
+    };
+    for (const Case& c : cases) {
+        TDsValueList list;
+        list.Resize(6);
+        c.make(list);
+        const auto [rows, bytes] = list.VerbatimRows();
+        EXPECT_EQ(rows, c.verbatim) << c.what;
+        const std::size_t end = rows > 0 ? values[static_cast<std::size_t>(rows - 1)].End : 0;
+        EXPECT_EQ(bytes, std::string_view(*file).substr(0, end)) << c.what;
+    }
+    // A text the list had to copy, cut at a 0 byte, is not verbatim.
+    const auto cut = std::make_shared<const std::string>("\x10\x02\0\0\0a\0\0"s);
+    TDsValueList list;
+    list.Resize(1);
+    list.AppendLoaded(std::vector{TDsLoadedValue{kKindString, true, 2, 0, 8}}, cut);
+    EXPECT_EQ(list[1], TextValue("a"));
+    EXPECT_EQ(list.VerbatimRows().first, 0);
 }
 
 TEST(DsValueListFill, TheRoomIsTheLimitAndAnEmptyRangeChangesNothing) {
