@@ -92,6 +92,6 @@ BENCHMARK(LoadWideDatabase)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     return zr9::bench::RunWithRatios(argc, argv,
-                                     {{"LoadAndSaveDatabase", "PlainReadAndWrite"},
+                                     {{"LoadAndSaveDatabase", "PlainReadAndWrite", 1.25},
                                       {"LoadWideDatabase", "PlainReadOfWideDatabase"}});
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include <iostream>
 #include <map>
@@ -10,14 +11,22 @@
 
 namespace zr9::bench {
 
-// Prints the usual table, then for each pair (measured, baseline) the ratio of their real
-// times in this run: the figure a goal such as "within 2x of a plain read" is judged by. With
-// --benchmark_repetitions the medians are compared: a flush to disk now and then takes far
-// longer than the rest, and one run of either side says little.
+// A ratio to print: the real time of `Measured` over that of `Baseline`, beside its goal.
+struct TRatio {
+    std::string Measured;
+    std::string Baseline;
+    double Goal = 0;  // the largest ratio the goal allows; 0 for a ratio only shown
+};
+
+// Prints the usual table, then for each ratio the real times of its two benchmarks in this
+// run divided, beside its goal. With --benchmark_repetitions the medians are compared: a
+// flush to disk now and then takes far longer than the rest, and one run of either side says
+// little. A timing cannot fail a build: a ratio over its goal is only marked. No colours: the
+// lines are read in logs.
 class RatioReporter : public benchmark::ConsoleReporter {
   public:
-    explicit RatioReporter(std::vector<std::pair<std::string, std::string>> pairs)
-        : pairs_(std::move(pairs)) {}
+    explicit RatioReporter(std::vector<TRatio> ratios)
+        : ConsoleReporter(OO_Tabular), ratios_(std::move(ratios)) {}
 
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
@@ -35,26 +44,44 @@ class RatioReporter : public benchmark::ConsoleReporter {
         ConsoleReporter::Finalize();
         const bool ofMedians = !medians_.empty();
         std::map<std::string, double>& seconds = ofMedians ? medians_ : seconds_;
-        for (const auto& [measured, baseline] : pairs_) {
-            if (seconds.count(measured) && seconds.count(baseline) && seconds[baseline] > 0) {
-                std::cout << "ratio " << measured << " / " << baseline
-                          << (ofMedians ? " (medians)" : "") << " = "
-                          << seconds[measured] / seconds[baseline] << "\n";
+        for (const TRatio& ratio : ratios_) {
+            if (seconds.count(ratio.Measured) && seconds.count(ratio.Baseline) &&
+                seconds[ratio.Baseline] > 0) {
+                const double value = seconds[ratio.Measured] / seconds[ratio.Baseline];
+                std::cout << "ratio " << ratio.Measured << " / " << ratio.Baseline
+                          << (ofMedians ? " (medians)" : "") << " = " << value;
+                if (ratio.Goal > 0) {
+                    std::cout << "; goal: at most " << ratio.Goal
+                              << (value > ratio.Goal ? "  <-- over the goal" : "");
+                }
+                std::cout << "\n";
             }
         }
     }
 
   private:
-    std::vector<std::pair<std::string, std::string>> pairs_;
+    std::vector<TRatio> ratios_;
     std::map<std::string, double> seconds_;  // of the last run of each benchmark
     std::map<std::string, double> medians_;
 };
 
-// Runs the registered benchmarks and prints the ratios of the given pairs.
-inline int RunWithRatios(int argc, char** argv,
-                         std::vector<std::pair<std::string, std::string>> pairs) {
+// Both sides of a ratio run in memory that the process has used before. Left to itself, the
+// C library gives freed memory back to the system when more than about twice the largest
+// block freed so far lies free at the top of the heap: a side that frees more than that at
+// the end of an iteration (a loaded model and the bytes of its save) would take every page
+// anew from the system in the next, while a plain read of the same bytes keeps its pages,
+// and the ratio would measure the system's page faults, not the work.
+inline void KeepFreedMemory() {
+    // Blocks up to 32 MiB, the most glibc accepts here, come from the heap and stay there.
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    mallopt(M_TRIM_THRESHOLD, 1 << 30);
+}
+
+// Runs the registered benchmarks and prints the ratios.
+inline int RunWithRatios(int argc, char** argv, std::vector<TRatio> ratios) {
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter(std::move(pairs));
+    KeepFreedMemory();
+    RatioReporter reporter(std::move(ratios));
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return 0;

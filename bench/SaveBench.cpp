@@ -1,16 +1,21 @@
 // "Save all changes" at the catalogue's limits (every scenery and mission that fits the
 // database's room, every profile selected), beside a plain write of the very bytes it writes
 // through the same safe replacement: what merging, patching and updating add to the writing.
+// And beside the same plain writes with a backup of each career made as the save makes it (a
+// second name, whose folder is flushed): the save flushes as often as that baseline does.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 #include <map>
+#include <string>
+#include <vector>
 
 #include "app/SaveAllChanges.h"
 #include "app/Startup.h"
 #include "bench/RatioReporter.h"
 #include "platform/FileSystem.h"
 #include "platform/GamePath.h"
+#include "profiles/CareerFile.h"
 #include "tests/support/TempFolder.h"
 #include "tools/gamegen/GameFolder.h"
 #include "view/PlainView.h"
@@ -81,25 +86,60 @@ void SaveAllChanges(benchmark::State& state) {
 }
 BENCHMARK(SaveAllChanges)->Unit(benchmark::kMillisecond);
 
-void PlainWriteOfTheSameFiles(benchmark::State& state) {
+// The bytes of every file a save writes, read back after one save; careers apart.
+struct TWrittenFiles {
+    std::map<fs::path, std::string> Files;
+    std::vector<fs::path> Careers;
+};
+
+TWrittenFiles WrittenBySave() {
     TStartedLimits& limits = Limits();
     NextSecond(SaveClock());
-    std::map<fs::path, std::string> written;
+    TWrittenFiles written;
+    const std::string careers = std::string(zr9::kSavesFolder) + "\\";
     for (const std::string& file :
          zr9::SaveAllChanges(limits.state, limits.view, SaveClock()).Written) {
         const fs::path path = zr9::ResolveGamePath(limits.state.GameFolder, file);
-        written[path] = zr9::ReadWholeFile(path);
+        written.Files[path] = zr9::ReadWholeFile(path);
+        if (file.starts_with(careers)) {
+            written.Careers.push_back(path);
+        }
     }
+    return written;
+}
+
+void PlainWriteOfTheSameFiles(benchmark::State& state) {
+    const TWrittenFiles written = WrittenBySave();
     for (auto _ : state) {
-        for (const auto& [path, bytes] : written) {
+        for (const auto& [path, bytes] : written.Files) {
             zr9::ReplaceFile(path, bytes);
         }
     }
 }
 BENCHMARK(PlainWriteOfTheSameFiles)->Unit(benchmark::kMillisecond);
 
+void PlainWriteOfTheSameFilesWithBackups(benchmark::State& state) {
+    const TWrittenFiles written = WrittenBySave();
+    // As the save's, the backups of every repetition have names of their own.
+    static int backups = 0;
+    for (auto _ : state) {
+        ++backups;
+        for (const fs::path& career : written.Careers) {
+            zr9::LinkOrCopyNoOverwrite(
+                career, career.parent_path() / ("plain " + std::to_string(backups) + ".bak"));
+        }
+        for (const auto& [path, bytes] : written.Files) {
+            zr9::ReplaceFile(path, bytes);
+        }
+    }
+}
+BENCHMARK(PlainWriteOfTheSameFilesWithBackups)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    return zr9::bench::RunWithRatios(argc, argv, {{"SaveAllChanges", "PlainWriteOfTheSameFiles"}});
+    return zr9::bench::RunWithRatios(
+        argc, argv,
+        {{"SaveAllChanges", "PlainWriteOfTheSameFiles"},
+         {"SaveAllChanges", "PlainWriteOfTheSameFilesWithBackups", 1.25}});
 }

@@ -99,6 +99,7 @@ void ReportPeakMemory() {
     constexpr double kMiB = 1 << 20;
     std::cout << "peak memory of the start-up (zr9man-cli list): " << run.Bytes / kMiB
               << " MiB for " << read / kMiB << " MiB of files; ratio " << run.Bytes / read
+              << "; goal: at most 2 plus a small constant"
               << (run.ExitStatus == 0 ? "" : " (the start-up failed)") << "\n";
 }
 
@@ -107,7 +108,7 @@ void ReportPeakMemory() {
 int main(int argc, char** argv) {
     const int status =
         zr9::bench::RunWithRatios(argc, argv,
-                                  {{"Startup", "PlainReadOfEveryFile"},
+                                  {{"Startup", "PlainReadOfEveryFile", 1.5},
                                    {"StartupAmongManyFilesAddOnsInAnotherCase", "Startup"}});
     ReportPeakMemory();
     return status;

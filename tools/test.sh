@@ -11,8 +11,13 @@ tools/install-deps.sh
 cmake --preset ci
 cmake --build --preset ci
 ctest --preset ci
-# The save against plain writes of the same files, briefly: it must run; its ratio is printed.
-build/ci/bench/bench_save --benchmark_min_time=0.2
+# Each benchmark briefly: they must run, and each ratio is printed beside its goal. A timing
+# on a shared machine cannot fail the build; a ratio over its goal is marked.
+for bench in bench_block_file bench_startup bench_save; do
+    "build/ci/bench/$bench" --benchmark_min_time=0.1 --benchmark_repetitions=3 \
+        --benchmark_enable_random_interleaving=true \
+        --benchmark_report_aggregates_only=true | grep -E '^(ratio|peak)'
+done
 
 cmake --preset sanitize
 cmake --build --preset sanitize
