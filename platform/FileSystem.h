@@ -42,6 +42,8 @@ bool PathExists(const std::filesystem::path& path);
 // A regular file, or a link to one.
 bool FileExists(const std::filesystem::path& path);
 bool FolderExists(const std::filesystem::path& path);
+// A symbolic link, whatever it leads to.
+bool IsLink(const std::filesystem::path& path);
 // Nothing when the tool may read `path` as a file; else why not, in a few words ("it is a
 // folder", "it is a link to nothing", "Permission denied").
 std::optional<std::string> WhyNotReadable(const std::filesystem::path& path);
@@ -78,15 +80,21 @@ std::filesystem::path EnterableFolder(const std::filesystem::path& folder, std::
 // only a writable folder. Whoever could write it in place (its owner, root) passes.
 void CheckMayReplace(const std::filesystem::path& path);
 
+// Fails with the I/O error naming the folder when the caller may not create files in it.
+void CheckMayCreateIn(const std::filesystem::path& folder);
+
 // Gives the file `to` the permissions of the file `from` (on Windows the attributes a replaced
 // file keeps), as a file that is to take `from`'s place should have. An error names `to`.
 void CopyPermissions(const std::filesystem::path& from, const std::filesystem::path& to);
 
 // Rewrites a file whole: the bytes go to a temporary file beside it, which replaces the old
 // file only once it is complete and flushed. Any failure (disk full, I/O error, a killed
-// process) leaves the old file as it was. The new file keeps the old file's permissions. A
-// file the caller may not write (write-protected) is refused before anything is written.
-void ReplaceFile(const std::filesystem::path& path, std::string_view bytes);
+// process) leaves the old file as it was. The new file keeps the old file's permissions, owner
+// and group. A file the caller may not write (write-protected) is refused before anything is
+// written. With a `backup` name, the old file keeps its bytes under it (LinkOrCopyNoOverwrite)
+// once the new file is complete, just before the new one takes its place.
+void ReplaceFile(const std::filesystem::path& path, std::string_view bytes,
+                 const std::filesystem::path& backup = {});
 
 // Copies a file piece by piece, with its permissions. Never overwrites an existing target
 // (that fails too) and never leaves a partial copy under the target's name.

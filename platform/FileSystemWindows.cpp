@@ -260,6 +260,9 @@ void CheckMayReplace(const fs::path& path) {
     }
 }
 
+// Windows tells whether a folder takes new files only when one is made there.
+void CheckMayCreateIn(const fs::path&) {}
+
 void CopyPermissions(const fs::path& from, const fs::path& to) {
     const DWORD model = ::GetFileAttributesW(from.c_str());
     if (model == INVALID_FILE_ATTRIBUTES) {
@@ -268,7 +271,7 @@ void CopyPermissions(const fs::path& from, const fs::path& to) {
     KeepAttributes(to, model);
 }
 
-void ReplaceFile(const fs::path& path, std::string_view bytes) {
+void ReplaceFile(const fs::path& path, std::string_view bytes, const fs::path& backup) {
     std::error_code error;
     // A link keeps pointing at the file it named: the file behind it is replaced.
     const bool isLink = fs::is_symlink(fs::symlink_status(path, error));
@@ -279,10 +282,13 @@ void ReplaceFile(const fs::path& path, std::string_view bytes) {
     CheckMayReplace(target);
     const DWORD old = ::GetFileAttributesW(target.c_str());
 
-    TemporaryFile temporary(target, fs::perms::unknown);
+    TemporaryFile temporary(target);
     temporary.Write(bytes);
     temporary.Finish();
     KeepAttributes(temporary.Path(), old);
+    if (!backup.empty()) {
+        LinkOrCopyNoOverwrite(target, backup);
+    }
     if (!::MoveFileExW(temporary.Path().c_str(), target.c_str(),
                        MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
         throw ReplaceFailure(::GetLastError(), target);
@@ -295,7 +301,7 @@ void CopyFileNoOverwrite(const fs::path& from, const fs::path& to) {
     if (PathExists(to)) {
         throw TargetExists(to);
     }
-    TemporaryFile temporary(to, fs::perms::unknown);
+    TemporaryFile temporary(to);
     temporary.CopyFrom(from);
     temporary.Finish();
     KeepAttributes(temporary.Path(), ::GetFileAttributesW(from.c_str()));

@@ -112,7 +112,7 @@ TEST(CliSave, AWriteThatFailsLeavesNoFileHalfWritten) {
 
     for (const auto& [failAs, reported] :
          {std::pair{"full", "Disk full"}, std::pair{"unwritable", "I/O error 13"}}) {
-        for (const char* failing : {"zr9.ds", "Runtime.fxp", "Career.new", "ZR9Man.ini"}) {
+        for (const char* failing : {"zr9.ds", "Runtime.fxp", "career.zrc", "ZR9Man.ini"}) {
             SCOPED_TRACE(std::string(failAs) + " " + failing);
             TGame game;
             ASSERT_EQ(game.Run(good.SelectAll).Status, 0);

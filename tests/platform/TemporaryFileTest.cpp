@@ -23,13 +23,13 @@ std::vector<std::string> Names(const fs::path& folder) {
 TEST(TemporaryFile, IsRemovedUnlessKept) {
     TempFolder folder;
     {
-        TemporaryFile dropped(folder / "zr9.ds", fs::perms(0644));
+        TemporaryFile dropped(folder / "zr9.ds");
         dropped.Write("half");
         EXPECT_EQ(Names(folder.Path()).size(), 1u);
     }
     EXPECT_TRUE(Names(folder.Path()).empty());
 
-    TemporaryFile kept(folder / "zr9.ds", fs::perms(0644));
+    TemporaryFile kept(folder / "zr9.ds");
     kept.Write("whole");
     kept.Finish();
     fs::rename(kept.Path(), folder / "zr9.ds");
