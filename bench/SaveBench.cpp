@@ -5,6 +5,8 @@
 
 #include <filesystem>
 #include <map>
+#include <string>
+#include <vector>
 
 #include "app/SaveAllChanges.h"
 #include "app/Startup.h"
@@ -72,11 +74,18 @@ void NextSecond(zr9::FixedClock& clock) {
     clock.Set(now);
 }
 
+// One save of the limits folder; the files it wrote.
+std::vector<std::string> SaveLimits(TStartedLimits& limits) {
+    zr9::TSaveReport report;
+    zr9::SaveAllChanges(limits.state, limits.view, SaveClock(), report);
+    return report.Written;
+}
+
 void SaveAllChanges(benchmark::State& state) {
     TStartedLimits& limits = Limits();
     for (auto _ : state) {
         NextSecond(SaveClock());
-        zr9::SaveAllChanges(limits.state, limits.view, SaveClock());
+        SaveLimits(limits);
     }
 }
 BENCHMARK(SaveAllChanges)->Unit(benchmark::kMillisecond);
@@ -85,8 +94,7 @@ void PlainWriteOfTheSameFiles(benchmark::State& state) {
     TStartedLimits& limits = Limits();
     NextSecond(SaveClock());
     std::map<fs::path, std::string> written;
-    for (const std::string& file :
-         zr9::SaveAllChanges(limits.state, limits.view, SaveClock()).Written) {
+    for (const std::string& file : SaveLimits(limits)) {
         const fs::path path = zr9::ResolveGamePath(limits.state.GameFolder, file);
         written[path] = zr9::ReadWholeFile(path);
     }

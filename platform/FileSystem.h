@@ -65,10 +65,6 @@ std::string ReadFilePrefix(const std::filesystem::path& path, std::size_t maxByt
 // The stamp of a file as it is now; an error names the file.
 TFileStamp StampOfFile(const std::filesystem::path& path);
 
-// Creates or truncates a file and writes the bytes, flushed to the disk. An error names the
-// file; a partly written file may remain.
-void WriteWholeFile(const std::filesystem::path& path, std::string_view bytes);
-
 // The folder a process would be in after entering `folder` (relative to the current folder;
 // "" is the current folder itself), resolved as the kernel resolves it: links and ".." in the
 // order they stand. A folder that cannot be entered fails, naming `folder` and saying `what` it

@@ -147,19 +147,6 @@ TFileStamp StampOfFile(const fs::path& path) {
             static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1'000'000'000 + info.st_mtim.tv_nsec};
 }
 
-void WriteWholeFile(const fs::path& path, std::string_view bytes) {
-    posix::FileDescriptor file(
-        ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
-    if (file.Get() < 0) {
-        throw ErrorFromErrno(errno, path);
-    }
-    posix::WriteAll(file.Get(), bytes, path);
-    if (::fsync(file.Get()) != 0 || file.Close() != 0) {
-        throw ErrorFromErrno(errno, path);
-    }
-    FolderListings::Changed(path.parent_path());
-}
-
 fs::path EnterableFolder(const fs::path& folder, std::string_view what) {
     const std::unique_ptr<char, decltype(&::free)> resolved(
         ::realpath(folder.empty() ? "." : folder.c_str(), nullptr), &::free);

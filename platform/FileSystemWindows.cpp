@@ -208,19 +208,6 @@ TFileStamp StampOfFile(const fs::path& path) {
             join(info.nFileSizeHigh, info.nFileSizeLow), static_cast<std::int64_t>(modified * 100)};
 }
 
-void WriteWholeFile(const fs::path& path, std::string_view bytes) {
-    windows::FileHandle file(::CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr,
-                                           CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
-    if (file.Get() == INVALID_HANDLE_VALUE) {
-        throw LastError(path);
-    }
-    windows::WriteAll(file.Get(), bytes, path);
-    if (!::FlushFileBuffers(file.Get()) || !file.Close()) {
-        throw LastError(path);
-    }
-    FolderListings::Changed(path.parent_path());
-}
-
 fs::path EnterableFolder(const fs::path& folder, std::string_view what) {
     // Windows resolves ".." in the text of the path, before it looks at any link.
     const std::wstring given = folder.empty() ? L"." : folder.native();

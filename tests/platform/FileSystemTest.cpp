@@ -237,18 +237,6 @@ TEST(StampOfFile, TellsARewrittenOrReplacedFileFromTheOneRead) {
     EXPECT_EQ(error.File(), PathToUtf8(folder / "career.zrc"));
 }
 
-TEST(WriteWholeFile, CreatesOrTruncatesAndNamesTheFileOnFailure) {
-    TempFolder folder;
-    WriteWholeFile(folder / "Career.new", "a longer first career");
-    EXPECT_EQ(ReadBytes(folder / "Career.new"), "a longer first career");
-    WriteWholeFile(folder / "Career.new", "second");
-    EXPECT_EQ(ReadBytes(folder / "Career.new"), "second");
-
-    const Error error = test::ErrorOf([&] { WriteWholeFile(folder / "gone" / "Career.new", "x"); });
-    EXPECT_EQ(error.Text(), "File not found");
-    EXPECT_EQ(error.File(), PathToUtf8(folder / "gone" / "Career.new"));
-}
-
 TEST(LinkOrCopyNoOverwrite, GivesTheFileASecondNameButNeverTakesAnExistingOne) {
     TempFolder folder;
     WriteBytes(folder / "career.zrc", "old");
