@@ -81,7 +81,8 @@ void DesktopProgram::ConnectHandlers() {
 }
 
 void DesktopProgram::SaveAndRunZR9Click() {
-    // A save that stopped leaves the game unstarted and the window open.
+    // A save that stopped leaves the game unstarted and the window open; a game that cannot be
+    // started leaves the window open too, the save done, and Run says why.
     if (SaveAllChangesClick(state_, view_, clock_)) {
         StartGame(desktop_, state_.GameFolder);
         form1_.close();

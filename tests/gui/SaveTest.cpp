@@ -43,6 +43,8 @@ class SaveTest : public QObject {
     void saveAllChangesWritesWhatTheCommandLineWrites();
     void aSaveThatStopsReportsItAndLeavesTheWindowUsable();
     void saveAndRunStartsTheGameAndClosesTheWindow();
+    void saveAndRunSaysWhyTheGameDidNotStartAndStaysOpen_data();
+    void saveAndRunSaysWhyTheGameDidNotStartAndStaysOpen();
     void closingTheWindowRemembersTheCheckMarks();
 };
 
@@ -118,6 +120,7 @@ void SaveTest::aSaveThatStopsReportsItAndLeavesTheWindowUsable() {
 
 void SaveTest::saveAndRunStartsTheGameAndClosesTheWindow() {
     TGuiSession session;
+    WriteBytes(session.Game / "ZR9_PC.exe", "");
     QVERIFY(session.Start());
     gui::TForm1& w = session.Window();
     ClickCheckBox(w.CLBSceneries, 7);
@@ -126,7 +129,70 @@ void SaveTest::saveAndRunStartsTheGameAndClosesTheWindow() {
 
     QCOMPARE(session.Desktop.Opened, std::vector<QUrl>{QUrl::fromLocalFile(QString::fromStdString(
                                          (session.Game / "ZR9_PC.exe").string()))});
+    QVERIFY(session.Desktop.Messages.empty());
     QVERIFY(!w.isVisible());
+    QVERIFY(Settings(session).find("Sceneries:\r\n" + session.State().Sceneries[2].Folder +
+                                   "\r\n") != std::string::npos);
+}
+
+void SaveTest::saveAndRunSaysWhyTheGameDidNotStartAndStaysOpen_data() {
+    QTest::addColumn<bool>("inWinePrefix");
+    QTest::addColumn<bool>("withProgramFile");
+    QTest::addColumn<bool>("withWine");
+    QTest::addColumn<bool>("refused");
+    // %1 stands for the game folder, without the separator the tool ends it in.
+    QTest::addColumn<QString>("message");
+    const QString noProgram = QStringLiteral(
+        "ZR9_PC.exe was not found in \"%1/\": the game was not started. Start the game yourself.");
+    QTest::newRow("no program file") << false << false << true << false << noProgram;
+    QTest::newRow("no program file in a Wine prefix")
+        << true << false << true << false << noProgram;
+    QTest::newRow("no wine on the PATH")
+        << true << true << false << false
+        << QStringLiteral(
+               "wine was not found on the PATH: the game was not started. Install Wine, or start "
+               "ZR9_PC.exe in the Wine prefix \"%1\" yourself.");
+    QTest::newRow("wine refuses to start")
+        << true << true << true << true
+        << QStringLiteral(
+               "could not be started to run ZR9_PC.exe: the game was not started. "
+               "Start the game yourself.");
+    QTest::newRow("the desktop refuses to open the program")
+        << false << true << true << true
+        << QStringLiteral(
+               "The desktop could not open \"%1/ZR9_PC.exe\": the game was not started.");
+}
+
+void SaveTest::saveAndRunSaysWhyTheGameDidNotStartAndStaysOpen() {
+    QFETCH(bool, inWinePrefix);
+    QFETCH(bool, withProgramFile);
+    QFETCH(bool, withWine);
+    QFETCH(bool, refused);
+    QFETCH(QString, message);
+    TGuiSession session;
+    if (inWinePrefix) {
+        MakeWinePrefix(session.Game.Path());
+    }
+    if (withProgramFile) {
+        WriteBytes(session.Game / "ZR9_PC.exe", "");
+    }
+    const TProgramsOnPath path = withWine ? TProgramsOnPath{"wine"} : TProgramsOnPath{};
+    session.Desktop.RefuseStarts = refused;
+    QVERIFY(session.Start());
+    gui::TForm1& w = session.Window();
+    ClickCheckBox(w.CLBSceneries, 7);
+
+    QTest::mouseClick(w.SaveAndRunZR9, Qt::LeftButton);
+
+    const auto& messages = session.Desktop.Messages;
+    QCOMPARE(messages.size(), std::size_t{1});
+    QString game = QString::fromStdString(session.State().GameFolder);
+    game.chop(1);
+    QVERIFY2(messages[0].Text.contains(message.arg(game)), qPrintable(messages[0].Text));
+    QCOMPARE(messages[0].Caption, QStringLiteral("Error"));
+    QCOMPARE(messages[0].Owner, &w);
+    QVERIFY(w.isVisible());
+    // The save came first and stays.
     QVERIFY(Settings(session).find("Sceneries:\r\n" + session.State().Sceneries[2].Folder +
                                    "\r\n") != std::string::npos);
 }
