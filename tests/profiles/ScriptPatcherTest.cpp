@@ -36,7 +36,8 @@ class ScriptPatcherTest : public ::testing::Test {
 
     // The save's steps on the script.
     TScriptChanges Save() {
-        TPatchedScript patched = PatchScript(state, ReadScript(state), BuildScriptPatch(state, view));
+        TPatchedScript patched =
+            PatchScript(state, ReadScript(state), BuildScriptPatch(state, view));
         ReplaceFile(ResolveGamePath(state.GameFolder, kScriptGameName), patched.Bytes);
         return std::move(patched.Changes);
     }
