@@ -187,8 +187,9 @@ void CheckMayReplace(const fs::path& path) {
 void CheckMayCreateIn(const fs::path& folder) {
     if (::access(folder.empty() ? "." : folder.c_str(), W_OK | X_OK) != 0) {
         const int code = errno;
-        throw ErrorFromErrno(code, folder)
-            .WithDetail("the folder takes no new files: " + std::generic_category().message(code));
+        throw IoError(code)
+            .WithDetail("the folder takes no new files: " + std::generic_category().message(code))
+            .InFile(folder.string());
     }
 }
 

@@ -120,19 +120,18 @@ TemporaryFile::TemporaryFile(const fs::path& target, const fs::path& model) : ta
         }
     }
     slot_ = TakeSlot(path_);
+    // A save run as root in a player's folder leaves the player's files the player's: a file
+    // takes the owner of the file it replaces or copies, a new one the owner of its folder. A
+    // player who may not give a file away keeps it, as any new file of theirs.
     struct stat like {};
-    if (model.empty() || ::stat(model.c_str(), &like) != 0) {
+    const bool modelled = !model.empty() && ::stat(model.c_str(), &like) == 0;
+    if (!modelled && ::stat(path_.parent_path().c_str(), &like) != 0) {
         return;
     }
-    // A save run as root in a player's folder leaves the player's files the player's; a player
-    // who may not give a file away keeps it, as a new file of theirs.
-    if ((like.st_uid != ::geteuid() || like.st_gid != ::getegid()) &&
-        ::fchown(static_cast<int>(handle_), like.st_uid, like.st_gid) != 0 && errno != EPERM) {
-        const int code = errno;
-        Discard();
-        throw posix::ErrorFromErrno(code, target);
-    }
-    if (::fchmod(static_cast<int>(handle_), like.st_mode & 07777) != 0) {
+    const int fd = static_cast<int>(handle_);
+    const bool owned = like.st_uid == ::geteuid() && like.st_gid == ::getegid();
+    if ((!owned && ::fchown(fd, like.st_uid, like.st_gid) != 0 && errno != EPERM) ||
+        (modelled && ::fchmod(fd, like.st_mode & 07777) != 0)) {
         const int code = errno;
         Discard();
         throw posix::ErrorFromErrno(code, target);

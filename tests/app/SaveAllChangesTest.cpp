@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "app/SavePlan.h"
 #include "app/SelectionHandlers.h"
 #include "app/Startup.h"
+#include "common/Error.h"
+#include "tests/support/ErrorOf.h"
 #include "tests/support/FolderSnapshot.h"
 #include "tests/support/TempFolder.h"
 #include "tools/gamegen/GameFolder.h"
@@ -177,9 +180,22 @@ TEST(SaveAllChanges, NeverRunsOrSavesSettingsAfterAStartupThatDidNotComplete) {
         EXPECT_FALSE(SaveAllChangesClick(game.state, game.view, kClock));
         EXPECT_FALSE(FormClose(game.state, game.view));
 
-        EXPECT_EQ(ChangedFiles(before, SnapshotOf(game.folder.Path())),
-                  std::vector<std::string>{});
+        EXPECT_EQ(ChangedFiles(before, SnapshotOf(game.folder.Path())), std::vector<std::string>{});
     }
+}
+
+// A database larger than the tool reads would lock the player out of their choice: it is
+// never written.
+TEST(CheckReadableBack, RefusesOnlyAFileLargerThanTheToolReads) {
+    const TPlannedFile file{"FrontEnd\\ZR9.ds", "/games/Zyrax 9/FrontEnd/zr9.ds", "0123456789"};
+    CheckReadableBack(file, 10);
+
+    const Error error = test::ErrorOf([&] { CheckReadableBack(file, 9); });
+
+    EXPECT_EQ(error.Text(), "Range check error");
+    EXPECT_EQ(error.File(), "/games/Zyrax 9/FrontEnd/zr9.ds");
+    EXPECT_NE(error.Detail().find("would be 10 bytes, more than the 9"), std::string::npos)
+        << error.Detail();
 }
 
 }  // namespace

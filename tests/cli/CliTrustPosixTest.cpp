@@ -19,7 +19,9 @@
 #include "tests/cli/CliSaveFixture.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/FolderSnapshot.h"
+#include "tests/support/RunCli.h"
 #include "tests/support/TempFolder.h"
+#include "tools/gamegen/GameFolder.h"
 
 namespace zr9 {
 namespace {
@@ -284,6 +286,137 @@ TEST(CliTrust, TwoSavesAtOnceBothSucceed) {
     const std::vector<std::string> backups = Backups(Profile(prepared.game, kSten));
     EXPECT_EQ(backups.size(), 2u);
     EXPECT_NE(std::find(backups.begin(), backups.end(), career), backups.end());
+}
+
+// Everything the save can check is checked before its first write, and the dry run checks
+// the same: a file the player write-protected (for root too, as rm takes a file without any
+// write permission), a database read only in part.
+TEST(CliTrust, WhatCanBeCheckedStopsTheSaveAndTheDryRunBeforeAnyWrite) {
+    struct Case {
+        const char* what;
+        std::function<void(const fs::path& game)> prepare;
+        std::string reported;
+    };
+    const auto writeProtect = [](const char* file) {
+        return [file](const fs::path& game) { fs::permissions(game / file, fs::perms(0444)); };
+    };
+    const std::vector<Case> cases = {
+        {"a write-protected career", writeProtect("ZR9-Saves/Sten/career.zrc"), "career.zrc"},
+        {"a write-protected settings file", writeProtect("ZR9Man.ini"), "ZR9Man.ini"},
+        {"a write-protected database", writeProtect("FrontEnd/zr9.ds"), "zr9.ds"},
+        {"a database read only in part",
+         [](const fs::path& game) {
+             TGame broken;
+             fs::remove_all(broken.folder.Path());
+             gamegen::TGameFolderOptions options = gamegen::DemoPreset();
+             options.Broken = gamegen::TBrokenKind::DatabaseUnknownTag;
+             gamegen::GenerateGameFolder(broken.folder.Path(), options);
+             fs::copy_file(broken.folder / "FrontEnd" / "zr9.ds", game / "FrontEnd" / "zr9.ds",
+                           fs::copy_options::overwrite_existing);
+         },
+         "File was read only in part"},
+    };
+    for (const Case& c : cases) {
+        for (const bool dryRun : {true, false}) {
+            SCOPED_TRACE(std::string(c.what) + (dryRun ? ", dry run" : ""));
+            TPreparedGame prepared;
+            c.prepare(prepared.game.folder.Path());
+            const TFolderSnapshot before = SnapshotOf(prepared.game.folder.Path());
+
+            const TRun run =
+                prepared.game.Run(dryRun ? std::vector<std::string>{"save", "--dry-run"}
+                                         : std::vector<std::string>{"save"});
+
+            EXPECT_EQ(run.Status, 1) << run.Out;
+            EXPECT_NE(run.Err.find(c.reported), std::string::npos) << run.Err;
+            EXPECT_EQ(run.Out.find("Wrote"), std::string::npos) << run.Out;
+            EXPECT_EQ(ChangedFiles(before, SnapshotOf(prepared.game.folder.Path())),
+                      std::vector<std::string>{});
+        }
+    }
+}
+
+// A dry run writes and deletes nothing: no one-time backup, no lock file, no cleanup.
+TEST(CliTrust, ADryRunWritesAndDeletesNothing) {
+    TGame game;
+    WriteBytes(game.folder / "FrontEnd" / ".zr9.ds.zr9tmp.a1b2c3", "someone's temporary file");
+    const TFolderSnapshot before = SnapshotOf(game.folder.Path());
+
+    const TRun run = game.Run({"save", "--dry-run"});
+
+    EXPECT_EQ(run.Status, 0) << run.Err;
+    EXPECT_EQ(ChangedFiles(before, SnapshotOf(game.folder.Path())), std::vector<std::string>{});
+}
+
+// A save run as root (sudo) in a player's folder leaves every file the player's.
+TEST(CliTrust, ASaveAsRootKeepsTheOwnerOfEveryFileItReplaces) {
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "only root can give files to another user";
+    }
+    TGame game;
+    const test::TPlainUser player = test::PlainUser();
+    for (const auto& entry : fs::recursive_directory_iterator(game.folder.Path())) {
+        ASSERT_EQ(::lchown(entry.path().c_str(), player.Uid, player.Gid), 0);
+    }
+    ASSERT_EQ(::lchown(game.folder.Path().c_str(), player.Uid, player.Gid), 0);
+    ASSERT_EQ(game.Run({"select", "--all-sceneries", "--profile", kSten}).Status, 0);
+
+    const TRun run = game.Run({"save"});
+
+    ASSERT_EQ(run.Status, 0) << run.Err;
+    for (const char* file : {"FrontEnd/zr9.ds", "FrontEnd/Runtime.fxp", "FrontEnd/ZR9.bak",
+                             "FrontEnd/Runtime.bak", "ZR9-Saves/Sten/career.zrc", "ZR9Man.ini"}) {
+        struct stat info {};
+        ASSERT_EQ(::stat((game.folder / file).c_str(), &info), 0) << file;
+        EXPECT_EQ(info.st_uid, player.Uid) << file;
+        EXPECT_EQ(info.st_gid, player.Gid) << file;
+    }
+}
+
+// The game's file system ignores letter case, Linux's does not: with "zr9.ds" and "ZR9.ds" side
+// by side, the save writes the file the start-up loaded, and the other is named.
+TEST(CliTrust, TheDatabaseInTwoLetterCasesIsNamedAndTheLoadedOneIsWritten) {
+    TGame game;
+    const fs::path loaded = game.folder / "FrontEnd" / "zr9.ds";
+    const fs::path other = game.folder / "FrontEnd" / "ZR9.ds";
+    fs::copy_file(loaded, other);
+    const std::string original = ReadBytes(loaded);
+    ASSERT_EQ(game.Run({"select", "--all-sceneries"}).Status, 0);
+
+    const TRun run = game.Run({"save"});
+
+    EXPECT_EQ(run.Status, 0) << run.Err;
+    EXPECT_NE(run.Err.find("\"FrontEnd\\ZR9.ds\" passed over"), std::string::npos) << run.Err;
+    EXPECT_NE(ReadBytes(loaded), original);
+    EXPECT_EQ(ReadBytes(other), original);
+}
+
+// A folder the player may not write is named as the folder, before anything is written.
+TEST(CliTrust, AFolderThatTakesNoNewFilesIsNamedBeforeAnyWrite) {
+    TGame game;
+    ASSERT_EQ(game.Run({"select", "--all-sceneries"}).Status, 0);
+    std::string asPlayer;
+    if (::geteuid() == 0) {
+        // Root may write any folder: the player runs the tool, as players do.
+        const test::TPlainUser player = test::PlainUser();
+        fs::permissions(game.folder.Path(), fs::perms(0755));
+        for (const auto& entry : fs::recursive_directory_iterator(game.folder.Path())) {
+            ASSERT_EQ(::lchown(entry.path().c_str(), player.Uid, player.Gid), 0);
+        }
+        asPlayer = "setpriv --reuid=" + std::to_string(player.Uid) +
+                   " --regid=" + std::to_string(player.Gid) + " --clear-groups ";
+    }
+    const fs::path frontEnd = game.folder / "FrontEnd";
+    fs::permissions(frontEnd, fs::perms(0555));
+    const TFolderSnapshot before = SnapshotOf(game.folder.Path());
+
+    const TRun run = test::RunCliAfter(asPlayer, {"-C", game.folder.Path().string(), "save"});
+
+    fs::permissions(frontEnd, fs::perms(0755));
+    EXPECT_EQ(run.Status, 1) << run.Err;
+    EXPECT_NE(run.Err.find("the folder takes no new files"), std::string::npos) << run.Err;
+    EXPECT_NE(run.Err.find("(file \"" + frontEnd.string() + "\")"), std::string::npos) << run.Err;
+    EXPECT_EQ(ChangedFiles(before, SnapshotOf(game.folder.Path())), std::vector<std::string>{});
 }
 
 }  // namespace
