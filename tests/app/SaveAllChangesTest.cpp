@@ -4,6 +4,7 @@
 
 #include "app/SelectionHandlers.h"
 #include "app/Startup.h"
+#include "platform/Cp1252.h"
 #include "tests/support/FolderSnapshot.h"
 #include "tests/support/TempFolder.h"
 #include "tools/gamegen/GameFolder.h"
@@ -61,8 +62,9 @@ TEST(SaveAllChanges, WritesEveryFileInOrderAndShowsSavingMeanwhile) {
     EXPECT_TRUE(game.view.Messages.empty()) << game.view.Messages.front().Text;
     EXPECT_EQ(game.view.SaveAllChangesCaptionsShown,
               (std::vector<std::string>{"Saving...", "Save all changes"}));
-    const std::string profile = game.state.Profiles[1].Name;
-    EXPECT_TRUE(fs::exists(game.folder / "ZR9-Saves" / profile / "Career 2008-12-20 14-05-09.bak"));
+    const std::string profile = Cp1252ToUtf8(game.state.Profiles[1].Name);
+    EXPECT_TRUE(
+        fs::exists(game.folder / ("ZR9-Saves/" + profile + "/Career 2008-12-20 14-05-09.bak")));
     EXPECT_NE(ReadBytes(game / "FrontEnd/zr9.ds"), ReadBytes(game / "FrontEnd/ZR9.bak"));
     EXPECT_NE(ReadBytes(game / "FrontEnd/Runtime.fxp"), ReadBytes(game / "FrontEnd/Runtime.bak"));
     EXPECT_NE(
@@ -177,8 +179,7 @@ TEST(SaveAllChanges, NeverRunsOrSavesSettingsAfterAStartupThatDidNotComplete) {
         EXPECT_FALSE(SaveAllChangesClick(game.state, game.view, kClock));
         EXPECT_FALSE(FormClose(game.state, game.view));
 
-        EXPECT_EQ(ChangedFiles(before, SnapshotOf(game.folder.Path())),
-                  std::vector<std::string>{});
+        EXPECT_EQ(ChangedFiles(before, SnapshotOf(game.folder.Path())), std::vector<std::string>{});
     }
 }
 
