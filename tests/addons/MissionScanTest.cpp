@@ -133,7 +133,7 @@ std::vector<std::string> NumberedAfterMaking(const std::vector<std::string>& fil
     state.GameFolder = MakeGameFolder(PathToUtf8(game.Path()));
     state.Database = StockDatabase();
     for (const std::string& fileName : fileNames) {
-        WriteBytes(game / "AddOns" / "Missions" / fileName,
+        WriteBytes(game / ("AddOns/Missions/" + fileName),
                    MissionFileBytes(NamedMission(fileName, 1), 2));
     }
     PlainView view;
