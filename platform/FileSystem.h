@@ -48,7 +48,8 @@ bool IsLink(const std::filesystem::path& path);
 // folder", "it is a link to nothing", "Permission denied").
 std::optional<std::string> WhyNotReadable(const std::filesystem::path& path);
 
-// Every entry but "." and "..", in the order the file system gives them (no sorting).
+// Every entry but "." and "..", in the order Windows lists them (SortInWindowsOrder) on every
+// system.
 std::vector<TFolderEntry> ListFolder(const std::filesystem::path& folder);
 
 // Fails with "Range check error", naming the file and its size, when a regular file is larger

@@ -17,6 +17,7 @@
 #include "platform/GamePath.h"
 #include "platform/PosixSupport.h"
 #include "platform/TemporaryFile.h"
+#include "platform/WindowsOrder.h"
 
 namespace zr9 {
 namespace fs = std::filesystem;
@@ -119,6 +120,7 @@ std::vector<TFolderEntry> ListFolder(const fs::path& folder) {
     if (error) {
         throw ErrorFromErrno(error.value(), folder);
     }
+    SortInWindowsOrder(entries);
     return entries;
 }
 

@@ -14,6 +14,7 @@
 #include "platform/PathText.h"
 #include "platform/TemporaryFile.h"
 #include "platform/WideText.h"
+#include "platform/WindowsOrder.h"
 #include "platform/WindowsSupport.h"
 
 namespace zr9 {
@@ -165,6 +166,8 @@ std::vector<TFolderEntry> ListFolder(const fs::path& folder) {
     if (code != ERROR_NO_MORE_FILES) {
         throw ErrorFromWindows(code, folder);
     }
+    // NTFS gives this order already; FAT, exFAT and network shares give their own.
+    SortInWindowsOrder(entries);
     return entries;
 }
 

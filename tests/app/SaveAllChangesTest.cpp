@@ -6,6 +6,7 @@
 #include "app/SelectionHandlers.h"
 #include "app/Startup.h"
 #include "common/Error.h"
+#include "platform/Cp1252.h"
 #include "tests/support/ErrorOf.h"
 #include "tests/support/FolderSnapshot.h"
 #include "tests/support/TempFolder.h"
@@ -64,8 +65,9 @@ TEST(SaveAllChanges, WritesEveryFileInOrderAndShowsSavingMeanwhile) {
     EXPECT_TRUE(game.view.Messages.empty()) << game.view.Messages.front().Text;
     EXPECT_EQ(game.view.SaveAllChangesCaptionsShown,
               (std::vector<std::string>{"Saving...", "Save all changes"}));
-    const std::string profile = game.state.Profiles[1].Name;
-    EXPECT_TRUE(fs::exists(game.folder / "ZR9-Saves" / profile / "Career 2008-12-20 14-05-09.bak"));
+    const std::string profile = Cp1252ToUtf8(game.state.Profiles[1].Name);
+    EXPECT_TRUE(
+        fs::exists(game.folder / ("ZR9-Saves/" + profile + "/Career 2008-12-20 14-05-09.bak")));
     EXPECT_NE(ReadBytes(game / "FrontEnd/zr9.ds"), ReadBytes(game / "FrontEnd/ZR9.bak"));
     EXPECT_NE(ReadBytes(game / "FrontEnd/Runtime.fxp"), ReadBytes(game / "FrontEnd/Runtime.bak"));
     EXPECT_NE(

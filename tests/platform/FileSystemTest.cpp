@@ -22,7 +22,7 @@ using test::ReadBytes;
 using test::TempFolder;
 using test::WriteBytes;
 
-TEST(ListFolder, GivesEntriesInFileSystemOrderAndFlagsNamesTheGameCannotUse) {
+TEST(ListFolder, GivesEntriesInWindowsOrderAndFlagsNamesTheGameCannotUse) {
     TempFolder folder;
     // The last name has no Windows-1252 form.
     for (const char* name : {"b", "A", "c_", "\u00C9lan", "\u65E5\u672C"}) {
@@ -41,7 +41,8 @@ TEST(ListFolder, GivesEntriesInFileSystemOrderAndFlagsNamesTheGameCannotUse) {
             EXPECT_EQ(entry.Name, "\xC9lan");
         }
     }
-    EXPECT_EQ(names, test::FolderListing(folder.Path()));
+    EXPECT_EQ(names,
+              (std::vector<std::string>{"A", "b", "c_", "notes.txt", "\u00C9lan", "\u65E5\u672C"}));
 }
 
 TEST(ListFolder, MissingFolderIsReportedWithItsName) {
