@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <string>
 
 #include "platform/LockFile.h"
 #include "platform/PosixSupport.h"
@@ -16,11 +17,13 @@ std::intptr_t OpenLockFile(const std::filesystem::path& path) {
         path.c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
     if (fd < 0) {
         const int code = errno;
-        Error error = posix::ErrorFromErrno(code, path);
-        if (code == ELOOP) {
-            error.WithDetail("the lock file is a link; remove it");
+        if (code == ELOOP || code == EISDIR) {
+            throw IoError(code)
+                .WithDetail(std::string("the lock file is ") +
+                            (code == ELOOP ? "a link" : "a folder") + "; remove it")
+                .InFile(path.string());
         }
-        throw error;
+        throw posix::ErrorFromErrno(code, path);
     }
     struct stat info {};
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {

@@ -419,5 +419,39 @@ TEST(CliTrust, AFolderThatTakesNoNewFilesIsNamedBeforeAnyWrite) {
     EXPECT_EQ(ChangedFiles(before, SnapshotOf(game.folder.Path())), std::vector<std::string>{});
 }
 
+// The lock file is the tool's own: whatever else stands at its name is never opened through,
+// and a command that writes stops, naming it, before it writes anything.
+TEST(CliTrust, SomethingElseAtTheLockFilesNameStopsACommandThatWrites) {
+    struct Case {
+        const char* what;
+        std::function<void(const fs::path& lock, const fs::path& outside)> plant;
+    };
+    const std::vector<Case> cases = {
+        {"a link", [](const fs::path& lock,
+                      const fs::path& outside) { fs::create_symlink(outside / "made", lock); }},
+        {"a FIFO",
+         [](const fs::path& lock, const fs::path&) { ASSERT_EQ(::mkfifo(lock.c_str(), 0644), 0); }},
+        {"a folder", [](const fs::path& lock, const fs::path&) { fs::create_directory(lock); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TPreparedGame prepared;
+        const fs::path lock = prepared.game.folder / kLockFileName;
+        fs::remove(lock);
+        c.plant(lock, prepared.outside.Path());
+        const TFolderSnapshot before = SnapshotOf(prepared.game.folder.Path());
+
+        const TRun run = prepared.game.Run({"select", "--profile", kYara});
+
+        EXPECT_EQ(run.Status, 1) << run.Err;
+        EXPECT_NE(run.Err.find(std::string("the lock file is ") + c.what + "; remove it"),
+                  std::string::npos)
+            << run.Err;
+        EXPECT_EQ(ChangedFiles(before, SnapshotOf(prepared.game.folder.Path())),
+                  std::vector<std::string>{});
+        EXPECT_FALSE(fs::exists(prepared.outside / "made"));
+    }
+}
+
 }  // namespace
 }  // namespace zr9
