@@ -101,8 +101,9 @@ void LoadGameDatabase(TState& state, View& view, const std::filesystem::path& pa
 }
 
 // The start-up's writes, while it holds the game folder's lock. A run that holds it now
-// has made the backups itself, and its temporary files are not stale. A folder that takes no
-// lock file takes no backup either, and says so.
+// has made the backups itself, and its temporary files are not stale. In a folder that takes
+// no lock file nothing is cleaned, and the backups are tried all the same: their messages say
+// what the folder refuses.
 void BackUpAndClean(View& view, const std::filesystem::path& gameFolder) {
     std::optional<GameFolderLock> lock;
     try {
