@@ -16,6 +16,9 @@ CommentView::CommentView(int width, int lines, QWidget* parent)
     // The text grows to its wrapped height; the room stays.
     setWidgetResizable(true);
     setWidget(text_);
+    // On the box's own background, as the other values.
+    viewport()->setAutoFillBackground(false);
+    text_->setAutoFillBackground(false);
     setFixedSize(width, lines * text_->fontMetrics().lineSpacing());
 }
 

@@ -45,13 +45,23 @@ TForm2::TForm2()
     Label1->setGeometry(12, 214, 300, 16);
     Label2->setGeometry(12, 234, 150, 16);
     Label3->hide();
-    const QString creditText = QStringLiteral("Picture: ZR9 Manager contributors");
-    auto* credit = Line("Credit", creditText, QColor(192, 192, 192), this);
-    credit->setAlignment(Qt::AlignRight);
+    credit_ = Line("Credit", QStringLiteral("Picture: ZR9 Manager contributors"),
+                   QColor(192, 192, 192), this);
+    credit_->setAlignment(Qt::AlignRight);
+    PlaceCredit();
+}
+
+void TForm2::PlaceCredit() {
     // The credit keeps to its text at the right edge; the item line ends a gap before it.
-    const int creditWidth = credit->fontMetrics().horizontalAdvance(creditText);
-    credit->setGeometry(kWidth - 12 - creditWidth, 240, creditWidth, 16);
-    Label3->setGeometry(162, 234, credit->x() - kGap - 162, 16);
+    const int width = credit_->fontMetrics().horizontalAdvance(credit_->text()) + 1;
+    credit_->setGeometry(kWidth - 12 - width, 240, width, 16);
+    Label3->setGeometry(162, 234, credit_->x() - kGap - 162, 16);
+}
+
+void TForm2::showEvent(QShowEvent* event) {
+    // The font is the screen's once the splash is on it.
+    PlaceCredit();
+    QWidget::showEvent(event);
 }
 
 void TForm2::SetStaysOnTop(bool onTop) {

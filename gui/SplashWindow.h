@@ -25,9 +25,13 @@ class TForm2 final : public QWidget {
 
   protected:
     void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
   private:
+    void PlaceCredit();
+
     QPixmap picture_;
+    ElidedLabel* credit_ = nullptr;
 };
 
 }  // namespace zr9::gui

@@ -192,6 +192,8 @@ void LongTextsTest::longValuesAndTitlesEndInAnEllipsisAndShowWholeOnHover() {
 
 void LongTextsTest::theSplashItemLineKeepsClearOfTheCredit() {
     gui::TForm2 splash;
+    splash.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&splash));
     const QLabel* credit = splash.findChild<QLabel*>(QStringLiteral("Credit"));
     QVERIFY(!splash.Label3->geometry().intersects(credit->geometry()));
     QVERIFY(splash.rect().contains(credit->geometry()));
