@@ -47,13 +47,17 @@ void SaveAllChanges(TState& state, View& view, const Clock& clock, TSaveReport& 
 }
 
 bool SaveAllChangesClick(TState& state, View& view, const Clock& clock) {
+    TSaveReport report;
+    return SaveAllChangesClick(state, view, clock, report);
+}
+
+bool SaveAllChangesClick(TState& state, View& view, const Clock& clock, TSaveReport& report) {
     if (!state.StartupCompleted) {
         return false;
     }
     view.SetSaveAllChangesCaption(kSavingCaption);
     bool saved = false;
     try {
-        TSaveReport report;
         SaveAllChanges(state, view, clock, report);
         saved = true;
     } catch (...) {

@@ -27,6 +27,8 @@ void SaveAllChanges(TState& state, View& view, const Clock& clock, TSaveReport& 
 // run and an error reported through the view. Runs only after a completed start-up. True when
 // every step ran.
 bool SaveAllChangesClick(TState& state, View& view, const Clock& clock);
+// The same, telling in `report` the files written, by a save that stopped too.
+bool SaveAllChangesClick(TState& state, View& view, const Clock& clock, TSaveReport& report);
 
 // The main window is closing: saves the settings, holding the game folder's lock, but only
 // after a completed start-up. An error is reported through the view. True when the settings

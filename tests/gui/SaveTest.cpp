@@ -46,6 +46,7 @@ class SaveTest : public QObject {
     void saveAndRunSaysWhyTheGameDidNotStartAndStaysOpen_data();
     void saveAndRunSaysWhyTheGameDidNotStartAndStaysOpen();
     void closingTheWindowRemembersTheCheckMarks();
+    void theStatusLineTellsWhetherTheCheckMarksAreSaved();
 };
 
 void SaveTest::saveAllChangesWritesWhatTheCommandLineWrites() {
@@ -107,6 +108,7 @@ void SaveTest::aSaveThatStopsReportsItAndLeavesTheWindowUsable() {
         session.Desktop.Messages.clear();
         QCOMPARE(w.SaveAllChanges->text(), QStringLiteral("Save all changes"));
         QVERIFY(w.isVisible());
+        QVERIFY(!w.SaveStatusLine->text().startsWith(QStringLiteral("Saved")));
     }
     QVERIFY(session.Desktop.Opened.empty());
     QVERIFY(session.Desktop.Started.empty());
@@ -229,6 +231,34 @@ void SaveTest::closingTheWindowRemembersTheCheckMarks() {
     QCOMPARE(session.State().Sceneries[2].Selected, kSelectedFlag);
     QVERIFY(!again.R_SceneryBG->isChecked());
     QVERIFY(again.R_WriteKM->isChecked());
+}
+
+void SaveTest::theStatusLineTellsWhetherTheCheckMarksAreSaved() {
+    TGuiSession session;
+    QVERIFY(session.Start());
+    gui::TForm1& w = session.Window();
+    const QString notSaved = QStringLiteral("Changes not saved yet");
+    QCOMPARE(w.SaveStatusLine->text(), QString());
+
+    // A mark toggled and toggled back is what the start-up showed.
+    ClickCheckBox(w.CLBSceneries, 7);
+    QCOMPARE(w.SaveStatusLine->text(), notSaved);
+    ClickCheckBox(w.CLBSceneries, 7);
+    QCOMPARE(w.SaveStatusLine->text(), QString());
+    QTest::mouseClick(w.r_Stats, Qt::LeftButton);
+    QCOMPARE(w.SaveStatusLine->text(), notSaved);
+
+    QTest::mouseClick(w.SaveAllChanges, Qt::LeftButton);
+    QCOMPARE(w.SaveStatusLine->text(), QStringLiteral("Saved at 21:04:09"));
+    QVERIFY(w.SaveStatusLine->toolTip().contains(QStringLiteral("FrontEnd\\zr9.ds"),
+                                                 Qt::CaseInsensitive));
+    QVERIFY(w.SaveStatusLine->toolTip().contains(QStringLiteral("ZR9Man.ini")));
+
+    // "Select all" marks without the lists telling; the status follows all the same.
+    QTest::mouseClick(w.ScAll, Qt::LeftButton);
+    QCOMPARE(w.SaveStatusLine->text(), notSaved);
+    QTest::mouseClick(w.ScNone, Qt::LeftButton);
+    QCOMPARE(w.SaveStatusLine->text(), QStringLiteral("Saved at 21:04:09"));
 }
 
 }  // namespace zr9::test
