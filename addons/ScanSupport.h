@@ -27,7 +27,7 @@ std::string ScanItemText(int n, int count, std::string_view name);
 // a double quote and " not found".
 std::string FolderNotFoundText(std::string_view folder);
 
-// The entries of `folder` that `isCandidate` accepts, in the order the file system gives them.
+// The entries of `folder` that `isCandidate` accepts, in the order Windows lists them.
 // A candidate whose name the game could not address is passed over with a message naming it:
 // it would also break the lines of the menu script and the settings file. So is one whose name
 // differs only in letter case from a candidate's that sorts before it: Windows cannot hold

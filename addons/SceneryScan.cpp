@@ -32,7 +32,7 @@ bool FolderSortsBefore(const std::string& a, const std::string& b) {
 }
 
 // The add-on folders in the order the list shows them: by name, names with the same key in
-// the order the file system gave them.
+// the order Windows lists them.
 std::vector<std::string> SceneryFolders(View& view, const std::filesystem::path& folder) {
     std::vector<std::string> names;
     for (const TFolderEntry& entry :

@@ -2,15 +2,8 @@
 
 #include <algorithm>
 
+#include "app/SavePlan.h"
 #include "ds/DatabaseLayout.h"
-#include "ds/MissionMerge.h"
-#include "ds/SceneryMerge.h"
-#include "platform/FileSystem.h"
-#include "platform/GamePath.h"
-#include "profiles/CareerFile.h"
-#include "profiles/CareerLayout.h"
-#include "profiles/ScriptBlocks.h"
-#include "profiles/ScriptPatcher.h"
 
 namespace zr9 {
 
@@ -76,32 +69,30 @@ TTableChange ChangeOf(const TDsTable& before, const TDsTable& after, const TRebu
     return change;
 }
 
-std::optional<TScriptChanges> ScriptChanges(const TState& merged, const View& view) {
-    if (!FileExists(ResolveGamePath(merged.GameFolder, kScriptGameName))) {
-        return std::nullopt;
-    }
-    return PatchScript(merged, ReadScript(merged), BuildScriptPatch(merged, view)).Changes;
-}
-
 }  // namespace
 
-TSavePreview PreviewSave(const TState& state, const View& view) {
+TSavePreview PreviewSave(const TState& state, const View& view, const Clock& clock) {
     TState merged = state;
-    MergeSceneries(merged);
-    MergeMissions(merged);
+    const TSavePlan plan = PlanSave(merged, view, clock);
 
     TSavePreview preview;
     for (const TRebuiltTable& rebuilt : kRebuiltTables) {
         preview.Tables.push_back(ChangeOf(state.Database.Tables[rebuilt.Table],
                                           merged.Database.Tables[rebuilt.Table], rebuilt));
     }
-    preview.Script = ScriptChanges(merged, view);
-    preview.CareersFolder = FolderExists(ResolveGamePath(state.GameFolder, kSavesFolder));
-    for (int n = 1; preview.CareersFolder && n <= state.ProfileCount; ++n) {
-        if (state.Profiles[n].Selected != 0) {
-            preview.Careers.push_back({state.Profiles[n].Name, CareerShortfall(state.Careers[n])});
-        }
+    if (plan.Script) {
+        preview.Script = plan.ScriptChanges;
     }
+    preview.CareersFolder = plan.CareersFolder;
+    for (const TCareerWrite& write : plan.Careers.Writes) {
+        preview.Careers.push_back({write.Profile, state.Profiles[write.Profile].Name, {}});
+    }
+    for (const TCareerSkip& skipped : plan.Careers.Skipped) {
+        preview.Careers.push_back(
+            {skipped.Profile, state.Profiles[skipped.Profile].Name, skipped.Why});
+    }
+    std::sort(preview.Careers.begin(), preview.Careers.end(),
+              [](const TCareerPreview& a, const TCareerPreview& b) { return a.Number < b.Number; });
     return preview;
 }
 

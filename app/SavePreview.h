@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Clock.h"
 #include "profiles/ScriptRecords.h"
 #include "state/State.h"
 #include "view/View.h"
@@ -23,13 +24,14 @@ struct TTableChange {
 };
 
 struct TCareerPreview {
+    int Number = 0;  // the profile's
     std::string Profile;
     std::optional<std::string> SkippedBecause;  // no value: the career would be replaced
 };
 
 // What "Save all changes" would do with the current selection, worked out on a copy of the
-// state: nothing is written and the state is not changed. Fails, as the save would, before
-// its first write.
+// state by the save's own preparation (PlanSave): nothing is written and the state is not
+// changed. Fails where the save would fail before its first write.
 struct TSavePreview {
     std::vector<TTableChange> Tables;
     std::optional<TScriptChanges> Script;  // no value: the game has no menu script
@@ -37,6 +39,6 @@ struct TSavePreview {
     std::vector<TCareerPreview> Careers;   // the selected profiles, in profile order
 };
 
-TSavePreview PreviewSave(const TState& state, const View& view);
+TSavePreview PreviewSave(const TState& state, const View& view, const Clock& clock);
 
 }  // namespace zr9

@@ -6,21 +6,21 @@
 #include "platform/FileSystem.h"
 #include "platform/GamePath.h"
 #include "platform/PathText.h"
+#include "platform/WriteTarget.h"
 
 namespace zr9 {
 
 namespace {
 
-constexpr char kSettingsFile[] = "ZR9Man.ini";
-
 std::filesystem::path SettingsPath(const TState& state) {
-    return ResolveGamePath(state.GameFolder, kSettingsFile);
+    return ResolveGamePath(state.GameFolder, kSettingsFileName);
 }
 
 }  // namespace
 
 void SaveSettings(const TState& state, const View& view) {
-    ReplaceFile(SettingsPath(state), SettingsText(state, view));
+    const std::string text = SettingsText(state, view);
+    ReplaceFile(ReplaceableFileInside(PathFromUtf8(state.GameFolder), SettingsPath(state)), text);
 }
 
 void LoadSettings(TState& state, View& view) {

@@ -9,9 +9,11 @@
 #include "ds/DatabaseLayout.h"
 #include "platform/Cp1252.h"
 #include "platform/FileSystem.h"
+#include "platform/GameFolderLock.h"
 #include "platform/GamePath.h"
 #include "platform/PathText.h"
 #include "platform/TemporaryFile.h"
+#include "platform/WriteTarget.h"
 #include "profiles/CareerFile.h"
 #include "profiles/ProfileScan.h"
 
@@ -25,28 +27,29 @@ constexpr char kScript[] = "FrontEnd\\Runtime.fxp";
 constexpr char kScriptBackup[] = "FrontEnd\\Runtime.bak";
 constexpr char kDevMarker[] = "brask.dev";
 
-// The game folder: the start folder, or with the development marker the development game
-// folder, which a relative name gives from the start folder, wherever the process runs.
-std::filesystem::path GameFolderPath(const std::filesystem::path& startFolder,
-                                     const TStartupSettings& settings) {
-    const std::filesystem::path start = EnterableFolder(startFolder, "the start folder");
-    if (!FileExists(ResolveGamePath(start, kDevMarker))) {
-        return start;
+// Removes what an interrupted run left in `folder`, when it is a folder inside the game
+// folder: a link may lead anywhere.
+void RemoveLeftoversIn(const std::filesystem::path& gameFolder,
+                       const std::filesystem::path& folder) {
+    if (!FolderExists(folder)) {
+        return;
     }
-    return EnterableFolder(start / settings.DevGameFolder, "the development game folder");
+    try {
+        RemoveStaleTemporaryFiles(WriteTargetInside(gameFolder, folder));
+    } catch (const Error&) {
+        // a folder elsewhere is not the tool's to clean
+    }
 }
 
 // What an interrupted run left in the folders the tool writes: the game folder (settings),
 // "FrontEnd" (database, script, backups) and the profile folders (careers).
 void RemoveLeftovers(const std::filesystem::path& gameFolder) {
     RemoveStaleTemporaryFiles(gameFolder);
-    RemoveStaleTemporaryFiles(ResolveGamePath(gameFolder, kFrontEndFolder));
+    RemoveLeftoversIn(gameFolder, ResolveGamePath(gameFolder, kFrontEndFolder));
     const std::filesystem::path saves = ResolveGamePath(gameFolder, kSavesFolder);
-    if (FolderExists(saves)) {
+    if (FolderExists(saves) && !IsLink(saves)) {
         for (const TFolderEntry& entry : ListFolder(saves)) {
-            if (entry.IsFolder) {
-                RemoveStaleTemporaryFiles(entry.Path);
-            }
+            RemoveLeftoversIn(gameFolder, entry.Path);
         }
     }
 }
@@ -68,7 +71,7 @@ void BackUpOnce(View& view, const std::filesystem::path& gameFolder, const std::
         failure = WhyNotReadable(copy);
     } else {
         try {
-            CopyFileNoOverwrite(original, copy);
+            CopyFileNoOverwrite(original, WriteTargetInside(gameFolder, copy));
         } catch (const Error& error) {
             failure = Utf8ToCp1252Lossy(error.what());
         }
@@ -97,20 +100,70 @@ void LoadGameDatabase(TState& state, View& view, const std::filesystem::path& pa
     }
 }
 
+// The start-up's writes, while it holds the game folder's lock. A run that holds it now
+// has made the backups itself, and its temporary files are not stale. In a folder that takes
+// no lock file nothing is cleaned, and the backups are tried all the same: their messages say
+// what the folder refuses.
+void BackUpAndClean(View& view, const std::filesystem::path& gameFolder) {
+    std::optional<GameFolderLock> lock;
+    try {
+        lock = GameFolderLock::TryTake(gameFolder, std::chrono::milliseconds(0));
+        if (!lock) {
+            return;
+        }
+        RemoveLeftovers(gameFolder);
+    } catch (const Error&) {
+        // the backups below tell what the folder refuses
+    }
+    BackUpOnce(view, gameFolder, kDatabaseFile, kDatabaseBackup);
+    BackUpOnce(view, gameFolder, kScript, kScriptBackup);
+}
+
+// The game's own files that stand twice in the same folder, in two letter cases: the game sees
+// one of them, and the tool reads and writes the one it found first.
+void ReportOtherSpellings(View& view, const TState& state) {
+    std::vector<std::string> files = {kDatabaseFile, kScript, kSettingsFileName};
+    for (int n = 1; n <= state.ProfileCount; ++n) {
+        files.push_back(CareerGameName(state.Profiles[n].Name));
+    }
+    for (const std::string& file : files) {
+        const std::filesystem::path used = ResolveGamePath(state.GameFolder, file);
+        for (const std::string& other : OtherSpellings(used)) {
+            const std::string folder = file.substr(0, file.rfind('\\') + 1);
+            view.ShowScanMessage("\"" + folder + Utf8ToCp1252Lossy(other) +
+                                     "\" passed over: Windows cannot hold it beside \"" + folder +
+                                     Utf8ToCp1252Lossy(PathToUtf8(used.filename())) +
+                                     "\", which ZR9 Manager reads and writes",
+                                 "Warning");
+        }
+    }
+}
+
 }  // namespace
 
+std::filesystem::path FindGameFolder(const std::filesystem::path& startFolder,
+                                     const TStartupSettings& settings) {
+    const std::filesystem::path start = EnterableFolder(startFolder, "the start folder");
+    if (!FileExists(ResolveGamePath(start, kDevMarker))) {
+        return start;
+    }
+    // A relative development game folder is taken from the start folder, wherever the
+    // process runs.
+    return EnterableFolder(start / settings.DevGameFolder, "the development game folder");
+}
+
 bool RunStartup(TState& state, View& view, const std::filesystem::path& startFolder,
-                const TStartupSettings& settings) {
+                const TStartupSettings& settings, TStartupWrites writes) {
     view.HideMainWindow();
     view.SetMainCaption(kMainCaption);
     view.ShowSplash(kVersionText);
     const FolderListings listings;
     try {
-        state.GameFolder = MakeGameFolder(PathToUtf8(GameFolderPath(startFolder, settings)));
+        state.GameFolder = MakeGameFolder(PathToUtf8(FindGameFolder(startFolder, settings)));
         const std::filesystem::path gameFolder = PathFromUtf8(state.GameFolder);
-        RemoveLeftovers(gameFolder);
-        BackUpOnce(view, gameFolder, kDatabaseFile, kDatabaseBackup);
-        BackUpOnce(view, gameFolder, kScript, kScriptBackup);
+        if (writes == TStartupWrites::BackupsAndCleanup) {
+            BackUpAndClean(view, gameFolder);
+        }
         view.SetScriptOptionGroupVisible(FileExists(ResolveGamePath(gameFolder, kScript)));
 
         // Anything standing under the database's name is loaded, so that a folder or a FIFO
@@ -132,6 +185,7 @@ bool RunStartup(TState& state, View& view, const std::filesystem::path& startFol
         ScanSceneries(state, view);
         view.SetScanPhase("Scanning: Missions ...");
         ScanMissions(state, view);
+        ReportOtherSpellings(view, state);
         // The saved selection marks lines of the lists the scans filled.
         LoadSettings(state, view);
     } catch (...) {

@@ -17,12 +17,24 @@ struct TStartupSettings {
     std::string DevGameFolder = "E:\\Zyrax 9";
 };
 
-// The start-up in `startFolder` (relative to the current folder; "" is the current folder):
-// fixes the game folder, makes the one-time backups of the database and the menu script, loads
-// the database, runs the four scans, reporting on the splash, and applies the settings file.
-// False when it failed (no database in the folder, or an error, which it reports): the tool
-// then ends without writing its settings.
+// What the start-up may write before it reads: the one-time backups, and the removal of the
+// temporary files an interrupted run left. A dry run writes and deletes nothing.
+enum class TStartupWrites { BackupsAndCleanup, None };
+
+// The game folder for `startFolder` (relative to the current folder; "" is the current
+// folder): the start folder, or the development game folder when it holds the marker. An
+// error names the folder that cannot be entered.
+std::filesystem::path FindGameFolder(const std::filesystem::path& startFolder,
+                                     const TStartupSettings& settings = {});
+
+// The start-up in `startFolder`: fixes the game folder, makes the one-time backups of the
+// database and the menu script and removes stale temporary files (while it holds the game
+// folder's lock; when another run holds it, that run has done both), loads the database, runs
+// the four scans, reporting on the splash, and applies the settings file. False when it failed
+// (no database in the folder, or an error, which it reports): the tool then ends without
+// writing its settings.
 bool RunStartup(TState& state, View& view, const std::filesystem::path& startFolder,
-                const TStartupSettings& settings = {});
+                const TStartupSettings& settings = {},
+                TStartupWrites writes = TStartupWrites::BackupsAndCleanup);
 
 }  // namespace zr9

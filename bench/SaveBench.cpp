@@ -77,11 +77,18 @@ void NextSecond(zr9::FixedClock& clock) {
     clock.Set(now);
 }
 
+// One save of the limits folder; the files it wrote.
+std::vector<std::string> SaveLimits(TStartedLimits& limits) {
+    zr9::TSaveReport report;
+    zr9::SaveAllChanges(limits.state, limits.view, SaveClock(), report);
+    return report.Written;
+}
+
 void SaveAllChanges(benchmark::State& state) {
     TStartedLimits& limits = Limits();
     for (auto _ : state) {
         NextSecond(SaveClock());
-        zr9::SaveAllChanges(limits.state, limits.view, SaveClock());
+        SaveLimits(limits);
     }
 }
 BENCHMARK(SaveAllChanges)->Unit(benchmark::kMillisecond);
@@ -97,8 +104,7 @@ TWrittenFiles WrittenBySave() {
     NextSecond(SaveClock());
     TWrittenFiles written;
     const std::string careers = std::string(zr9::kSavesFolder) + "\\";
-    for (const std::string& file :
-         zr9::SaveAllChanges(limits.state, limits.view, SaveClock()).Written) {
+    for (const std::string& file : SaveLimits(limits)) {
         const fs::path path = zr9::ResolveGamePath(limits.state.GameFolder, file);
         written.Files[path] = zr9::ReadWholeFile(path);
         if (file.starts_with(careers)) {

@@ -2,15 +2,36 @@
 
 #include <iostream>
 
-#include "app/Startup.h"
+#include "common/Error.h"
 
 namespace zr9::cli {
 
-bool StartUp(TState& state, PlainView& view, const std::filesystem::path& folder) {
+namespace {
+
+void ReportMessagesOnStandardError(PlainView& view) {
     view.OnMessage = [](const TPlainMessage& message) {
         std::cerr << message.Caption << ": " << message.Text << "\n";
     };
-    return RunStartup(state, view, folder) && !view.CloseRequested;
+}
+
+}  // namespace
+
+bool StartUp(TState& state, PlainView& view, const std::filesystem::path& folder,
+             TStartupWrites writes) {
+    ReportMessagesOnStandardError(view);
+    return RunStartup(state, view, folder, {}, writes) && !view.CloseRequested;
+}
+
+bool StartUpToWrite(TState& state, PlainView& view, const std::filesystem::path& folder,
+                    std::optional<GameFolderLock>& lock) {
+    ReportMessagesOnStandardError(view);
+    try {
+        lock.emplace(GameFolderLock::Take(FindGameFolder(folder)));
+    } catch (...) {
+        view.ShowError(CurrentError());
+        return false;
+    }
+    return StartUp(state, view, folder);
 }
 
 }  // namespace zr9::cli

@@ -1,6 +1,7 @@
 #include "cli/SaveCommand.h"
 
 #include <iostream>
+#include <optional>
 
 #include "app/SaveAllChanges.h"
 #include "app/SavePreview.h"
@@ -59,20 +60,37 @@ void PrintPreview(const TSavePreview& preview, std::ostream& out) {
 int RunSave(const std::filesystem::path& folder, const TSaveRequest& request) {
     TState state;
     PlainView view;
-    if (!StartUp(state, view, folder)) {
+    std::optional<GameFolderLock> lock;
+    // A dry run only reads: no lock, no backups, no cleanup.
+    const bool started = request.DryRun ? StartUp(state, view, folder, TStartupWrites::None)
+                                        : StartUpToWrite(state, view, folder, lock);
+    if (!started) {
         return 1;
     }
     view.SetOptionChecked(TOptionBox::Cheat_AllCarsTracks, !request.NoBuyAll);
-    try {
-        if (request.DryRun) {
-            PrintPreview(PreviewSave(state, view), std::cout);
+    const SystemClock clock;
+    if (request.DryRun) {
+        try {
+            PrintPreview(PreviewSave(state, view, clock), std::cout);
             return 0;
+        } catch (const Error& error) {
+            view.ShowError(error);
+            return 1;
         }
-        for (const std::string& file : SaveAllChanges(state, view, SystemClock()).Written) {
-            std::cout << "Wrote " << Cp1252ToUtf8(file) << "\n";
-        }
-    } catch (const Error& error) {
-        view.ShowError(error);
+    }
+    TSaveReport report;
+    std::optional<Error> failure;
+    try {
+        SaveAllChanges(state, view, clock, report);
+    } catch (...) {
+        failure = CurrentError();
+    }
+    // What stands written stays, also when an error stopped the save: each file is named.
+    for (const std::string& file : report.Written) {
+        std::cout << "Wrote " << Cp1252ToUtf8(file) << "\n";
+    }
+    if (failure) {
+        view.ShowError(*failure);
         return 1;
     }
     return 0;

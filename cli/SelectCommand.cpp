@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <iostream>
+#include <optional>
 
 #include "app/SaveAllChanges.h"
 #include "app/SelectionHandlers.h"
@@ -92,7 +93,8 @@ void ApplySelection(TState& state, PlainView& view, const TSelectionRequest& req
 int RunSelect(const std::filesystem::path& folder, const TSelectionRequest& request, bool select) {
     TState state;
     PlainView view;
-    if (!StartUp(state, view, folder)) {
+    std::optional<GameFolderLock> lock;
+    if (!StartUpToWrite(state, view, folder, lock)) {
         return 1;
     }
     try {

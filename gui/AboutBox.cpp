@@ -9,6 +9,7 @@
 namespace zr9::gui {
 
 const char kHomePage[] = "https://zr9man.example.org/";
+const char kContactAddress[] = "contributors@zr9man.example";
 
 namespace {
 
@@ -50,8 +51,10 @@ TAboutForm::TAboutForm(QWidget* owner)
     divider->setFrameShadow(QFrame::Sunken);
     divider->setGeometry(8, 114, 240, 4);
 
-    auto* credit = Line("Credit", 8, 126, 240, this);
-    credit->setText(QStringLiteral("By the ZR9 Manager contributors"));
+    // Two lines: the makers, and where to write to them.
+    auto* credit = Line("Credit", 8, 120, 240, this);
+    credit->setFixedHeight(28);
+    credit->setText(QStringLiteral("By the ZR9 Manager contributors\n%1").arg(kContactAddress));
     About_Link = Line("About_Link", 8, 148, 240, this);
     About_Link->setText(QLatin1String(kHomePage));
     QFont link = About_Link->font();

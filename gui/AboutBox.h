@@ -29,5 +29,7 @@ class TAboutForm final : public QWidget {
 
 // The project's home page, which the link line shows and opens.
 extern const char kHomePage[];
+// The credit's address to write to; the reserved ".example" domain reaches no one.
+extern const char kContactAddress[];
 
 }  // namespace zr9::gui

@@ -11,7 +11,11 @@
 namespace zr9::gui {
 
 DesktopProgram::DesktopProgram(const TDesktopServices& desktop, const Clock& clock)
-    : desktop_(desktop), clock_(clock), about_(&form1_), view_(form1_, new TForm2, desktop) {
+    : desktop_(desktop),
+      clock_(clock),
+      about_(&form1_),
+      view_(form1_, new TForm2, desktop),
+      saveStatus_(form1_) {
     ConnectHandlers();
 }
 
@@ -29,6 +33,7 @@ bool DesktopProgram::Start(const std::filesystem::path& folder) {
     }
     // Only a completed start-up has a selection worth remembering.
     form1_.OnClose = [this] { FormClose(state_, view_); };
+    saveStatus_.Started();
     return true;
 }
 
@@ -38,6 +43,8 @@ void DesktopProgram::Run(const std::function<void()>& handler) {
     } catch (...) {
         view_.ShowError(CurrentError());
     }
+    // Handlers change check marks without the lists telling.
+    saveStatus_.Update();
 }
 
 void DesktopProgram::ConnectCheckList(QListWidget* list, void (*clickCheck)(TState&, View&)) {
@@ -73,7 +80,11 @@ void DesktopProgram::ConnectHandlers() {
                          });
     }
     QObject::connect(form1_.SaveAllChanges, &QPushButton::clicked, &form1_,
-                     [this] { Run([this] { SaveAllChangesClick(state_, view_, clock_); }); });
+                     [this] { Run([this] { SaveClick(); }); });
+    for (QCheckBox* option :
+         {form1_.R_SceneryBG, form1_.R_WriteKM, form1_.r_Stats, form1_.Cheat_AllCarsTracks}) {
+        QObject::connect(option, &QCheckBox::toggled, &form1_, [this] { saveStatus_.Update(); });
+    }
     QObject::connect(form1_.SaveAndRunZR9, &QPushButton::clicked, &form1_,
                      [this] { Run([this] { SaveAndRunZR9Click(); }); });
     QObject::connect(form1_.About, &QPushButton::clicked, &form1_, [this] { AboutClick(); });
@@ -81,11 +92,21 @@ void DesktopProgram::ConnectHandlers() {
 }
 
 void DesktopProgram::SaveAndRunZR9Click() {
-    // A save that stopped leaves the game unstarted and the window open.
-    if (SaveAllChangesClick(state_, view_, clock_)) {
+    // A save that stopped leaves the game unstarted and the window open; a game that cannot be
+    // started leaves the window open too, the save done, and Run says why.
+    if (SaveClick()) {
         StartGame(desktop_, state_.GameFolder);
         form1_.close();
     }
+}
+
+bool DesktopProgram::SaveClick() {
+    TSaveReport report;
+    const bool saved = SaveAllChangesClick(state_, view_, clock_, report);
+    if (saved) {
+        saveStatus_.Saved(clock_.Now(), report.Written);
+    }
+    return saved;
 }
 
 void DesktopProgram::AboutClick() {

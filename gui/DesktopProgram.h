@@ -7,6 +7,7 @@
 #include "gui/DesktopServices.h"
 #include "gui/MainWindow.h"
 #include "gui/QtView.h"
+#include "gui/SaveStatus.h"
 #include "platform/Clock.h"
 #include "state/State.h"
 
@@ -37,6 +38,8 @@ class DesktopProgram {
     // Runs a handler of the windows: an error stops it, is reported, and the window stays
     // usable.
     void Run(const std::function<void()>& handler);
+    // "Save all changes": true when every step ran.
+    bool SaveClick();
     void SaveAndRunZR9Click();
     void AboutClick();
 
@@ -46,6 +49,7 @@ class DesktopProgram {
     TForm1 form1_;
     TAboutForm about_;
     QtView view_;
+    SaveStatus saveStatus_;
 };
 
 }  // namespace zr9::gui

@@ -9,7 +9,7 @@ namespace zr9::gui {
 
 namespace {
 
-void StartDetached(const TProcessStart& start) {
+bool StartDetached(const TProcessStart& start) {
     QProcess process;
     process.setProgram(start.Program);
     process.setArguments(start.Arguments);
@@ -20,8 +20,7 @@ void StartDetached(const TProcessStart& start) {
         environment.insert(entry.left(equals), entry.mid(equals + 1));
     }
     process.setProcessEnvironment(environment);
-    // Whether the game started is not looked at: the tool closes anyway.
-    process.startDetached();
+    return process.startDetached();
 }
 
 void ShowBox(QWidget* owner, const QString& text, const QString& caption) {
@@ -38,8 +37,7 @@ QString AskForFolder(const QString& start) {
 }  // namespace
 
 TDesktopServices SystemDesktop() {
-    return {[](const QUrl& url) { QDesktopServices::openUrl(url); }, StartDetached, ShowBox,
-            AskForFolder};
+    return {QDesktopServices::openUrl, StartDetached, ShowBox, AskForFolder};
 }
 
 }  // namespace zr9::gui

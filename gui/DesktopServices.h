@@ -21,9 +21,10 @@ struct TProcessStart {
 // What the windows ask of the desktop. The tests put recorders in their place, so that no
 // browser opens, no game starts and no modal box waits for a click.
 struct TDesktopServices {
-    // The desktop's "open" for a web page or a file.
-    std::function<void(const QUrl&)> OpenUrl;
-    std::function<void(const TProcessStart&)> StartProcess;
+    // The desktop's "open" for a web page or a file; false when the desktop refused it.
+    std::function<bool(const QUrl&)> OpenUrl;
+    // False when the program could not be started.
+    std::function<bool(const TProcessStart&)> StartProcess;
     // A modal box with an OK button and no icon, owned by `owner`.
     std::function<void(QWidget* owner, const QString& text, const QString& caption)> ShowMessageBox;
     // The folder dialog, opened at `start`; empty when the user cancels.

@@ -4,6 +4,7 @@
 #include <QFontDatabase>
 
 #include "app/Startup.h"
+#include "gui/CloseOnTerminationRequest.h"
 #include "gui/DesktopProgram.h"
 #include "gui/FolderChoice.h"
 #include "gui/Pictures.h"
@@ -30,12 +31,12 @@ std::optional<std::filesystem::path> StartFolder(const QStringList& arguments,
     if (parser.isSet(choose)) {
         return ChooseGameFolder(desktop);
     }
-    // The start-up enters the folder as given (none: the current one) and reports a folder it
-    // cannot enter, such as a current folder that was deleted.
+    // The start-up enters the folder as given (an empty path: the current one) and reports a
+    // folder it cannot enter, such as a current folder that was deleted.
     if (parser.isSet(folder)) {
         return PathFromQt(parser.value(folder));
     }
-    return {};
+    return std::filesystem::path();
 }
 
 }  // namespace
@@ -70,6 +71,9 @@ int RunDesktopProgram(const QStringList& arguments, const TDesktopServices& desk
     if (!program.Start(*folder)) {
         return 1;
     }
+    // Only now is there a selection to remember; a request to end during the start-up ends
+    // the tool on the spot, as it always did.
+    const CloseOnTerminationRequest closer(program.MainWindow());
     return QApplication::exec();
 }
 

@@ -11,9 +11,9 @@ namespace zr9::gui {
 void SetUpApplication(QApplication& application);
 
 // `zr9man [-C DIR | --choose-folder]`: the start-up in the current folder, in DIR, or in
-// the folder the user picks, then the event loop until the main window closes. Gives the
-// exit status: 0, or 1 when the start-up failed or asked the tool to end. `arguments` begin
-// with the program's name.
+// the folder the user picks, then the event loop until the main window closes, by its close
+// button or at the system's request to end (SIGTERM). Gives the exit status: 0, or 1 when the
+// start-up failed or asked the tool to end. `arguments` begin with the program's name.
 int RunDesktopProgram(const QStringList& arguments, const TDesktopServices& desktop);
 
 }  // namespace zr9::gui

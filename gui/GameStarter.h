@@ -13,7 +13,9 @@ std::optional<std::filesystem::path> FindWinePrefix(const std::filesystem::path&
 
 // Starts "ZR9_PC.exe" in the game folder. Players rarely have .exe files tied to Wine, so
 // inside a Wine prefix the game is started with `wine` in that prefix; elsewhere the desktop
-// is asked to open the program file.
+// is asked to open the program file. Fails, saying why and what the player can do, when the
+// program file is missing, when `wine` is not found on the PATH, or when the system or the
+// desktop refuses to start it; what the game does once started is not watched.
 void StartGame(const TDesktopServices& desktop, const std::filesystem::path& gameFolder);
 
 }  // namespace zr9::gui

@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QScreen>
+#include <QScrollArea>
 #include <QStyle>
 #include <QVBoxLayout>
 
@@ -13,6 +14,8 @@ namespace {
 // The client area the window opens with, and the least it can be made.
 constexpr int kClientWidth = 712;
 constexpr int kClientHeight = 501;
+// What a title bar and borders may take before the window system tells.
+constexpr QSize kFrameAllowance(16, 40);
 constexpr int kColumnWidth = 145;
 // Each column of the scenery list is given this many pixels of its width.
 constexpr int kSceneryColumnWidth = 150;
@@ -36,7 +39,13 @@ TForm1::TForm1()
     : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                            Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("Form1"));
-    auto* layout = new QHBoxLayout(this);
+    // The controls scroll in a window smaller than their least size, on a small or magnified
+    // screen.
+    auto* scroller = new QScrollArea(this);
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setWidgetResizable(true);
+    auto* content = new QWidget(scroller);
+    auto* layout = new QHBoxLayout(content);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->setSpacing(6);
     layout->addWidget(BuildColumn());
@@ -49,11 +58,18 @@ TForm1::TForm1()
     PageControl1->setCurrentIndex(1);
     layout->addWidget(PageControl1, 1);
 
-    // Never smaller than the size it opens with; larger gives the scenery list columns. The
-    // style's sizes count only once it has been applied.
+    scroller->setWidget(content);
+    auto* window = new QVBoxLayout(this);
+    window->setContentsMargins(0, 0, 0, 0);
+    window->addWidget(scroller);
+
+    // Never smaller than the size it opens with, unless the screen is; larger gives the
+    // scenery list columns. The style's sizes count only once it has been applied.
     ensurePolished();
-    setMinimumSize(minimumSizeHint().expandedTo(QSize(kClientWidth, kClientHeight)));
-    resize(minimumSize());
+    content->ensurePolished();
+    leastSize_ = content->minimumSizeHint().expandedTo(QSize(kClientWidth, kClientHeight));
+    content->setMinimumSize(leastSize_);
+    FitTheScreen();
     CLBSceneries->installEventFilter(this);
 }
 
@@ -110,6 +126,12 @@ QWidget* TForm1::BuildColumn() {
         button->setMinimumHeight(30);
         layout->addWidget(button);
     }
+    SaveStatusLine = new QLabel(column);
+    SaveStatusLine->setObjectName(QStringLiteral("SaveStatusLine"));
+    SaveStatusLine->setTextFormat(Qt::PlainText);
+    // One line's height whether it reads something or not: the column never jumps.
+    SaveStatusLine->setFixedHeight(SaveStatusLine->fontMetrics().height());
+    layout->addWidget(SaveStatusLine);
     // Wider only where the desktop's font needs more room for the option captions.
     column->setFixedWidth(qMax(kColumnWidth, column->sizeHint().width()));
     return column;
@@ -122,12 +144,23 @@ void TForm1::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
+void TForm1::FitTheScreen() {
+    const QScreen* shown = screen();
+    if (shown == nullptr) {
+        return;
+    }
+    // The title bar and borders, once the window system has put them on; a guess before.
+    const QSize frame = (frameGeometry().size() - size()).expandedTo(kFrameAllowance);
+    const QSize room = shown->availableGeometry().size() - frame;
+    setMinimumSize(leastSize_.boundedTo(room));
+    resize(leastSize_.boundedTo(room));
+    move(shown->availableGeometry().center() - frameGeometry().center() + pos());
+}
+
 void TForm1::showEvent(QShowEvent* event) {
     if (!centred_) {
         centred_ = true;
-        if (const QScreen* shown = screen()) {
-            move(shown->availableGeometry().center() - frameGeometry().center() + pos());
-        }
+        FitTheScreen();
     }
     QWidget::showEvent(event);
 }

@@ -42,6 +42,8 @@ class TForm1 final : public QWidget {
     QPushButton* SaveAllChanges = nullptr;
     QPushButton* SaveAndRunZR9 = nullptr;
     QPushButton* About = nullptr;
+    // Under the buttons: whether the check marks are saved.
+    QLabel* SaveStatusLine = nullptr;
 
     QTabWidget* PageControl1 = nullptr;
     // Page "Cars".
@@ -72,8 +74,11 @@ class TForm1 final : public QWidget {
     QWidget* BuildMissionsPage();
     // CLBSceneries lays its lines out in as many columns of 150 pixels as its width holds.
     void FormResize();
+    // Opens at the least size, or at what the screen's free area leaves of it, centred there.
+    void FitTheScreen();
 
     int sceneryColumns_ = 0;
+    QSize leastSize_;
     bool centred_ = false;
 };
 

@@ -42,6 +42,12 @@ QWidget* TForm1::BuildCarsPage() {
     CBCars = new QComboBox(page);
     CBCars->setObjectName(QStringLiteral("CBCars"));
     CBCars->setMaxVisibleItems(28);
+    // Styles that drop a non-editable list down as a menu (Fusion among them) ignore the
+    // number of lines and grow it to the screen's height with scroll arrows; a plain list
+    // shows the 28 lines with a scroll bar.
+    CBCars->setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
+    // Fusion turns the list's scroll bar off all the same.
+    CBCars->view()->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     CarInfo = new InfoBox(
         QStringLiteral("CarInfo"), QStringLiteral("  Car Info  "),
         {QStringLiteral("Folder"), QStringLiteral("Score"), QStringLiteral("Menu Class")}, page);

@@ -66,8 +66,16 @@ void QtView::HideScanItem() {
     }
 }
 
+QWidget* QtView::BoxOwner() const {
+    // During the start-up the splash is what the player sees; the main window is hidden.
+    if (splash_ != nullptr && splash_->isVisible()) {
+        return splash_;
+    }
+    return &form1_;
+}
+
 void QtView::ShowBox(const std::string& text, const std::string& caption) {
-    desktop_.ShowMessageBox(&form1_, MessageToScreen(text), MessageToScreen(caption));
+    desktop_.ShowMessageBox(BoxOwner(), MessageToScreen(text), MessageToScreen(caption));
 }
 
 void QtView::ShowScanMessage(const std::string& text, const std::string& caption) {
@@ -105,7 +113,7 @@ void QtView::ShowMessage(const std::string& text, const std::string& caption) {
 
 void QtView::ShowError(const Error& error) {
     // The report is UTF-8 already: it names files as the file system spells them.
-    desktop_.ShowMessageBox(&form1_, Utf8MessageToScreen(error.what()), QStringLiteral("Error"));
+    desktop_.ShowMessageBox(BoxOwner(), Utf8MessageToScreen(error.what()), QStringLiteral("Error"));
 }
 
 QListWidget* QtView::Lines(TListId list) const {
@@ -177,6 +185,8 @@ void QtView::SetGrayedAndDisabled(TListId list, int position) {
     // Still selectable, to show its details, but its mark cannot be toggled.
     item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
     item->setCheckState(Qt::PartiallyChecked);
+    // Its text grayed like its box: stock scenery is no add-on to choose.
+    item->setForeground(Lines(list)->palette().brush(QPalette::Disabled, QPalette::Text));
 }
 
 void QtView::SelectFirstLine(TListId list) {
@@ -287,8 +297,7 @@ InfoBox* QtView::Box(TInfoBox box) const {
 }
 
 void QtView::SetInfoCaption(TInfoBox box, const std::string& text) {
-    // A group box title would take a single ampersand for a keyboard accelerator.
-    Box(box)->setTitle(ToScreen(text).replace(QLatin1Char('&'), QStringLiteral("&&")));
+    Box(box)->SetTitle(ToScreen(text));
 }
 
 void QtView::SetInfoValue(TInfoBox box, const std::string& row, const std::string& text) {

@@ -67,6 +67,8 @@ class QtView final : public View {
     QListWidgetItem* Item(TListId list, int position) const;
     QCheckBox* Option(TOptionBox box) const;
     InfoBox* Box(TInfoBox box) const;
+    // The window a message box is centred over.
+    QWidget* BoxOwner() const;
     void ShowBox(const std::string& text, const std::string& caption);
 
     TForm1& form1_;

@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QScreen>
 
+#include "gui/ElidedLabel.h"
 #include "gui/Pictures.h"
 
 namespace zr9::gui {
@@ -11,11 +12,14 @@ namespace {
 
 constexpr int kWidth = 571;
 constexpr int kHeight = 262;
+constexpr int kGap = 8;
 
-QLabel* Line(const char* name, const QString& text, const QColor& colour, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
+// Lines of the picture: one that does not fit its room ends in "…" instead of running into
+// the next.
+ElidedLabel* Line(const char* name, const QString& text, const QColor& colour, QWidget* parent) {
+    auto* label = new ElidedLabel(parent);
+    label->setText(text);
     label->setObjectName(QLatin1String(name));
-    label->setTextFormat(Qt::PlainText);
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, colour);
     label->setPalette(palette);
@@ -40,12 +44,24 @@ TForm2::TForm2()
     Label3 = Line("Label3", QString(), Qt::white, this);
     Label1->setGeometry(12, 214, 300, 16);
     Label2->setGeometry(12, 234, 150, 16);
-    Label3->setGeometry(162, 234, 250, 16);
     Label3->hide();
-    auto* credit = Line("Credit", QStringLiteral("Picture: ZR9 Manager contributors"),
-                        QColor(192, 192, 192), this);
-    credit->setAlignment(Qt::AlignRight);
-    credit->setGeometry(kWidth - 312, 240, 300, 16);
+    credit_ = Line("Credit", QStringLiteral("Picture: ZR9 Manager contributors"),
+                   QColor(192, 192, 192), this);
+    credit_->setAlignment(Qt::AlignRight);
+    PlaceCredit();
+}
+
+void TForm2::PlaceCredit() {
+    // The credit keeps to its text at the right edge; the item line ends a gap before it.
+    const int width = credit_->fontMetrics().horizontalAdvance(credit_->text()) + 1;
+    credit_->setGeometry(kWidth - 12 - width, 240, width, 16);
+    Label3->setGeometry(162, 234, credit_->x() - kGap - 162, 16);
+}
+
+void TForm2::showEvent(QShowEvent* event) {
+    // The font is the screen's once the splash is on it.
+    PlaceCredit();
+    QWidget::showEvent(event);
 }
 
 void TForm2::SetStaysOnTop(bool onTop) {

@@ -16,4 +16,9 @@ bool FolderExists(const fs::path& path) {
     return fs::is_directory(path, error);
 }
 
+bool IsLink(const fs::path& path) {
+    std::error_code error;
+    return fs::is_symlink(fs::symlink_status(path, error));
+}
+
 }  // namespace zr9

@@ -42,11 +42,14 @@ bool PathExists(const std::filesystem::path& path);
 // A regular file, or a link to one.
 bool FileExists(const std::filesystem::path& path);
 bool FolderExists(const std::filesystem::path& path);
+// A symbolic link, whatever it leads to.
+bool IsLink(const std::filesystem::path& path);
 // Nothing when the tool may read `path` as a file; else why not, in a few words ("it is a
 // folder", "it is a link to nothing", "Permission denied").
 std::optional<std::string> WhyNotReadable(const std::filesystem::path& path);
 
-// Every entry but "." and "..", in the order the file system gives them (no sorting).
+// Every entry but "." and "..", in the order Windows lists them (SortInWindowsOrder) on every
+// system.
 std::vector<TFolderEntry> ListFolder(const std::filesystem::path& folder);
 
 // Fails with "Range check error", naming the file and its size, when a regular file is larger
@@ -63,10 +66,6 @@ std::string ReadFilePrefix(const std::filesystem::path& path, std::size_t maxByt
 // The stamp of a file as it is now; an error names the file.
 TFileStamp StampOfFile(const std::filesystem::path& path);
 
-// Creates or truncates a file and writes the bytes, flushed to the disk. An error names the
-// file; a partly written file may remain.
-void WriteWholeFile(const std::filesystem::path& path, std::string_view bytes);
-
 // The folder a process would be in after entering `folder` (relative to the current folder;
 // "" is the current folder itself), resolved as the kernel resolves it: links and ".." in the
 // order they stand. A folder that cannot be entered fails, naming `folder` and saying `what` it
@@ -78,15 +77,21 @@ std::filesystem::path EnterableFolder(const std::filesystem::path& folder, std::
 // only a writable folder. Whoever could write it in place (its owner, root) passes.
 void CheckMayReplace(const std::filesystem::path& path);
 
+// Fails with the I/O error naming the folder when the caller may not create files in it.
+void CheckMayCreateIn(const std::filesystem::path& folder);
+
 // Gives the file `to` the permissions of the file `from` (on Windows the attributes a replaced
 // file keeps), as a file that is to take `from`'s place should have. An error names `to`.
 void CopyPermissions(const std::filesystem::path& from, const std::filesystem::path& to);
 
 // Rewrites a file whole: the bytes go to a temporary file beside it, which replaces the old
 // file only once it is complete and flushed. Any failure (disk full, I/O error, a killed
-// process) leaves the old file as it was. The new file keeps the old file's permissions. A
-// file the caller may not write (write-protected) is refused before anything is written.
-void ReplaceFile(const std::filesystem::path& path, std::string_view bytes);
+// process) leaves the old file as it was. The new file keeps the old file's permissions, owner
+// and group. A file the caller may not write (write-protected) is refused before anything is
+// written. With a `backup` name, the old file keeps its bytes under it (LinkOrCopyNoOverwrite)
+// once the new file is complete, just before the new one takes its place.
+void ReplaceFile(const std::filesystem::path& path, std::string_view bytes,
+                 const std::filesystem::path& backup = {});
 
 // Copies a file piece by piece, with its permissions. Never overwrites an existing target
 // (that fails too) and never leaves a partial copy under the target's name.

@@ -17,6 +17,7 @@
 #include "platform/GamePath.h"
 #include "platform/PosixSupport.h"
 #include "platform/TemporaryFile.h"
+#include "platform/WindowsOrder.h"
 
 namespace zr9 {
 namespace fs = std::filesystem;
@@ -34,12 +35,6 @@ std::string ReadUpTo(const fs::path& path, std::size_t maxBytes, std::uint64_t l
     std::string bytes(static_cast<std::size_t>(std::min<std::uint64_t>(size, maxBytes)), '\0');
     bytes.resize(posix::ReadFully(file.Get(), bytes.data(), bytes.size(), path));
     return bytes;
-}
-
-fs::perms NewFilePermissions() {
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return static_cast<fs::perms>(0666 & ~mask);
 }
 
 void SyncFolder(const fs::path& folder) {
@@ -125,6 +120,7 @@ std::vector<TFolderEntry> ListFolder(const fs::path& folder) {
     if (error) {
         throw ErrorFromErrno(error.value(), folder);
     }
+    SortInWindowsOrder(entries);
     return entries;
 }
 
@@ -153,19 +149,6 @@ TFileStamp StampOfFile(const fs::path& path) {
             static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1'000'000'000 + info.st_mtim.tv_nsec};
 }
 
-void WriteWholeFile(const fs::path& path, std::string_view bytes) {
-    posix::FileDescriptor file(
-        ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
-    if (file.Get() < 0) {
-        throw ErrorFromErrno(errno, path);
-    }
-    posix::WriteAll(file.Get(), bytes, path);
-    if (::fsync(file.Get()) != 0 || file.Close() != 0) {
-        throw ErrorFromErrno(errno, path);
-    }
-    FolderListings::Changed(path.parent_path());
-}
-
 fs::path EnterableFolder(const fs::path& folder, std::string_view what) {
     const std::unique_ptr<char, decltype(&::free)> resolved(
         ::realpath(folder.empty() ? "." : folder.c_str(), nullptr), &::free);
@@ -189,8 +172,26 @@ fs::path EnterableFolder(const fs::path& folder, std::string_view what) {
 }
 
 void CheckMayReplace(const fs::path& path) {
-    if (PathExists(path) && ::access(path.c_str(), W_OK) != 0 && errno != ENOENT) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) {
+        return;  // nothing there to protect
+    }
+    // Root may write anything, but a file without a single write permission was protected on
+    // purpose, as rm takes it.
+    if ((info.st_mode & 0222) == 0) {
+        throw ErrorFromErrno(EACCES, path).WithDetail("the file is write-protected");
+    }
+    if (::access(path.c_str(), W_OK) != 0 && errno != ENOENT) {
         throw ErrorFromErrno(errno, path);
+    }
+}
+
+void CheckMayCreateIn(const fs::path& folder) {
+    if (::access(folder.empty() ? "." : folder.c_str(), W_OK | X_OK) != 0) {
+        const int code = errno;
+        throw IoError(code)
+            .WithDetail("the folder takes no new files: " + std::generic_category().message(code))
+            .InFile(folder.string());
     }
 }
 
@@ -204,7 +205,7 @@ void CopyPermissions(const fs::path& from, const fs::path& to) {
     }
 }
 
-void ReplaceFile(const fs::path& path, std::string_view bytes) {
+void ReplaceFile(const fs::path& path, std::string_view bytes, const fs::path& backup) {
     std::error_code error;
     // A link keeps pointing at the file it named: the file behind it is replaced.
     const bool isLink = fs::is_symlink(fs::symlink_status(path, error));
@@ -213,14 +214,12 @@ void ReplaceFile(const fs::path& path, std::string_view bytes) {
         throw ErrorFromErrno(error.value(), path);
     }
     CheckMayReplace(target);
-    fs::perms permissions = NewFilePermissions();
-    struct stat old {};
-    if (::stat(target.c_str(), &old) == 0) {
-        permissions = static_cast<fs::perms>(old.st_mode & 07777);
-    }
-    TemporaryFile temporary(target, permissions);
+    TemporaryFile temporary(target, PathExists(target) ? target : fs::path());
     temporary.Write(bytes);
     temporary.Finish();
+    if (!backup.empty()) {
+        LinkOrCopyNoOverwrite(target, backup);
+    }
     if (::rename(temporary.Path().c_str(), target.c_str()) != 0) {
         throw ErrorFromErrno(errno, target);
     }
@@ -233,11 +232,7 @@ void CopyFileNoOverwrite(const fs::path& from, const fs::path& to) {
     if (PathExists(to)) {
         throw TargetExists(to);
     }
-    struct stat source {};
-    if (::stat(from.c_str(), &source) != 0) {
-        throw ErrorFromErrno(errno, from);
-    }
-    TemporaryFile temporary(to, static_cast<fs::perms>(source.st_mode & 07777));
+    TemporaryFile temporary(to, from);
     temporary.CopyFrom(from);
     temporary.Finish();
     if (const int code = RenameWithoutReplacing(temporary.Path(), to)) {

@@ -14,6 +14,7 @@
 #include "platform/PathText.h"
 #include "platform/TemporaryFile.h"
 #include "platform/WideText.h"
+#include "platform/WindowsOrder.h"
 #include "platform/WindowsSupport.h"
 
 namespace zr9 {
@@ -165,6 +166,8 @@ std::vector<TFolderEntry> ListFolder(const fs::path& folder) {
     if (code != ERROR_NO_MORE_FILES) {
         throw ErrorFromWindows(code, folder);
     }
+    // NTFS gives this order already; FAT, exFAT and network shares give their own.
+    SortInWindowsOrder(entries);
     return entries;
 }
 
@@ -208,19 +211,6 @@ TFileStamp StampOfFile(const fs::path& path) {
             join(info.nFileSizeHigh, info.nFileSizeLow), static_cast<std::int64_t>(modified * 100)};
 }
 
-void WriteWholeFile(const fs::path& path, std::string_view bytes) {
-    windows::FileHandle file(::CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr,
-                                           CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
-    if (file.Get() == INVALID_HANDLE_VALUE) {
-        throw LastError(path);
-    }
-    windows::WriteAll(file.Get(), bytes, path);
-    if (!::FlushFileBuffers(file.Get()) || !file.Close()) {
-        throw LastError(path);
-    }
-    FolderListings::Changed(path.parent_path());
-}
-
 fs::path EnterableFolder(const fs::path& folder, std::string_view what) {
     // Windows resolves ".." in the text of the path, before it looks at any link.
     const std::wstring given = folder.empty() ? L"." : folder.native();
@@ -260,6 +250,9 @@ void CheckMayReplace(const fs::path& path) {
     }
 }
 
+// Windows tells whether a folder takes new files only when one is made there.
+void CheckMayCreateIn(const fs::path&) {}
+
 void CopyPermissions(const fs::path& from, const fs::path& to) {
     const DWORD model = ::GetFileAttributesW(from.c_str());
     if (model == INVALID_FILE_ATTRIBUTES) {
@@ -268,7 +261,7 @@ void CopyPermissions(const fs::path& from, const fs::path& to) {
     KeepAttributes(to, model);
 }
 
-void ReplaceFile(const fs::path& path, std::string_view bytes) {
+void ReplaceFile(const fs::path& path, std::string_view bytes, const fs::path& backup) {
     std::error_code error;
     // A link keeps pointing at the file it named: the file behind it is replaced.
     const bool isLink = fs::is_symlink(fs::symlink_status(path, error));
@@ -279,10 +272,13 @@ void ReplaceFile(const fs::path& path, std::string_view bytes) {
     CheckMayReplace(target);
     const DWORD old = ::GetFileAttributesW(target.c_str());
 
-    TemporaryFile temporary(target, fs::perms::unknown);
+    TemporaryFile temporary(target);
     temporary.Write(bytes);
     temporary.Finish();
     KeepAttributes(temporary.Path(), old);
+    if (!backup.empty()) {
+        LinkOrCopyNoOverwrite(target, backup);
+    }
     if (!::MoveFileExW(temporary.Path().c_str(), target.c_str(),
                        MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
         throw ReplaceFailure(::GetLastError(), target);
@@ -295,7 +291,7 @@ void CopyFileNoOverwrite(const fs::path& from, const fs::path& to) {
     if (PathExists(to)) {
         throw TargetExists(to);
     }
-    TemporaryFile temporary(to, fs::perms::unknown);
+    TemporaryFile temporary(to);
     temporary.CopyFrom(from);
     temporary.Finish();
     KeepAttributes(temporary.Path(), ::GetFileAttributesW(from.c_str()));

@@ -118,6 +118,25 @@ std::string CaseBlindKey(std::string_view cp1252) {
     return key;
 }
 
+std::vector<std::string> OtherSpellings(const fs::path& path) {
+    std::vector<std::string> others;
+    const std::string name = PathToUtf8(path.filename());
+    const std::optional<std::string> key = Utf8ToCp1252(name);
+    std::error_code error;
+    for (fs::directory_iterator it(path.parent_path(), error), end; key && !error && it != end;
+         it.increment(error)) {
+        std::string other = PathToUtf8(it->path().filename());
+        if (other != name) {
+            if (const auto spelled = Utf8ToCp1252(other);
+                spelled && SameNameIgnoringCase(*spelled, *key)) {
+                others.push_back(std::move(other));
+            }
+        }
+    }
+    std::sort(others.begin(), others.end());
+    return others;
+}
+
 fs::path ResolveGamePath(const std::string& gameFolder, std::string_view name) {
     return ResolveGamePath(PathFromUtf8(gameFolder), name);
 }

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace zr9 {
 
@@ -19,6 +20,11 @@ std::string MakeGameFolder(std::string_view folder);
 std::filesystem::path ResolveGamePath(const std::filesystem::path& base, std::string_view name);
 // The same under the game folder as MakeGameFolder gives it (UTF-8).
 std::filesystem::path ResolveGamePath(const std::string& gameFolder, std::string_view name);
+
+// The other entries of the folder of `path` whose names differ from its name only in letter
+// case (UTF-8, as the file system spells them). To the game they are one file, and the tool
+// uses `path` alone.
+std::vector<std::string> OtherSpellings(const std::filesystem::path& path);
 
 // Windows-1252 names compared the way the game's file system compares them.
 bool SameNameIgnoringCase(std::string_view a, std::string_view b);

@@ -8,12 +8,16 @@ namespace zr9 {
 
 // A new file beside `target`, named after it in the tool's own pattern
 // (".zr9.ds.zr9tmp.Ab12Cd"), in which a file is written whole before it takes the target's
-// place. Unless Keep() is called it is removed again: when it goes out of scope, and when the
-// process is interrupted (Ctrl-C, SIGTERM) while it exists. What a crash or a kill leaves
-// behind, RemoveStaleTemporaryFiles removes at the next start-up.
+// place. It is created exclusively: whatever already stands at a name, a link above all, is
+// never opened. Unless Keep() is called it is removed again: when it goes out of scope, and
+// when the process is interrupted (Ctrl-C, SIGTERM) while it exists. What a crash or a kill
+// leaves behind, RemoveStaleTemporaryFiles removes at the next start-up.
 class TemporaryFile {
   public:
-    TemporaryFile(const std::filesystem::path& target, std::filesystem::perms permissions);
+    // Where the system has permissions and owners, the file takes those of `model`, the file
+    // it is to replace or copy; without a model, those of any new file.
+    explicit TemporaryFile(const std::filesystem::path& target,
+                           const std::filesystem::path& model = {});
     TemporaryFile(const TemporaryFile&) = delete;
     TemporaryFile& operator=(const TemporaryFile&) = delete;
     ~TemporaryFile();
@@ -39,8 +43,9 @@ class TemporaryFile {
     int slot_ = -1;  // its place among the files removed on an interrupt
 };
 
-// Removes the files of the tool's temporary pattern that an interrupted run left in `folder`.
-// Other files, whatever their names, stay.
+// Removes the files of the tool's temporary pattern that an interrupted run left in `folder`:
+// regular files only, never through a link. Other entries, whatever their names, stay. Only
+// while the game folder's lock is held: another run's files are not stale.
 void RemoveStaleTemporaryFiles(const std::filesystem::path& folder);
 
 }  // namespace zr9

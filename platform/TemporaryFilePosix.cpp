@@ -4,12 +4,14 @@
 #include <limits.h>
 #include <signal.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <random>
 #include <system_error>
 #include <vector>
 
@@ -88,20 +90,48 @@ void FreeSlot(int slot) {
     }
 }
 
+// Names taken by other files are tried again with other letters, this many times.
+constexpr unsigned kAttempts = 100;
+
+// Letters and digits for the unique part of a name.
+std::string UniquePart() {
+    static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+    static std::mt19937_64 generator{std::random_device{}()};
+    std::string unique;
+    for (std::size_t i = 0; i < kTemporaryUniqueLength; ++i) {
+        unique += kLetters[generator() % 36];
+    }
+    return unique;
+}
+
 }  // namespace
 
-TemporaryFile::TemporaryFile(const fs::path& target, fs::perms permissions) : target_(target) {
-    // mkostemp fills in the unique part.
-    std::string pattern = (target.parent_path() / TemporaryNamePrefix(target)).string() +
-                          std::string(kTemporaryUniqueLength, 'X');
-    handle_ = ::mkostemp(pattern.data(), O_CLOEXEC);
-    if (handle_ < 0) {
-        throw posix::ErrorFromErrno(errno, target);
+TemporaryFile::TemporaryFile(const fs::path& target, const fs::path& model) : target_(target) {
+    const std::string prefix = (target.parent_path() / TemporaryNamePrefix(target)).string();
+    // The kernel gives a new file the mode the umask allows; O_EXCL and O_NOFOLLOW never open
+    // what stands at the name already.
+    for (unsigned attempt = 0; handle_ < 0; ++attempt) {
+        std::string name = prefix + UniquePart();
+        handle_ = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (handle_ >= 0) {
+            path_ = std::move(name);
+        } else if (errno != EEXIST || attempt == kAttempts) {
+            throw posix::ErrorFromErrno(errno, target);
+        }
     }
-    path_ = pattern;
     slot_ = TakeSlot(path_);
-    if (::fchmod(static_cast<int>(handle_), static_cast<mode_t>(permissions & fs::perms::mask)) !=
-        0) {
+    // A save run as root in a player's folder leaves the player's files the player's: a file
+    // takes the owner of the file it replaces or copies, a new one the owner of its folder. A
+    // player who may not give a file away keeps it, as any new file of theirs.
+    struct stat like {};
+    const bool modelled = !model.empty() && ::stat(model.c_str(), &like) == 0;
+    if (!modelled && ::stat(path_.parent_path().c_str(), &like) != 0) {
+        return;
+    }
+    const int fd = static_cast<int>(handle_);
+    const bool owned = like.st_uid == ::geteuid() && like.st_gid == ::getegid();
+    if ((!owned && ::fchown(fd, like.st_uid, like.st_gid) != 0 && errno != EPERM) ||
+        (modelled && ::fchmod(fd, like.st_mode & 07777) != 0)) {
         const int code = errno;
         Discard();
         throw posix::ErrorFromErrno(code, target);

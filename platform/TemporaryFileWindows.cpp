@@ -78,7 +78,7 @@ std::wstring UniquePart(unsigned attempt) {
 
 // Windows files have no permission bits; whoever replaces a file gives the new one the old
 // one's attributes.
-TemporaryFile::TemporaryFile(const fs::path& target, fs::perms) : target_(target) {
+TemporaryFile::TemporaryFile(const fs::path& target, const fs::path&) : target_(target) {
     const fs::path prefix = target.parent_path() / PathFromUtf8(TemporaryNamePrefix(target));
     for (unsigned attempt = 0; attempt < 100; ++attempt) {
         const fs::path name = prefix.native() + UniquePart(attempt);

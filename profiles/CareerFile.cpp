@@ -36,8 +36,4 @@ void ReloadCareerIfChanged(TState& state, int n) {
     }
 }
 
-void SaveCareer(const TCareer& career, const std::filesystem::path& path) {
-    WriteWholeFile(path, WriteBlockFile(career, PathToUtf8(path)));
-}
-
 }  // namespace zr9

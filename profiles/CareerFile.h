@@ -32,7 +32,4 @@ void LoadCareer(TState& state, const std::string& name, int n);
 // it while the tool was open, and the player's newer progress must not be replaced.
 void ReloadCareerIfChanged(TState& state, int n);
 
-// Writes a career in the block format, creating or truncating the file, flushed to the disk.
-void SaveCareer(const TCareer& career, const std::filesystem::path& path);
-
 }  // namespace zr9

@@ -1,16 +1,27 @@
 #include "profiles/CareerReplace.h"
 
+#include <cerrno>
+
 #include "common/Error.h"
 #include "common/ZeroPadNumber.h"
+#include "ds/BlockFile.h"
 #include "platform/Cp1252.h"
 #include "platform/GamePath.h"
+#include "platform/PathText.h"
+#include "platform/WriteTarget.h"
 #include "profiles/CareerFile.h"
 
 namespace zr9 {
 
+namespace fs = std::filesystem;
+
 namespace {
 
-constexpr char kNewCareerFileName[] = "Career.new";
+// The scratch name of earlier versions, which wrote the new career there first.
+constexpr char kLeftoverFileName[] = "Career.new";
+
+// More backups in one second than anyone makes; beyond them the save stops.
+constexpr int kMostBackupsASecond = 999;
 
 // The error of a failed step, told as what it means to the player.
 Error NotReplaced(const Error& error, const std::string& name, const std::string& step) {
@@ -26,39 +37,79 @@ Error NotReplaced(const Error& error, const std::string& name, const std::string
     return told;
 }
 
-}  // namespace
-
-std::string CareerBackupName(const TLocalDateTime& when) {
-    return "Career " + ZeroPadNumber(when.Year, 4) + "-" + ZeroPadNumber(when.Month, 2) + "-" +
-           ZeroPadNumber(when.Day, 2) + " " + ZeroPadNumber(when.Hour, 2) + "-" +
-           ZeroPadNumber(when.Minute, 2) + "-" + ZeroPadNumber(when.Second, 2) + ".bak";
+template <typename Action>
+auto Step(const std::string& name, const std::string& what, const Action& action) {
+    try {
+        return action();
+    } catch (const Error& error) {
+        throw NotReplaced(error, name, what);
+    }
 }
 
-TFileStamp ReplaceCareer(const std::filesystem::path& gameFolder, const std::string& name,
-                         const TCareer& career, const Clock& clock) {
-    const auto current = ResolveGamePath(gameFolder, CareerGameName(name));
-    const auto fresh = ResolveGamePath(gameFolder, ProfileFileGameName(name, kNewCareerFileName));
-    const auto backup =
-        ResolveGamePath(gameFolder, ProfileFileGameName(name, CareerBackupName(clock.Now())));
-    const auto step = [&](const std::string& what, const auto& action) {
-        try {
-            action();
-        } catch (const Error& error) {
-            RemoveFile(fresh);
-            throw NotReplaced(error, name, what);
+// The backup name for the career file `career` in `folder`: the first of this moment's names
+// that is free, or none when one of them holds the career's bytes already (a save run again
+// in the same second, the career unchanged since).
+fs::path ChooseBackup(const fs::path& gameFolder, const fs::path& folder, const fs::path& career,
+                      const TLocalDateTime& when) {
+    std::optional<std::string> careerBytes;
+    for (int number = 1; number <= kMostBackupsASecond; ++number) {
+        const fs::path candidate = ResolveGamePath(folder, CareerBackupName(when, number));
+        if (!PathExists(candidate)) {
+            return WriteTargetInside(gameFolder, candidate);
         }
-    };
-    TFileStamp stamp;
-    step("the career is write-protected", [&] { CheckMayReplace(current); });
-    step("the new career could not be written", [&] {
-        SaveCareer(career, fresh);
-        CopyPermissions(current, fresh);
-        stamp = StampOfFile(fresh);
+        if (IsLink(candidate) || !FileExists(candidate)) {
+            continue;
+        }
+        if (!careerBytes) {
+            careerBytes = ReadWholeFile(career);
+        }
+        if (ReadWholeFile(candidate) == *careerBytes) {
+            return {};
+        }
+    }
+    throw IoError(EEXIST)
+        .WithDetail("every backup name of this second is taken")
+        .InFile(PathToUtf8(folder / CareerBackupName(when)));
+}
+
+}  // namespace
+
+std::string CareerBackupName(const TLocalDateTime& when, int number) {
+    return "Career " + ZeroPadNumber(when.Year, 4) + "-" + ZeroPadNumber(when.Month, 2) + "-" +
+           ZeroPadNumber(when.Day, 2) + " " + ZeroPadNumber(when.Hour, 2) + "-" +
+           ZeroPadNumber(when.Minute, 2) + "-" + ZeroPadNumber(when.Second, 2) +
+           (number > 1 ? " (" + std::to_string(number) + ")" : "") + ".bak";
+}
+
+TCareerTarget FindCareerTarget(const fs::path& gameFolder, const std::string& name,
+                               const TLocalDateTime& when) {
+    const fs::path named = ResolveGamePath(gameFolder, CareerGameName(name));
+    TCareerTarget target;
+    const fs::path folder = Step(name, "the career cannot be replaced", [&] {
+        return WriteTargetInside(gameFolder, named.parent_path());
     });
-    step("the backup of the career could not be made",
-         [&] { LinkOrCopyNoOverwrite(current, backup); });
-    step("the new career could not be put in place", [&] { RenameOver(fresh, current); });
-    return stamp;
+    target.File = Step(name, "the career cannot be replaced", [&] {
+        CheckMayCreateIn(folder);
+        return ReplaceableFileInside(gameFolder, named);
+    });
+    target.Backup = Step(name, "the backup of the career cannot be made",
+                         [&] { return ChooseBackup(gameFolder, folder, target.File, when); });
+    if (const fs::path leftover = ResolveGamePath(folder, kLeftoverFileName);
+        PathExists(leftover)) {
+        target.Leftover = leftover;
+    }
+    return target;
+}
+
+TFileStamp ReplaceCareer(const TCareerTarget& target, const std::string& name,
+                         const TCareer& career) {
+    return Step(name, "the new career could not be put in place", [&] {
+        if (!target.Leftover.empty()) {
+            RemoveFile(target.Leftover);  // the entry itself, never what a link names
+        }
+        ReplaceFile(target.File, WriteBlockFile(career, PathToUtf8(target.File)), target.Backup);
+        return StampOfFile(target.File);
+    });
 }
 
 }  // namespace zr9

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "ds/DsModel.h"
@@ -9,17 +10,37 @@
 
 namespace zr9 {
 
-// "Career 2008-12-20 14-05-09.bak": the backup of a career replaced at that local time.
-std::string CareerBackupName(const TLocalDateTime& when);
+// "Career 2008-12-20 14-05-09.bak": the backup of a career replaced at that local time; the
+// second and later backups of the same second are "Career 2008-12-20 14-05-09 (2).bak" and on.
+std::string CareerBackupName(const TLocalDateTime& when, int number = 1);
 
-// Puts `career` in the place of the career file of the profile `name`: writes "Career.new"
-// with the career file's permissions, keeps the file as it is under the backup name of this
-// moment (a second name of the same file, never overwriting one), then renames "Career.new"
-// over the career file in one step, so that the profile has a career at every instant. A career
-// file the player write-protected is left alone before anything is written. An error names the
-// profile; the career file is then as it was and "Career.new" is removed. Gives the stamp of the
-// new career file.
-TFileStamp ReplaceCareer(const std::filesystem::path& gameFolder, const std::string& name,
-                         const TCareer& career, const Clock& clock);
+// Where the career of one profile is replaced, worked out and checked before the save writes
+// anything.
+struct TCareerTarget {
+    // The career file, every link followed: a linked career stays a link to its new content.
+    std::filesystem::path File;
+    // The name that keeps the old career. Empty when a backup of this very moment holds its
+    // bytes already.
+    std::filesystem::path Backup;
+    // "Career.new" that an earlier version's interrupted save left in the profile folder;
+    // empty when there is none.
+    std::filesystem::path Leftover;
+};
+
+// Finds and checks where the career of the profile `name` is replaced at `when`: the career
+// file must lie inside the game folder and be writable, its folders must take new files, and
+// a backup is never overwritten (a name that holds other bytes passes to the next number). An
+// error names the profile and leaves everything as it was.
+TCareerTarget FindCareerTarget(const std::filesystem::path& gameFolder, const std::string& name,
+                               const TLocalDateTime& when);
+
+// Puts `career` in the place of the career file: the new file is written whole beside it, the
+// old one keeps its bytes under the backup name (a second name of the same file where the file
+// system allows, never overwriting one), then the new file takes the career's place in one
+// step, so that the profile has a career at every instant. The new career keeps the old one's
+// permissions, owner and group. An error names the profile; the career file is then as it was.
+// Gives the stamp of the new career file.
+TFileStamp ReplaceCareer(const TCareerTarget& target, const std::string& name,
+                         const TCareer& career);
 
 }  // namespace zr9

@@ -1,22 +1,48 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "platform/Clock.h"
+#include "profiles/CareerReplace.h"
 #include "state/State.h"
-#include "view/View.h"
 
 namespace zr9 {
 
-// Gives the career of every selected profile, in profile order, the rows of the selected
-// add-on sceneries, tracks, missions and races, and with "Buy all cars and tracks" checked
-// every car and track bought; then puts it in the place of the career file, keeping the
-// file as it was under a time-stamped backup name. A career the game wrote since it was
-// read is read again first. A career read only in part or short of the game's layout is
-// left alone with a message naming the profile. An error that stops a career from being
-// replaced stops the update there; that career stays as it was. Gives the names of the
-// profiles whose careers were replaced.
-std::vector<std::string> UpdateCareers(TState& state, View& view, const Clock& clock);
+// A selected profile whose career the save leaves alone, and the message that tells why.
+struct TCareerSkip {
+    int Profile = 0;
+    std::string Why;      // in a few words: "it is damaged at byte 12 ..."
+    std::string Message;  // the whole message for the player
+};
+
+// One career the save replaces.
+struct TCareerWrite {
+    int Profile = 0;
+    TCareerTarget Target;
+};
+
+// What the career update of one save writes, worked out before the save's first write.
+struct TCareerPlan {
+    std::vector<TCareerWrite> Writes;  // in profile order
+    std::vector<TCareerSkip> Skipped;  // in profile order
+};
+
+// Plans the update of the careers of the selected profiles, in profile order: a career the
+// game wrote since it was read is read again first; a career read only in part or short of the
+// game's layout is skipped, and so is the career file of a profile that an earlier selected
+// profile shares (a profile folder linked to another), which is updated once. Where each
+// career goes and its backup name are found and checked (FindCareerTarget); an error names
+// the profile, and nothing is written.
+TCareerPlan PlanCareerUpdate(TState& state, const Clock& clock);
+
+// Gives each planned career the rows of the selected add-on sceneries, tracks, missions and
+// races, and with "Buy all cars and tracks" every car and track bought, then puts it in the
+// place of its career file, keeping the old file under its backup name. An error stops the
+// update there; that career stays as it was, in memory and on disk. `replaced` hears of each
+// profile whose career was replaced, as soon as it is.
+void WriteCareers(TState& state, const TCareerPlan& plan, bool buyAllCarsTracks,
+                  const std::function<void(const std::string& profile)>& replaced);
 
 }  // namespace zr9

@@ -23,10 +23,4 @@ TPatchedScript PatchScript(const TState& state, const TScript& script, const TSc
     return PatchScriptLines(script, patch, PathToUtf8(ScriptPath(state)));
 }
 
-TScriptChanges WriteScript(const TState& state, const TScript& script, const TScriptPatch& patch) {
-    TPatchedScript patched = PatchScript(state, script, patch);
-    ReplaceFile(ScriptPath(state), patched.Bytes);
-    return std::move(patched.Changes);
-}
-
 }  // namespace zr9

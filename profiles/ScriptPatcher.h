@@ -6,19 +6,14 @@
 
 namespace zr9 {
 
-// The save's three steps on the menu script: ReadScript, BuildScriptPatch (ScriptBlocks.h),
-// WriteScript. Every check is made before the file is touched.
+// The save's steps on the menu script: ReadScript, BuildScriptPatch (ScriptBlocks.h) and
+// PatchScript, all before the save writes anything; the save then replaces the file whole.
 
 // Reads "FrontEnd\Runtime.fxp" of the game folder into its lines.
 TScript ReadScript(const TState& state);
 
-// The script as WriteScript would write it, and what that changes, with nothing written: for
-// a dry run.
+// The script's lines with the blocks of an earlier save dropped and `patch`'s blocks inserted,
+// as the save writes them, and what that changes.
 TPatchedScript PatchScript(const TState& state, const TScript& script, const TScriptPatch& patch);
-
-// Writes the script's lines back with the blocks of an earlier save dropped and `patch`'s
-// blocks inserted, replacing "FrontEnd\Runtime.fxp" whole: any error leaves the file as it
-// was. Returns what changed.
-TScriptChanges WriteScript(const TState& state, const TScript& script, const TScriptPatch& patch);
 
 }  // namespace zr9

@@ -1,7 +1,8 @@
 #!/bin/sh
 # Runs the Linux build and the Windows build (under Wine) on the same generated game folders and
 # compares, byte for byte, the folders their generators write and what zr9man-cli prints and
-# writes: list, select, save and save again.
+# writes: list, select, save and save again. Each side works on its folder as its generator
+# made it: both list a folder in Windows' order, whatever order the file system keeps.
 #
 #   tools/windows-matches-linux.sh LINUX_BUILD WINDOWS_BUILD
 #
@@ -20,29 +21,8 @@ if [ ! -x "$linux_build/cli/zr9man-cli" ] || [ ! -x "$linux_build/tools/zr9-game
     exit 77
 fi
 
-# The tool numbers a folder's entries in the order the file system lists them, and that order
-# reaches the files it writes. Windows lists them sorted by name, letter case ignored; a
-# memory-backed file system lists the entry made last first. So the Linux side works on a copy
-# whose entries were made in the reverse of that order, and sees the order Windows sees.
-if [ ! -d /dev/shm ] || [ ! -w /dev/shm ]; then
-    echo "No memory-backed file system at /dev/shm to list entries in a chosen order"
-    exit 77
-fi
-work="$(mktemp -d -p /dev/shm)"
+work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
-
-# copy_in_order FOLDER COPY
-copy_in_order() {
-    mkdir "$2"
-    find "$1" -mindepth 1 -maxdepth 1 -printf '%f\n' | LC_ALL=C sort -f -r |
-        while IFS= read -r name; do
-            if [ -d "$1/$name" ]; then
-                copy_in_order "$1/$name" "$2/$name"
-            else
-                cp -p "$1/$name" "$2/$name"
-            fi
-        done
-}
 
 # Runs a program of one side's build: tool SIDE PROGRAM ARGUMENTS...
 tool() {
@@ -103,9 +83,6 @@ for generated in "--seed 1" "--seed 7 --no-script" "--seed 3 --broken car-unknow
         tool "$side" tools/zr9-gamegen "$work/$side/game" $generated >/dev/null
     done
     same "$work/linux/game" "$work/windows/game" "the generators write the same folder"
-    mv "$work/linux/game" "$work/linux/generated"
-    copy_in_order "$work/linux/generated" "$work/linux/game"
-    rm -rf "$work/linux/generated"
 
     for side in linux windows; do
         cli "$side" list.json list --json

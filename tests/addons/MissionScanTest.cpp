@@ -7,6 +7,7 @@
 #include <map>
 
 #include "common/Error.h"
+#include "platform/Cp1252.h"
 #include "platform/FileSystem.h"
 #include "platform/GamePath.h"
 #include "platform/PathText.h"
@@ -69,7 +70,7 @@ class MissionScanTest : public ::testing::Test {
         WriteBytes(Missions() / fileName, MissionFileBytes(mission, version));
     }
 
-    // Those of `names` in the order the file system lists the mission folder.
+    // Those of `names` in the order ListFolder gives the mission folder.
     std::vector<std::string> InListingOrder(const std::vector<std::string>& names) const {
         std::vector<std::string> ordered;
         for (const TFolderEntry& entry : ListFolder(Missions())) {
@@ -122,6 +123,51 @@ TEST_F(MissionScanTest, MissionFilesAreFilesNamedLongerThanTheirMisExtension) {
     EXPECT_EQ(view.ScanItemsShown, items);
     EXPECT_FALSE(view.ScanItemVisible);
     EXPECT_TRUE(view.Messages.empty());
+}
+
+// The mission files, made in the order given in a game folder of their own, as the scan numbers
+// them.
+std::vector<std::string> NumberedAfterMaking(const std::vector<std::string>& fileNames) {
+    TempFolder game;
+    TState state;
+    state.GameFolder = MakeGameFolder(PathToUtf8(game.Path()));
+    state.Database = StockDatabase();
+    for (const std::string& fileName : fileNames) {
+        WriteBytes(game / ("AddOns/Missions/" + fileName),
+                   MissionFileBytes(NamedMission(fileName, 1), 2));
+    }
+    PlainView view;
+    ScanMissions(state, view);
+    std::vector<std::string> numbered;
+    for (int n = 1; n <= state.MissionCount; ++n) {
+        numbered.push_back(Cp1252ToUtf8(state.Missions[n].FileName));
+    }
+    return numbered;
+}
+
+// Windows lists a folder sorted by name, and the game numbers the missions in that order: the
+// same folder numbers them alike on every system, whatever order its files were made in.
+TEST(MissionScanOrder, MissionsAreNumberedAsWindowsListsThemWhateverOrderTheFilesWereMadeIn) {
+    // As Windows lists them.
+    const std::vector<std::string> inWindowsOrder{"10.MIS",
+                                                  "9.MIS",
+                                                  "Alpha.MIS",
+                                                  "beta.MIS",
+                                                  "Gravel_Sprint.MIS",
+                                                  "Gro\u00DFe Cup.Mis",
+                                                  "Rookie Series.mis",
+                                                  "Twilight_Duel.MIS",
+                                                  "zeta.MIS",
+                                                  "Zulu.MIS",
+                                                  "_under.MIS",
+                                                  "\u00E4rger.MIS"};
+    std::vector<std::string> reversed = inWindowsOrder;
+    std::reverse(reversed.begin(), reversed.end());
+    std::vector<std::string> rotated = inWindowsOrder;
+    std::rotate(rotated.begin(), rotated.begin() + 5, rotated.end());
+
+    EXPECT_EQ(NumberedAfterMaking(reversed), inWindowsOrder);
+    EXPECT_EQ(NumberedAfterMaking(rotated), inWindowsOrder);
 }
 
 TEST_F(MissionScanTest, FileWithoutSignatureIsListedByItsNameAlone) {

@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "app/SavePlan.h"
 #include "app/SelectionHandlers.h"
 #include "app/Startup.h"
+#include "common/Error.h"
+#include "platform/Cp1252.h"
+#include "tests/support/ErrorOf.h"
 #include "tests/support/FolderSnapshot.h"
 #include "tests/support/TempFolder.h"
 #include "tools/gamegen/GameFolder.h"
@@ -61,8 +65,9 @@ TEST(SaveAllChanges, WritesEveryFileInOrderAndShowsSavingMeanwhile) {
     EXPECT_TRUE(game.view.Messages.empty()) << game.view.Messages.front().Text;
     EXPECT_EQ(game.view.SaveAllChangesCaptionsShown,
               (std::vector<std::string>{"Saving...", "Save all changes"}));
-    const std::string profile = game.state.Profiles[1].Name;
-    EXPECT_TRUE(fs::exists(game.folder / "ZR9-Saves" / profile / "Career 2008-12-20 14-05-09.bak"));
+    const std::string profile = Cp1252ToUtf8(game.state.Profiles[1].Name);
+    EXPECT_TRUE(
+        fs::exists(game.folder / ("ZR9-Saves/" + profile + "/Career 2008-12-20 14-05-09.bak")));
     EXPECT_NE(ReadBytes(game / "FrontEnd/zr9.ds"), ReadBytes(game / "FrontEnd/ZR9.bak"));
     EXPECT_NE(ReadBytes(game / "FrontEnd/Runtime.fxp"), ReadBytes(game / "FrontEnd/Runtime.bak"));
     EXPECT_NE(
@@ -177,9 +182,22 @@ TEST(SaveAllChanges, NeverRunsOrSavesSettingsAfterAStartupThatDidNotComplete) {
         EXPECT_FALSE(SaveAllChangesClick(game.state, game.view, kClock));
         EXPECT_FALSE(FormClose(game.state, game.view));
 
-        EXPECT_EQ(ChangedFiles(before, SnapshotOf(game.folder.Path())),
-                  std::vector<std::string>{});
+        EXPECT_EQ(ChangedFiles(before, SnapshotOf(game.folder.Path())), std::vector<std::string>{});
     }
+}
+
+// A database larger than the tool reads would lock the player out of their choice: it is
+// never written.
+TEST(CheckReadableBack, RefusesOnlyAFileLargerThanTheToolReads) {
+    const TPlannedFile file{"FrontEnd\\ZR9.ds", "/games/Zyrax 9/FrontEnd/zr9.ds", "0123456789"};
+    CheckReadableBack(file, 10);
+
+    const Error error = test::ErrorOf([&] { CheckReadableBack(file, 9); });
+
+    EXPECT_EQ(error.Text(), "Range check error");
+    EXPECT_EQ(error.File(), "/games/Zyrax 9/FrontEnd/zr9.ds");
+    EXPECT_NE(error.Detail().find("would be 10 bytes, more than the 9"), std::string::npos)
+        << error.Detail();
 }
 
 }  // namespace

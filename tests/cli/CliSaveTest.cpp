@@ -112,7 +112,12 @@ TEST(CliSave, AWriteThatFailsLeavesNoFileHalfWritten) {
 
     for (const auto& [failAs, reported] :
          {std::pair{"full", "Disk full"}, std::pair{"unwritable", "I/O error 13"}}) {
-        for (const char* failing : {"zr9.ds", "Runtime.fxp", "Career.new", "ZR9Man.ini"}) {
+        // In the order the save writes them: the files before the failing one stay written,
+        // and the save names them.
+        const std::vector<const char*> written = {"zr9.ds", "Runtime.fxp", "career.zrc",
+                                                  "ZR9Man.ini"};
+        for (std::size_t at = 0; at < written.size(); ++at) {
+            const char* failing = written[at];
             SCOPED_TRACE(std::string(failAs) + " " + failing);
             TGame game;
             ASSERT_EQ(game.Run(good.SelectAll).Status, 0);
@@ -124,6 +129,7 @@ TEST(CliSave, AWriteThatFailsLeavesNoFileHalfWritten) {
             EXPECT_EQ(run.Status, 1);
             EXPECT_NE(run.Err.find(reported), std::string::npos) << run.Err;
             EXPECT_NE(run.Err.find(failing), std::string::npos) << run.Err;
+            EXPECT_EQ(test::Count(run.Out, "Wrote "), at) << run.Out;
 
             test::ExpectEveryFileOldOrNew(SnapshotOf(game.folder.Path()), good);
         }

@@ -156,13 +156,15 @@ TEST(BlockFile, WritesLoadedRowsAsReadAndChangedRowsAnew) {
 }
 
 TEST(BlockFile, ASecondConditionsBlockAppendsToTheFirst) {
-    // Two columns, each with a conditions block ahead of it.
-    const std::string twoColumns = Replace(kHeader + kTable, "VAEn\x01", "VAEn\x02") + kConditions +
+    // Two columns, each with a conditions block ahead of it: the second block's condition is
+    // appended to the first condition read, and its count is the table's.
+    const std::string firstBlock = "Cond\x02\0\0\0\x02\0\0\0ab\0\x03\0\0\0a=b\0"s;
+    const std::string twoColumns = Replace(kHeader + kTable, "VAEn\x01", "VAEn\x02") + firstBlock +
                                    kColumn + kValues + "Cond\x01\0\0\0\x02\0\0\0xy\0"s + kColumn +
                                    kValues;
     const TDsTable table = Read(twoColumns).Tables[1];
     EXPECT_EQ(table.ConditionCount, 1);
-    EXPECT_EQ(table.Conditions[1], "xy");
+    EXPECT_EQ(table.Conditions[1], "abxy");
 }
 
 TEST(BlockFile, EveryCutOfAValidFileFailsAndLeavesTheFileAsItWas) {

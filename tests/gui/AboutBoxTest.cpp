@@ -28,6 +28,13 @@ void AboutBoxTest::theButtonShowsTheBoxWithItsTextsEveryTime() {
         QCOMPARE(about.LTitle2->text(), QString());
         QCOMPARE(about.LVersi->text(), QStringLiteral("Version 0.3i (20 Dec 2008)"));
         QCOMPARE(about.LDescr->text(), QStringLiteral("Manages all ZR9 addons."));
+        // The credit names the makers and an address that reaches no one, uncut.
+        const auto* credit = about.findChild<QLabel*>(QStringLiteral("Credit"));
+        QVERIFY(credit->text().startsWith(QStringLiteral("By the ZR9 Manager contributors")));
+        QVERIFY(credit->text().endsWith(QStringLiteral("@zr9man.example")));
+        const QRect needed = credit->fontMetrics().boundingRect(
+            credit->contentsRect(), int(credit->alignment()), credit->text());
+        QVERIFY(credit->contentsRect().contains(needed));
         about.close();
         QVERIFY(!about.isVisible());
     }

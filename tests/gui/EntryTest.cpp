@@ -153,7 +153,11 @@ void EntryTest::aMessageDuringTheStartupIsNotHiddenBehindTheSplash() {
     TGuiSession session(options);
     // Whether the splash showed, and whether above other windows, while the box was up.
     std::vector<std::pair<bool, bool>> splashOnTop;
-    session.Services.ShowMessageBox = [&splashOnTop](QWidget*, const QString&, const QString&) {
+    // The box is centred over its owner: the splash, not the hidden main window.
+    QStringList owners;
+    session.Services.ShowMessageBox = [&splashOnTop, &owners](QWidget* owner, const QString&,
+                                                              const QString&) {
+        owners.push_back(owner->objectName());
         for (QWidget* window : QApplication::topLevelWidgets()) {
             if (window->objectName() == QStringLiteral("Form2")) {
                 splashOnTop.emplace_back(window->isVisible(),
@@ -163,6 +167,7 @@ void EntryTest::aMessageDuringTheStartupIsNotHiddenBehindTheSplash() {
     };
     QVERIFY(session.Start());
     QCOMPARE(splashOnTop, (std::vector<std::pair<bool, bool>>{{true, false}}));
+    QCOMPARE(owners, QStringList{QStringLiteral("Form2")});
     QVERIFY(session.Window().isVisible());
 }
 

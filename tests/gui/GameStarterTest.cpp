@@ -14,7 +14,7 @@ namespace {
 // A Wine prefix holding the game in "drive_c/Games/Zyrax 9", the program's name in lower case.
 struct TPrefix {
     TPrefix() {
-        WriteBytes(Folder / "prefix" / "system.reg", "");
+        MakeWinePrefix(Folder / "prefix");
         WriteBytes(Game / "zr9_pc.exe", "");
     }
     TempFolder Folder;
@@ -54,12 +54,13 @@ void GameStarterTest::theNearestFolderWithDriveCAndTheRegistryIsThePrefix() {
 
 void GameStarterTest::insideAPrefixWineStartsTheGame() {
     TPrefix wine;
+    const TProgramsOnPath path{"wine"};
     TRecordedDesktop desktop;
     gui::StartGame(desktop.Services(), wine.Game.string() + "/");
 
     QCOMPARE(desktop.Started.size(), std::size_t{1});
     const gui::TProcessStart& start = desktop.Started[0];
-    QCOMPARE(start.Program, QStringLiteral("wine"));
+    QCOMPARE(start.Program, QtPath(path / "wine"));
     QCOMPARE(start.Arguments, QStringList{QStringLiteral("zr9_pc.exe")});
     QCOMPARE(start.WorkingFolder, QtPath(wine.Game) + "/");
     QCOMPARE(start.Environment, QStringList{"WINEPREFIX=" + QtPath(wine.Folder / "prefix")});
@@ -68,6 +69,7 @@ void GameStarterTest::insideAPrefixWineStartsTheGame() {
 
 void GameStarterTest::elsewhereTheDesktopOpensTheProgramFile() {
     TempFolder game;
+    WriteBytes(game / "ZR9_PC.exe", "");
     TRecordedDesktop desktop;
     gui::StartGame(desktop.Services(), game.Path().string() + "/");
 

@@ -4,7 +4,9 @@
 #include <QStyle>
 #include <QStyleOptionViewItem>
 #include <QTest>
+#include <initializer_list>
 #include <memory>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -15,7 +17,7 @@
 
 namespace zr9::test {
 
-// The desktop as the tests see it: what would have been opened, started and shown.
+// The desktop as the tests see it: what it was asked to open and start, and what was shown.
 struct TRecordedDesktop {
     struct TMessage {
         QString Text;
@@ -25,12 +27,19 @@ struct TRecordedDesktop {
     std::vector<QUrl> Opened;
     std::vector<gui::TProcessStart> Started;
     std::vector<TMessage> Messages;
-    QString FolderAnswer;  // what the folder dialog answers; empty: cancelled
+    bool RefuseStarts = false;  // the desktop opens nothing and no program starts
+    QString FolderAnswer;       // what the folder dialog answers; empty: cancelled
     std::vector<QString> FolderDialogStarts;
 
     gui::TDesktopServices Services() {
-        return {[this](const QUrl& url) { Opened.push_back(url); },
-                [this](const gui::TProcessStart& start) { Started.push_back(start); },
+        return {[this](const QUrl& url) {
+                    Opened.push_back(url);
+                    return !RefuseStarts;
+                },
+                [this](const gui::TProcessStart& start) {
+                    Started.push_back(start);
+                    return !RefuseStarts;
+                },
                 [this](QWidget* owner, const QString& text, const QString& caption) {
                     Messages.push_back({text, caption, owner});
                 },
@@ -40,6 +49,35 @@ struct TRecordedDesktop {
                 }};
     }
 };
+
+// While one lives, PATH names only a fresh folder holding the programs given, as empty
+// executable files.
+class TProgramsOnPath {
+  public:
+    explicit TProgramsOnPath(std::initializer_list<std::string_view> programs)
+        : saved_(qgetenv("PATH")) {
+        for (const std::string_view program : programs) {
+            WriteBytes(folder_ / program, "");
+            std::filesystem::permissions(folder_ / program, std::filesystem::perms::owner_all);
+        }
+        qputenv("PATH", QByteArray::fromStdString(folder_.Path().string()));
+    }
+    TProgramsOnPath(const TProgramsOnPath&) = delete;
+    TProgramsOnPath& operator=(const TProgramsOnPath&) = delete;
+    ~TProgramsOnPath() { qputenv("PATH", saved_); }
+
+    std::filesystem::path operator/(std::string_view program) const { return folder_ / program; }
+
+  private:
+    TempFolder folder_;
+    QByteArray saved_;
+};
+
+// Marks `folder` as a Wine prefix of its own.
+inline void MakeWinePrefix(const std::filesystem::path& folder) {
+    WriteBytes(folder / "system.reg", "");
+    std::filesystem::create_directories(folder / "drive_c");
+}
 
 // The desktop program started on a generated game folder, its main window shown.
 struct TGuiSession {

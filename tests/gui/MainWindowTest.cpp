@@ -1,6 +1,9 @@
 // The main window after a start-up on a generated game folder: its lists, check marks, info
 // panes, "Select all" and its size.
 #include <QComboBox>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyleFactory>
 #include <QTabBar>
 #include <QTreeWidget>
 
@@ -42,6 +45,8 @@ class MainWindowTest : public QObject {
     void selectAllActsOnTheShownPageOnly();
     void sceneryAndTrackPicksFillTheirInfoBoxes();
     void missionAndCarPicksFillTheirInfoBoxes();
+    void theCarListDropsDown28LinesWithAScrollBar_data();
+    void theCarListDropsDown28LinesWithAScrollBar();
     void aValueOutsideAFixedTableIsReportedAndTheWindowStaysUsable();
     void theWindowKeepsItsLeastSizeAndWiderListsGetColumns();
 };
@@ -138,6 +143,10 @@ void MainWindowTest::stockSceneriesCannotBeToggled() {
         QTest::keyClick(w.CLBSceneries, Qt::Key_Space);
         QCOMPARE(w.CLBSceneries->item(line)->checkState(), Qt::PartiallyChecked);
     }
+    // Grayed like its box, while an add-on's line is not.
+    const QColor grayed = w.CLBSceneries->palette().color(QPalette::Disabled, QPalette::Text);
+    QCOMPARE(w.CLBSceneries->item(0)->foreground().color(), grayed);
+    QVERIFY(w.CLBSceneries->item(6)->foreground().color() != grayed);
     // Still picked for its details.
     QCOMPARE(w.CLBSceneries->currentRow(), 5);
     QCOMPARE(InfoValue(w.SceneryInfo, "Author"), QStringLiteral("Halvorn"));
@@ -217,7 +226,7 @@ void MainWindowTest::sceneryAndTrackPicksFillTheirInfoBoxes() {
     QCOMPARE(w.TrackInfo->title(), gui::ToScreen("  " + scenery.Tracks[1].Name + "  "));
     QVERIFY(InfoValue(w.TrackInfo, "Menu Image").startsWith(gui::ToScreen(scenery.Folder)));
     // The comment wraps inside its narrow column.
-    QCOMPARE(w.SceneryInfo->Value(QStringLiteral("Comment"))->width(), 145);
+    QCOMPARE(w.SceneryInfo->findChild<QScrollArea*>()->width(), 145);
 }
 
 void MainWindowTest::missionAndCarPicksFillTheirInfoBoxes() {
@@ -268,6 +277,33 @@ void MainWindowTest::missionAndCarPicksFillTheirInfoBoxes() {
     const std::string first = w.CBCars->itemData(0).toByteArray().toStdString();
     const std::string firstMenuLine = LineOf(w.ListCars2, w.ListCars2->currentRow());
     QCOMPARE(firstMenuLine.substr(0, firstMenuLine.rfind(' ')), first);
+}
+
+void MainWindowTest::theCarListDropsDown28LinesWithAScrollBar_data() {
+    QTest::addColumn<QString>("style");
+    for (const QString& style : QStyleFactory::keys()) {
+        QTest::newRow(qPrintable(style)) << style;
+    }
+}
+
+void MainWindowTest::theCarListDropsDown28LinesWithAScrollBar() {
+    QFETCH(QString, style);
+    const QString before = QApplication::style()->name();
+    QApplication::setStyle(style);
+    TGuiSession session;
+    QVERIFY(session.Start());
+    gui::TForm1& w = session.Window();
+    ShowPage(w, 0);
+    QVERIFY(w.CBCars->count() > 28);
+
+    w.CBCars->showPopup();
+    QAbstractItemView* popup = w.CBCars->view();
+    QVERIFY(QTest::qWaitForWindowExposed(popup->window()));
+    const int rowHeight = popup->visualRect(popup->model()->index(0, 0)).height();
+    QCOMPARE(popup->viewport()->height() / rowHeight, 28);
+    QVERIFY(popup->verticalScrollBar()->isVisible());
+    w.CBCars->hidePopup();
+    QApplication::setStyle(before);
 }
 
 void MainWindowTest::aValueOutsideAFixedTableIsReportedAndTheWindowStaysUsable() {

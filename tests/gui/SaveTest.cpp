@@ -43,7 +43,10 @@ class SaveTest : public QObject {
     void saveAllChangesWritesWhatTheCommandLineWrites();
     void aSaveThatStopsReportsItAndLeavesTheWindowUsable();
     void saveAndRunStartsTheGameAndClosesTheWindow();
+    void saveAndRunSaysWhyTheGameDidNotStartAndStaysOpen_data();
+    void saveAndRunSaysWhyTheGameDidNotStartAndStaysOpen();
     void closingTheWindowRemembersTheCheckMarks();
+    void theStatusLineTellsWhetherTheCheckMarksAreSaved();
 };
 
 void SaveTest::saveAllChangesWritesWhatTheCommandLineWrites() {
@@ -105,6 +108,7 @@ void SaveTest::aSaveThatStopsReportsItAndLeavesTheWindowUsable() {
         session.Desktop.Messages.clear();
         QCOMPARE(w.SaveAllChanges->text(), QStringLiteral("Save all changes"));
         QVERIFY(w.isVisible());
+        QVERIFY(!w.SaveStatusLine->text().startsWith(QStringLiteral("Saved")));
     }
     QVERIFY(session.Desktop.Opened.empty());
     QVERIFY(session.Desktop.Started.empty());
@@ -118,6 +122,7 @@ void SaveTest::aSaveThatStopsReportsItAndLeavesTheWindowUsable() {
 
 void SaveTest::saveAndRunStartsTheGameAndClosesTheWindow() {
     TGuiSession session;
+    WriteBytes(session.Game / "ZR9_PC.exe", "");
     QVERIFY(session.Start());
     gui::TForm1& w = session.Window();
     ClickCheckBox(w.CLBSceneries, 7);
@@ -126,7 +131,70 @@ void SaveTest::saveAndRunStartsTheGameAndClosesTheWindow() {
 
     QCOMPARE(session.Desktop.Opened, std::vector<QUrl>{QUrl::fromLocalFile(QString::fromStdString(
                                          (session.Game / "ZR9_PC.exe").string()))});
+    QVERIFY(session.Desktop.Messages.empty());
     QVERIFY(!w.isVisible());
+    QVERIFY(Settings(session).find("Sceneries:\r\n" + session.State().Sceneries[2].Folder +
+                                   "\r\n") != std::string::npos);
+}
+
+void SaveTest::saveAndRunSaysWhyTheGameDidNotStartAndStaysOpen_data() {
+    QTest::addColumn<bool>("inWinePrefix");
+    QTest::addColumn<bool>("withProgramFile");
+    QTest::addColumn<bool>("withWine");
+    QTest::addColumn<bool>("refused");
+    // %1 stands for the game folder, without the separator the tool ends it in.
+    QTest::addColumn<QString>("message");
+    const QString noProgram = QStringLiteral(
+        "ZR9_PC.exe was not found in \"%1/\": the game was not started. Start the game yourself.");
+    QTest::newRow("no program file") << false << false << true << false << noProgram;
+    QTest::newRow("no program file in a Wine prefix")
+        << true << false << true << false << noProgram;
+    QTest::newRow("no wine on the PATH")
+        << true << true << false << false
+        << QStringLiteral(
+               "wine was not found on the PATH: the game was not started. Install Wine, or start "
+               "ZR9_PC.exe in the Wine prefix \"%1\" yourself.");
+    QTest::newRow("wine refuses to start")
+        << true << true << true << true
+        << QStringLiteral(
+               "could not be started to run ZR9_PC.exe: the game was not started. "
+               "Start the game yourself.");
+    QTest::newRow("the desktop refuses to open the program")
+        << false << true << true << true
+        << QStringLiteral(
+               "The desktop could not open \"%1/ZR9_PC.exe\": the game was not started.");
+}
+
+void SaveTest::saveAndRunSaysWhyTheGameDidNotStartAndStaysOpen() {
+    QFETCH(bool, inWinePrefix);
+    QFETCH(bool, withProgramFile);
+    QFETCH(bool, withWine);
+    QFETCH(bool, refused);
+    QFETCH(QString, message);
+    TGuiSession session;
+    if (inWinePrefix) {
+        MakeWinePrefix(session.Game.Path());
+    }
+    if (withProgramFile) {
+        WriteBytes(session.Game / "ZR9_PC.exe", "");
+    }
+    const TProgramsOnPath path = withWine ? TProgramsOnPath{"wine"} : TProgramsOnPath{};
+    session.Desktop.RefuseStarts = refused;
+    QVERIFY(session.Start());
+    gui::TForm1& w = session.Window();
+    ClickCheckBox(w.CLBSceneries, 7);
+
+    QTest::mouseClick(w.SaveAndRunZR9, Qt::LeftButton);
+
+    const auto& messages = session.Desktop.Messages;
+    QCOMPARE(messages.size(), std::size_t{1});
+    QString game = QString::fromStdString(session.State().GameFolder);
+    game.chop(1);
+    QVERIFY2(messages[0].Text.contains(message.arg(game)), qPrintable(messages[0].Text));
+    QCOMPARE(messages[0].Caption, QStringLiteral("Error"));
+    QCOMPARE(messages[0].Owner, &w);
+    QVERIFY(w.isVisible());
+    // The save came first and stays.
     QVERIFY(Settings(session).find("Sceneries:\r\n" + session.State().Sceneries[2].Folder +
                                    "\r\n") != std::string::npos);
 }
@@ -163,6 +231,34 @@ void SaveTest::closingTheWindowRemembersTheCheckMarks() {
     QCOMPARE(session.State().Sceneries[2].Selected, kSelectedFlag);
     QVERIFY(!again.R_SceneryBG->isChecked());
     QVERIFY(again.R_WriteKM->isChecked());
+}
+
+void SaveTest::theStatusLineTellsWhetherTheCheckMarksAreSaved() {
+    TGuiSession session;
+    QVERIFY(session.Start());
+    gui::TForm1& w = session.Window();
+    const QString notSaved = QStringLiteral("Changes not saved yet");
+    QCOMPARE(w.SaveStatusLine->text(), QString());
+
+    // A mark toggled and toggled back is what the start-up showed.
+    ClickCheckBox(w.CLBSceneries, 7);
+    QCOMPARE(w.SaveStatusLine->text(), notSaved);
+    ClickCheckBox(w.CLBSceneries, 7);
+    QCOMPARE(w.SaveStatusLine->text(), QString());
+    QTest::mouseClick(w.r_Stats, Qt::LeftButton);
+    QCOMPARE(w.SaveStatusLine->text(), notSaved);
+
+    QTest::mouseClick(w.SaveAllChanges, Qt::LeftButton);
+    QCOMPARE(w.SaveStatusLine->text(), QStringLiteral("Saved at 21:04:09"));
+    QVERIFY(w.SaveStatusLine->toolTip().contains(QStringLiteral("FrontEnd\\zr9.ds"),
+                                                 Qt::CaseInsensitive));
+    QVERIFY(w.SaveStatusLine->toolTip().contains(QStringLiteral("ZR9Man.ini")));
+
+    // "Select all" marks without the lists telling; the status follows all the same.
+    QTest::mouseClick(w.ScAll, Qt::LeftButton);
+    QCOMPARE(w.SaveStatusLine->text(), notSaved);
+    QTest::mouseClick(w.ScNone, Qt::LeftButton);
+    QCOMPARE(w.SaveStatusLine->text(), QStringLiteral("Saved at 21:04:09"));
 }
 
 }  // namespace zr9::test

@@ -22,7 +22,7 @@ using test::ReadBytes;
 using test::TempFolder;
 using test::WriteBytes;
 
-TEST(ListFolder, GivesEntriesInFileSystemOrderAndFlagsNamesTheGameCannotUse) {
+TEST(ListFolder, GivesEntriesInWindowsOrderAndFlagsNamesTheGameCannotUse) {
     TempFolder folder;
     // The last name has no Windows-1252 form.
     for (const char* name : {"b", "A", "c_", "\u00C9lan", "\u65E5\u672C"}) {
@@ -41,7 +41,8 @@ TEST(ListFolder, GivesEntriesInFileSystemOrderAndFlagsNamesTheGameCannotUse) {
             EXPECT_EQ(entry.Name, "\xC9lan");
         }
     }
-    EXPECT_EQ(names, test::FolderListing(folder.Path()));
+    EXPECT_EQ(names,
+              (std::vector<std::string>{"A", "b", "c_", "notes.txt", "\u00C9lan", "\u65E5\u672C"}));
 }
 
 TEST(ListFolder, MissingFolderIsReportedWithItsName) {
@@ -235,18 +236,6 @@ TEST(StampOfFile, TellsARewrittenOrReplacedFileFromTheOneRead) {
     const Error error = test::ErrorOf([&] { StampOfFile(folder / "career.zrc"); });
     EXPECT_EQ(error.Text(), "File not found");
     EXPECT_EQ(error.File(), PathToUtf8(folder / "career.zrc"));
-}
-
-TEST(WriteWholeFile, CreatesOrTruncatesAndNamesTheFileOnFailure) {
-    TempFolder folder;
-    WriteWholeFile(folder / "Career.new", "a longer first career");
-    EXPECT_EQ(ReadBytes(folder / "Career.new"), "a longer first career");
-    WriteWholeFile(folder / "Career.new", "second");
-    EXPECT_EQ(ReadBytes(folder / "Career.new"), "second");
-
-    const Error error = test::ErrorOf([&] { WriteWholeFile(folder / "gone" / "Career.new", "x"); });
-    EXPECT_EQ(error.Text(), "File not found");
-    EXPECT_EQ(error.File(), PathToUtf8(folder / "gone" / "Career.new"));
 }
 
 TEST(LinkOrCopyNoOverwrite, GivesTheFileASecondNameButNeverTakesAnExistingOne) {

@@ -186,7 +186,7 @@ TEST(TemporaryFile, IsRemovedWhenTheProcessIsInterrupted) {
     for (const int signal : {SIGINT, SIGTERM}) {
         TempFolder folder;
         const test::TChildEnd end = test::RunInChild([&] {
-            TemporaryFile temporary(folder / "ZR9.bak", fs::perms(0644));
+            TemporaryFile temporary(folder / "ZR9.bak");
             temporary.Write("part of a copy");
             std::raise(signal);
             return 0;

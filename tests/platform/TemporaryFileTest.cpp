@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/GamePath.h"
 #include "tests/support/TempFolder.h"
 
 namespace zr9 {
@@ -23,13 +24,13 @@ std::vector<std::string> Names(const fs::path& folder) {
 TEST(TemporaryFile, IsRemovedUnlessKept) {
     TempFolder folder;
     {
-        TemporaryFile dropped(folder / "zr9.ds", fs::perms(0644));
+        TemporaryFile dropped(folder / "zr9.ds");
         dropped.Write("half");
         EXPECT_EQ(Names(folder.Path()).size(), 1u);
     }
     EXPECT_TRUE(Names(folder.Path()).empty());
 
-    TemporaryFile kept(folder / "zr9.ds", fs::perms(0644));
+    TemporaryFile kept(folder / "zr9.ds");
     kept.Write("whole");
     kept.Finish();
     fs::rename(kept.Path(), folder / "zr9.ds");
@@ -59,6 +60,21 @@ TEST(RemoveStaleTemporaryFiles, RemovesOnlyTheToolsOwnPattern) {
     std::vector<std::string> expected = kept;
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(Names(folder.Path()), expected);
+}
+
+// The start-up looks names up through the folder listings it keeps: a file the cleanup
+// removed is no longer found there.
+TEST(RemoveStaleTemporaryFiles, TellsTheFolderListings) {
+    TempFolder folder;
+    WriteBytes(folder / ".zr9.ds.zr9tmp.a1b2c3", "left behind");
+    const FolderListings listings;
+    ASSERT_EQ(ResolveGamePath(folder.Path(), ".ZR9.DS.ZR9TMP.A1B2C3"),
+              folder / ".zr9.ds.zr9tmp.a1b2c3");
+
+    RemoveStaleTemporaryFiles(folder.Path());
+
+    EXPECT_EQ(ResolveGamePath(folder.Path(), ".ZR9.DS.ZR9TMP.A1B2C3"),
+              folder / ".ZR9.DS.ZR9TMP.A1B2C3");
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
-// What the platform layer promises on Windows alone: attributes, letter case beyond ASCII, and
-// files that another program holds open.
+// What the platform layer promises on Windows alone: attributes, letter case beyond ASCII,
+// files that another program holds open, and a listing in the file system's own order.
 #include <windows.h>
 #undef ReplaceFile
 
@@ -7,6 +7,10 @@
 
 #include <algorithm>
 #include <functional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "common/Error.h"
 #include "platform/FileSystem.h"
@@ -124,6 +128,30 @@ TEST(EnterableFolderOnWindows, ResolvesTheTextOfThePath) {
     TempFolder folder;
     fs::create_directories(folder / "a" / "b");
     EXPECT_EQ(EnterableFolder(folder / "a" / "b" / "..", "the start folder"), folder / "a");
+}
+
+// The file system's own listing is the reference: NTFS keeps a folder's names in Windows'
+// order, and Wine sorts its listings so. A name for each code unit of the Latin, Greek,
+// Cyrillic and fullwidth blocks, but those Windows forbids; of two that differ only in letter
+// case Windows keeps the first.
+TEST(ListFolderOnWindows, GivesTheOrderTheFileSystemListsIn) {
+    TempFolder folder;
+    const std::vector<std::pair<wchar_t, wchar_t>> blocks = {
+        {0x0020, 0x052F}, {0x1E00, 0x1FFF}, {0x2C00, 0x2D2F}, {0xA640, 0xA7FF}, {0xFF00, 0xFFEF}};
+    for (const auto& [first, last] : blocks) {
+        for (wchar_t unit = first; unit <= last; ++unit) {
+            if (std::wstring_view(L"\\/:*?\"<>|").find(unit) == std::wstring_view::npos) {
+                WriteBytes(folder.Path() / (std::wstring(1, unit) + L"x"), "");
+            }
+        }
+    }
+    std::vector<std::string> listed;
+    for (const TFolderEntry& entry : ListFolder(folder.Path())) {
+        listed.push_back(entry.NativeName);
+    }
+    // Some 1,900 of the 2,800 names stand.
+    EXPECT_GT(listed.size(), 1000u);
+    EXPECT_EQ(listed, FolderListing(folder.Path()));
 }
 
 }  // namespace

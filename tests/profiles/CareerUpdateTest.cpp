@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <functional>
@@ -34,6 +35,8 @@ using gamegen::MakeString;
 using test::ReadBytes;
 
 constexpr char kBackup[] = "Career 2008-12-20 14-05-09.bak";
+constexpr char kSecond[] = "Career 2008-12-20 14-05-09 (2).bak";
+constexpr char kThird[] = "Career 2008-12-20 14-05-09 (3).bak";
 
 TCareer GameCareer(std::uint64_t seed = 1) {
     return gamegen::MakeCareer({.Seed = seed});
@@ -240,7 +243,14 @@ struct TGame {
         return files;
     }
 
-    void Update() { UpdateCareers(state, view, clock); }
+    // Plans the update and writes it, as the save does.
+    void Update() {
+        const TCareerPlan plan = PlanCareerUpdate(state, clock);
+        for (const TCareerSkip& skipped : plan.Skipped) {
+            view.ShowMessage(skipped.Message, "Warning");
+        }
+        WriteCareers(state, plan, true, [](const std::string&) {});
+    }
 
     test::TempFolder folder;
     TState state;
@@ -290,50 +300,87 @@ TEST(UpdateCareers, UnselectedProfilesAreNotTouched) {
     EXPECT_TRUE(game.Files("Ben").contains(kBackup));
 }
 
-TEST(UpdateCareers, AFailedReplacementStopsTheUpdateNamingTheProfileAndLeavesTheCareer) {
+// A backup is never overwritten: a second save in the same second ("Save all changes", then
+// "Save && Run ZR9") takes the next number, unless a backup of that second holds the
+// career's bytes already.
+TEST(UpdateCareers, BackupsOfTheSameSecondTakeTheNextFreeName) {
     struct Case {
         const char* what;
-        std::function<void(TGame&, const std::string& first)> prepare;
-        std::string text;
+        std::function<void(TGame&)> prepare;
+        // The backup names that hold the career as it was before this update; the rest of
+        // the names found beforehand keep their bytes.
+        std::vector<std::string> holdingTheOldCareer;
     };
     const std::vector<Case> cases = {
-        {"a second save within the same second",
-         [](TGame& game, const std::string&) {
+        {"a save before, the career changed since",
+         [](TGame& game) {
              game.Update();
              game.state.Sceneries[1].Selected = 0;
          },
-         test::NameTakenError()},
-        {"a backup of that name in other letters",
-         [](TGame& game, const std::string& first) {
-             test::WriteBytes(game.Folder(first) / "career 2008-12-20 14-05-09.BAK", "kept");
+         {kSecond}},
+        {"a save before, the career unchanged since",
+         [](TGame& game) {
+             test::WriteBytes(game.Folder("Anna") / kBackup,
+                              ReadBytes(game.Folder("Anna") / "career.zrc"));
          },
-         test::NameTakenError()},
-        {"\"Career.new\" that cannot be written",
-         [](TGame& game, const std::string& first) {
-             fs::create_directory(game.Folder(first) / "Career.new");
+         {kBackup}},
+        {"the name taken in other letters",
+         [](TGame& game) {
+             test::WriteBytes(game.Folder("Anna") / "career 2008-12-20 14-05-09.BAK", "kept");
          },
-         test::FolderInTheWayError()},
+         {kSecond}},
+        {"a folder and a second backup in the way",
+         [](TGame& game) {
+             fs::create_directory(game.Folder("Anna") / kBackup);
+             test::WriteBytes(game.Folder("Anna") / kSecond, "kept");
+         },
+         {kThird}},
     };
     for (const Case& c : cases) {
-        TGame game({{"Anna"}, {"Ben"}});
+        TGame game({{"Anna"}});
         game.Select("Anna");
-        game.Select("Ben");
-        const std::string first = game.state.Profiles[1].Name;
-        const std::string second = game.state.Profiles[2].Name;
-        c.prepare(game, first);
-        const TFiles firstFiles = game.Files(first);
-        const TFiles secondFiles = game.Files(second);
-        const TCareer firstCareer = game.Career(first);
+        c.prepare(game);
+        const TFiles before = game.Files("Anna");
+        const std::string career = before.at("career.zrc");
 
-        const Error error = test::ErrorOf([&] { game.Update(); });
+        game.Update();
 
-        EXPECT_EQ(error.Text(), c.text) << c.what;
-        EXPECT_NE(std::string(error.what()).find("profile \"" + first + "\""), std::string::npos)
-            << c.what << ": " << error.what();
-        EXPECT_EQ(error.File().rfind(PathToUtf8(game.Folder(first)), 0), 0u) << c.what;
-        EXPECT_EQ(game.Files(first), firstFiles) << c.what;
-        EXPECT_EQ(game.Career(first), firstCareer) << c.what;
-        EXPECT_EQ(game.Files(second), secondFiles) << c.what;
+        const TFiles after = game.Files("Anna");
+        EXPECT_EQ(after.at("career.zrc"), WriteBlockFile(game.Career("Anna"), "career.zrc"))
+            << c.what;
+        for (const auto& [name, bytes] : after) {
+            if (name == "career.zrc") {
+                continue;
+            }
+            const bool holdsOld =
+                std::find(c.holdingTheOldCareer.begin(), c.holdingTheOldCareer.end(), name) !=
+                c.holdingTheOldCareer.end();
+            EXPECT_EQ(bytes, holdsOld ? career : before.at(name)) << c.what << ": " << name;
+        }
+        EXPECT_EQ(after.size(), before.size() + (before.contains(c.holdingTheOldCareer[0]) ? 0 : 1))
+            << c.what;
+    }
+}
+
+// "Career.new" is where earlier versions wrote the new career first; what an interrupted run
+// of theirs left there is removed as an entry and never written through.
+TEST(UpdateCareers, ALeftoverCareerNewIsNoObstacle) {
+    for (const bool folder : {false, true}) {
+        TGame game({{"Anna"}});
+        game.Select("Anna");
+        const fs::path leftover = game.Folder("Anna") / "Career.new";
+        if (folder) {
+            fs::create_directory(leftover);
+        } else {
+            test::WriteBytes(leftover, "half a career");
+        }
+
+        game.Update();
+
+        EXPECT_EQ(ReadBytes(game.Folder("Anna") / "career.zrc"),
+                  WriteBlockFile(game.Career("Anna"), "career.zrc"))
+            << folder;
+        EXPECT_EQ(fs::exists(leftover), folder) << "only an empty name is removed";
     }
 }
 

@@ -31,8 +31,8 @@ class ProfileScanTest : public ::testing::Test {
 
     fs::path Saves() const { return game / "ZR9-Saves"; }
 
-    // The folder names under "ZR9-Saves" in the order the file system lists them, of those
-    // in `names`.
+    // The folder names under "ZR9-Saves" in the order ListFolder gives them, of those in
+    // `names`.
     std::vector<std::string> InListingOrder(const std::vector<std::string>& names) const {
         std::vector<std::string> ordered;
         for (const TFolderEntry& entry : ListFolder(Saves())) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/FileSystem.h"
 #include "platform/GamePath.h"
 #include "platform/PathText.h"
 #include "profiles/ScriptBlocks.h"
@@ -35,9 +36,10 @@ class ScriptPatcherTest : public ::testing::Test {
 
     // The save's steps on the script.
     TScriptChanges Save() {
-        const TScript lines = ReadScript(state);
-        const TScriptPatch patch = BuildScriptPatch(state, view);
-        return WriteScript(state, lines, patch);
+        TPatchedScript patched =
+            PatchScript(state, ReadScript(state), BuildScriptPatch(state, view));
+        ReplaceFile(ResolveGamePath(state.GameFolder, kScriptGameName), patched.Bytes);
+        return std::move(patched.Changes);
     }
 
     std::vector<std::string> FrontEndFiles() const {

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdarg>
 #include <cstdlib>
 #include <string>
 
@@ -57,9 +58,14 @@ int Fail() {
 
 extern "C" {
 
-int mkostemp(char* pattern, int flags) {
-    static const auto next = Next<int (*)(char*, int)>("mkostemp");
-    return Matches(pattern) ? Fail() : next(pattern, flags);
+// New files are made by open with O_CREAT; reading opens pass.
+int open(const char* path, int flags, ...) {
+    static const auto next = Next<int (*)(const char*, int, ...)>("open");
+    va_list rest;
+    va_start(rest, flags);
+    const mode_t mode = (flags & O_CREAT) ? va_arg(rest, mode_t) : 0;
+    va_end(rest);
+    return (flags & O_CREAT) && Matches(path) ? Fail() : next(path, flags, mode);
 }
 
 ssize_t write(int fd, const void* bytes, size_t count) {

@@ -1,0 +1,84 @@
+#include "app/SavePlan.h"
+
+#include "app/Settings.h"
+#include "app/SettingsText.h"
+#include "common/Error.h"
+#include "ds/BlockFile.h"
+#include "ds/DatabaseLayout.h"
+#include "ds/MissionMerge.h"
+#include "ds/SceneryMerge.h"
+#include "platform/GamePath.h"
+#include "platform/PathText.h"
+#include "platform/WriteTarget.h"
+#include "profiles/CareerFile.h"
+#include "profiles/ScriptBlocks.h"
+#include "profiles/ScriptPatcher.h"
+
+namespace zr9 {
+
+namespace {
+
+// The save names the database so in its report; it is the file the start-up loaded, found
+// under the name the start-up loaded it by.
+constexpr char kDatabaseSaveName[] = "FrontEnd\\ZR9.ds";
+
+// Writing back a database that was read only in part would throw away the rest of the
+// player's file.
+void RefuseDatabaseReadInPart(const TState& state) {
+    if (state.Database.ReadStopped) {
+        throw Error("File was read only in part")
+            .WithDetail("reading stopped at byte " +
+                        std::to_string(state.Database.ReadStopped->Offset) +
+                        "; nothing is saved, so that the rest of the file is not lost")
+            .InFile(PathToUtf8(ResolveGamePath(state.GameFolder, kDatabaseFile)));
+    }
+}
+
+// A file of the game folder that the save replaces, found and checked.
+TPlannedFile Planned(const TState& state, std::string gameName, std::string_view foundAs,
+                     std::string bytes) {
+    const std::filesystem::path gameFolder = PathFromUtf8(state.GameFolder);
+    std::filesystem::path path =
+        ReplaceableFileInside(gameFolder, ResolveGamePath(gameFolder, foundAs));
+    return {std::move(gameName), std::move(path), std::move(bytes)};
+}
+
+}  // namespace
+
+void CheckReadableBack(const TPlannedFile& file, std::uint64_t largest) {
+    if (file.Bytes.size() > largest) {
+        throw RangeCheckError()
+            .WithDetail("the file would be " + std::to_string(file.Bytes.size()) +
+                        " bytes, more than the " + std::to_string(largest) +
+                        " that ZR9 Manager reads back; select fewer add-ons")
+            .InFile(PathToUtf8(file.Path));
+    }
+}
+
+TSavePlan PlanSave(TState& state, const View& view, const Clock& clock) {
+    RefuseDatabaseReadInPart(state);
+    MergeSceneries(state);
+    MergeMissions(state);
+
+    TSavePlan plan;
+    plan.Database = Planned(state, kDatabaseSaveName, kDatabaseFile, {});
+    plan.Database.Bytes = WriteBlockFile(state.Database, PathToUtf8(plan.Database.Path));
+    CheckReadableBack(plan.Database);
+
+    if (FileExists(ResolveGamePath(state.GameFolder, kScriptGameName))) {
+        TPatchedScript patched =
+            PatchScript(state, ReadScript(state), BuildScriptPatch(state, view));
+        plan.Script =
+            Planned(state, std::string(kScriptGameName), kScriptGameName, std::move(patched.Bytes));
+        plan.ScriptChanges = std::move(patched.Changes);
+    }
+
+    plan.CareersFolder = FolderExists(ResolveGamePath(state.GameFolder, kSavesFolder));
+    if (plan.CareersFolder) {
+        plan.Careers = PlanCareerUpdate(state, clock);
+    }
+    plan.Settings = Planned(state, kSettingsFileName, kSettingsFileName, SettingsText(state, view));
+    return plan;
+}
+
+}  // namespace zr9
