@@ -1,9 +1,10 @@
 #include "addons/CarFile.h"
 
+#include <algorithm>
+
 #include "ds/BlockFile.h"
 #include "ds/ByteCodecs.h"
 #include "platform/FileSystem.h"
-#include "platform/GamePath.h"
 #include "platform/PathText.h"
 
 namespace zr9 {
@@ -36,6 +37,9 @@ class CarBytes {
                                                          " bytes, before the last of its values"}};
         }
         return bytes_.substr(position, count);
+    }
+    std::size_t LeftFrom(std::size_t position) const {
+        return position < bytes_.size() ? bytes_.size() - position : 0;
     }
     std::uint8_t Byte(std::size_t position) const { return ByteOf(At(position, 1), 0); }
     std::uint16_t Word(std::size_t position) const {
@@ -131,10 +135,11 @@ class Walk {
         for (int i = 0; i < 3; ++i) {
             PassFixedPartAndString(4, 8);
         }
+        // Every value takes at least 5 bytes: an announced count beyond the bytes left is
+        // not believed ahead of the walk.
+        column.Values.Reserve(std::min(static_cast<std::size_t>(column.ValueCount), bytes_.LeftFrom(p_) / 5));
         for (std::int64_t r = 1; r <= column.ValueCount; ++r) {
-            TDsValue value = Value();
-            column.Values.Resize(r);
-            column.Values[r] = std::move(value);
+            column.Values.Append(Value());
         }
     }
 
@@ -234,11 +239,8 @@ void TakeCarValues(const TCarFileScratch& scratch, TCar& car) {
     car.MenuClass = IntegerAt(scratch, kCarFileMenuClassColumn);
 }
 
-std::optional<TCarFileDamage> ReadCarFile(TState& state, const std::string& folder, int n) {
-    TCar& car = state.Cars[n];
-    const auto path =
-        ResolveGamePath(state.GameFolder, "AddOns\\autos\\" + folder + "\\EditCar.car");
-    TCarFileWalk walk = WalkCarFile(ReadFilePrefix(path, kCarFileReadLimit), PathToUtf8(path));
+std::optional<TCarFileDamage> ReadCarFile(const std::filesystem::path& file, TCar& car) {
+    TCarFileWalk walk = WalkCarFile(ReadFilePrefix(file, kCarFileReadLimit), PathToUtf8(file));
     TakeCarValues(walk.Scratch, car);
     return walk.Damage;
 }

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -69,10 +70,9 @@ TCarFileWalk WalkCarFile(std::string_view bytes, const std::string& file);
 // another kind.
 void TakeCarValues(const TCarFileScratch& scratch, TCar& car);
 
-// Reads "AddOns\autos\<folder>\EditCar.car" of the game folder and sets Brand, Model, Score
-// and MenuClass of car n from it alone. Gives the damage of a malformed file, whose values
-// past the damage are left empty.
-[[nodiscard]] std::optional<TCarFileDamage> ReadCarFile(TState& state, const std::string& folder,
-                                                        int n);
+// Reads an add-on car's "EditCar.car" and sets Brand, Model, Score and MenuClass of `car` from
+// it alone. Gives the damage of a malformed file, whose values past the damage are left empty.
+[[nodiscard]] std::optional<TCarFileDamage> ReadCarFile(const std::filesystem::path& file,
+                                                        TCar& car);
 
 }  // namespace zr9

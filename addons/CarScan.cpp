@@ -78,7 +78,8 @@ std::vector<TListedCar> ReadAddonCars(TState& state, View& view,
     for (int n = 1; n <= state.CarCount; ++n) {
         TCar& car = state.Cars[n];
         view.SetScanItem(ScanItemText(n, state.CarCount, car.Folder));
-        if (const auto damage = ReadCarFile(state, car.Folder, n)) {
+        const auto& carFolder = entries[static_cast<std::size_t>(n - 1)].Path;
+        if (const auto damage = ReadCarFile(ResolveGamePath(carFolder, kCarFile), car)) {
             ReportDamage(state, view, car.Folder, *damage);
         }
         car.DisplayName = DisplayNameOf(car);

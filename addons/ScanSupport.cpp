@@ -4,6 +4,7 @@
 
 #include "platform/Cp1252.h"
 #include "platform/GamePath.h"
+#include "platform/PathText.h"
 #include "view/View.h"
 
 namespace zr9 {
@@ -71,7 +72,9 @@ std::vector<TFolderEntry> ListCandidates(
 }
 
 bool FolderHoldsFile(const std::filesystem::path& folder, std::string_view fileName) {
-    return FileExists(ResolveGamePath(folder, fileName));
+    // The name as the game writes it is there in nearly every add-on: one look-up, no listing.
+    return FileExists(folder / PathFromUtf8(Cp1252ToUtf8(fileName))) ||
+           FileExists(ResolveGamePath(folder, fileName));
 }
 
 }  // namespace zr9

@@ -27,6 +27,12 @@ class OneBased {
         items_.resize(static_cast<std::size_t>(room));
     }
 
+    // Room for `count` records ahead of appending them one by one, so they are placed once.
+    void Reserve(std::size_t count) { items_.reserve(count); }
+
+    // Adds a record after the last one.
+    void Append(T item) { items_.push_back(std::move(item)); }
+
     bool Has(std::int64_t index) const { return index >= 1 && index <= Room(); }
 
     T& operator[](std::int64_t index) {
