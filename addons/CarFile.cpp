@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "ds/BlockFile.h"
+#include "ds/BlockLayout.h"
+#include "ds/BlockReading.h"
 #include "ds/ByteCodecs.h"
 #include "platform/FileSystem.h"
 #include "platform/PathText.h"
@@ -10,8 +11,6 @@
 namespace zr9 {
 
 namespace {
-
-constexpr std::uint16_t kMaxConditions = 255;
 
 // Ends a walk early: at damage, or, without it, where the bytes read of a long file run out.
 struct TWalkStop {
@@ -87,28 +86,28 @@ class Walk {
 
   private:
     void Table(TCarFileTable& table) {
-        const std::uint16_t columnCount = bytes_.Word(p_ + 8);
+        const std::uint16_t columnCount = bytes_.Word(p_ + kTableColumnCountAt);
         if (columnCount > kMaxCarFileColumns) {
             throw Fault(RangeCheckError().WithDetail("a table of " + std::to_string(columnCount) +
                                                      " columns; at most " +
                                                      std::to_string(kMaxCarFileColumns) + " fit"),
-                        p_ + 8);
+                        p_ + kTableColumnCountAt);
         }
         table.ColumnCount = columnCount;
         table.Columns.Resize(columnCount);
-        PassFixedPartAndString(29, 33);
+        PassFixedPartAndString(kTableFixedPart);
         for (std::int64_t c = 1; c <= columnCount; ++c) {
-            // Any tag but "NDCO" stands for a conditions block ahead of the column.
-            if (bytes_.At(p_, 4) != "NDCO") {
+            // Any tag but the column's stands for a conditions block ahead of the column.
+            if (bytes_.At(p_, kBlockTagSize) != kColumnTag) {
                 Conditions(table);
             }
-            p_ += 4;
+            p_ += kBlockTagSize;
             Column(table.Columns[c]);
         }
     }
 
     void Conditions(TCarFileTable& table) {
-        p_ += 4;
+        p_ += kBlockTagSize;
         const std::uint16_t count = bytes_.Word(p_);
         if (count > kMaxConditions) {
             throw Fault(RangeCheckError().WithDetail("a table announces " + std::to_string(count) +
@@ -116,28 +115,29 @@ class Walk {
                                                      std::to_string(kMaxConditions) + " fit"),
                         p_);
         }
-        p_ += 4;
+        p_ += kBlockFieldSize;
         table.ConditionCount = static_cast<std::uint8_t>(count);
         table.Conditions.Resize(count);
         for (std::int64_t j = 1; j <= count; ++j) {
             const std::uint16_t length = bytes_.Word(p_);
-            table.Conditions[j] = std::string(bytes_.At(p_ + 4, length));
-            p_ += 4 + std::size_t{length} + 1;
+            TakeConditionText(kCarFileReading, table.Conditions[j],
+                              bytes_.At(p_ + kBlockFieldSize, length));
+            p_ += kBlockFieldSize + std::size_t{length} + 1;
         }
     }
 
     // A column after its "NDCO" tag: the fixed part with the label, the "VAiU" byte with the
     // "VASM" string, the "VAST", "VAIC" and "VASC" strings, then the values.
     void Column(TCarFileColumn& column) {
-        column.ValueCount = bytes_.Word(p_ + 4);
-        PassFixedPartAndString(20, 24);
-        PassFixedPartAndString(9, 13);
-        for (int i = 0; i < 3; ++i) {
-            PassFixedPartAndString(4, 8);
+        column.ValueCount = bytes_.Word(p_ + kColumnValueCountAt);
+        PassFixedPartAndString(kColumnFixedPart);
+        PassFixedPartAndString(kColumnVAiUAndVASM);
+        for (std::size_t i = 0; i < kColumnStringsAfterVASM; ++i) {
+            PassFixedPartAndString(kColumnStringPart);
         }
         // Every value takes at least 5 bytes: an announced count beyond the bytes left is
         // not believed ahead of the walk.
-        column.Values.Reserve(std::min(static_cast<std::size_t>(column.ValueCount), bytes_.LeftFrom(p_) / 5));
+        column.Values.Reserve(std::min(static_cast<std::size_t>(column.ValueCount), bytes_.LeftFrom(p_) / kValueFixedSize));
         for (std::int64_t r = 1; r <= column.ValueCount; ++r) {
             column.Values.Append(Value());
         }
@@ -151,12 +151,12 @@ class Walk {
             case kValueTagInteger:
                 value.Kind = kKindInteger;
                 value.IntValue = bytes_.Int32(at + 1);
-                p_ += 5;
+                p_ += kValueFixedSize;
                 return value;
             case kValueTagFloat:
                 value.Kind = kKindFloat;
                 value.FloatValue = bytes_.Single(at + 1);
-                p_ += 5;
+                p_ += kValueFixedSize;
                 return value;
             case kValueTagString: {
                 const std::int32_t length = bytes_.Int32(at + 1);
@@ -165,9 +165,9 @@ class Walk {
                         at, "a string value announces " + std::to_string(length) + " bytes"}};
                 }
                 value.Kind = kKindString;
-                p_ += 5;
-                // The bytes as they stand: a 0 byte among them stays part of the text.
-                value.Text = std::string(bytes_.At(p_, static_cast<std::size_t>(length)));
+                p_ += kValueFixedSize;
+                value.Text = std::string(TextOfStringValue(
+                    kCarFileReading, bytes_.At(p_, static_cast<std::size_t>(length))));
                 if (length != 0) {
                     p_ += static_cast<std::size_t>(length) + 1;
                 }
@@ -179,11 +179,10 @@ class Walk {
         }
     }
 
-    // A fixed part of `size` bytes whose byte `lengthAt` gives the length of the string that
-    // follows it (its bytes and a terminator; nothing when the length is 0). Neither is kept.
-    void PassFixedPartAndString(std::size_t lengthAt, std::size_t size) {
-        const std::uint8_t length = bytes_.Byte(p_ + lengthAt);
-        p_ += size;
+    // A fixed part and the string after it; neither is kept.
+    void PassFixedPartAndString(const TFixedPart& part) {
+        const std::uint8_t length = bytes_.Byte(p_ + part.StringLengthAt);
+        p_ += part.Size;
         if (length != 0) {
             p_ += std::size_t{length} + 1;
         }

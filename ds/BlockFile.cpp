@@ -7,6 +7,7 @@
 #include <optional>
 #include <span>
 
+#include "ds/BlockReading.h"
 #include "ds/ByteCursor.h"
 #include "ds/DatabaseLayout.h"
 #include "platform/FileSystem.h"
@@ -23,9 +24,10 @@ std::uint16_t WordOf(std::string_view bytes, std::size_t i) {
     return static_cast<std::uint16_t>(ByteOf(bytes, i) | (ByteOf(bytes, i + 1) << 8));
 }
 
-// A label or short string: `length` bytes and a terminator, or nothing when `length` is 0.
-// The terminator is not looked at.
-std::string_view ReadShortString(ByteReader& in, std::size_t length) {
+// The label or short string after the fixed part `fixed` of the kind `part`; its terminator
+// is not looked at.
+std::string_view ReadStringAfter(ByteReader& in, const TFixedPart& part, std::string_view fixed) {
+    const std::size_t length = ByteOf(fixed, part.StringLengthAt);
     if (length == 0) {
         return {};
     }
@@ -43,17 +45,19 @@ void WriteShortString(ByteWriter& out, std::string_view text) {
 // The conditions block, whose tag has been read already.
 void ReadConditions(ByteReader& in, TDsTable& table) {
     const std::size_t countOffset = in.Offset();
-    const std::uint16_t count = WordOf(in.Take(4), 0);
-    if (count > 255) {
+    const std::uint16_t count = WordOf(in.Take(kBlockFieldSize), 0);
+    if (count > kMaxConditions) {
         throw in.At(RangeCheckError().WithDetail("a table announces " + std::to_string(count) +
-                                                 " conditions; at most 255 fit"),
+                                                 " conditions; at most " +
+                                                 std::to_string(kMaxConditions) + " fit"),
                     countOffset);
     }
     table.ConditionCount = static_cast<std::uint8_t>(count);
     table.Conditions.Resize(count);
     for (std::int64_t j = 1; j <= count; ++j) {
-        const std::uint16_t length = WordOf(in.Take(4), 0);
-        table.Conditions[j] += std::string(in.Take(length + std::size_t{1}).substr(0, length));
+        const std::uint16_t length = WordOf(in.Take(kBlockFieldSize), 0);
+        TakeConditionText(kDatabaseReading, table.Conditions[j],
+                          in.Take(length + std::size_t{1}).substr(0, length));
     }
 }
 
@@ -63,10 +67,10 @@ using TFileBytes = std::shared_ptr<const std::string>;
 // The values of a column are put in its list this many at a time, not one call a value.
 constexpr std::size_t kValuesLoadedAtOnce = 256;
 using TValueBatch = std::array<TDsLoadedValue, kValuesLoadedAtOnce>;
-// A value takes at least its tag and four bytes; a column its tag, fixed parts and the
-// lengths of four empty strings.
-constexpr std::size_t kSmallestValueSize = 5;
-constexpr std::size_t kSmallestColumnSize = 65;
+// A column takes at least its tag, its fixed parts and the lengths of four empty strings.
+constexpr std::size_t kSmallestColumnSize = kBlockTagSize + kColumnFixedPart.Size +
+                                            kColumnVAiUAndVASM.Size +
+                                            kColumnStringsAfterVASM * kColumnStringPart.Size;
 
 // Reads the `count` values of a column into `values`. Gives the offset of a value of unknown
 // kind, at which the reading of the file stops. The values read before an error stay.
@@ -128,21 +132,21 @@ std::optional<std::size_t> ReadValues(ByteReader& in, const TFileBytes& file, st
 std::optional<std::size_t> ReadColumn(ByteReader& in, const TFileBytes& file, std::int64_t table,
                                       const TBlockFileRoom& room, TDsColumn& column,
                                       TValueBatch& batch) {
-    const std::string_view fixed = in.Take(24);
-    column.ValueCount = WordOf(fixed, 4);
-    column.Id = WordOf(fixed, 12);
-    column.Label = ReadShortString(in, ByteOf(fixed, 20));
-    const std::string_view unit = in.Take(13);
-    column.VAiU = ByteOf(unit, 4);
-    column.VASM = ReadShortString(in, ByteOf(unit, 9));
+    const std::string_view fixed = in.Take(kColumnFixedPart.Size);
+    column.ValueCount = WordOf(fixed, kColumnValueCountAt);
+    column.Id = WordOf(fixed, kColumnIdAt);
+    column.Label = ReadStringAfter(in, kColumnFixedPart, fixed);
+    const std::string_view unit = in.Take(kColumnVAiUAndVASM.Size);
+    column.VAiU = ByteOf(unit, kColumnVAiUAt);
+    column.VASM = ReadStringAfter(in, kColumnVAiUAndVASM, unit);
     for (CompactString* text : {&column.VAST, &column.VAIC, &column.VASC}) {
-        *text = ReadShortString(in, ByteOf(in.Take(8), 4));
+        *text = ReadStringAfter(in, kColumnStringPart, in.Take(kColumnStringPart.Size));
     }
     // The spare rows are room only: they take memory once a merge fills them. Memory follows
     // the bytes left, not the count a file announces.
     column.Values.Resize(column.ValueCount + (room.SpareRows ? SpareRows(table) : 0));
     column.Values.Reserve(std::min(std::int64_t{column.ValueCount},
-                                   static_cast<std::int64_t>(in.Remaining() / kSmallestValueSize)));
+                                   static_cast<std::int64_t>(in.Remaining() / kValueFixedSize)));
     return ReadValues(in, file, column.ValueCount, column.Values, batch);
 }
 
@@ -151,12 +155,12 @@ std::optional<std::size_t> ReadColumn(ByteReader& in, const TFileBytes& file, st
 std::optional<TDsReadStop> ReadTable(ByteReader& in, const TFileBytes& file, std::int64_t t,
                                      const TBlockFileRoom& room, TDsTable& table,
                                      TValueBatch& batch) {
-    const std::string_view fixed = in.Take(33);
-    table.ColumnCount = WordOf(fixed, 8);
-    table.Id = WordOf(fixed, 16);
-    table.VAiC = ByteOf(fixed, 24);
-    table.Label = ReadShortString(in, ByteOf(fixed, 29));
-    if (table.ColumnCount == 0 && in.Peek(4) == "Cond") {
+    const std::string_view fixed = in.Take(kTableFixedPart.Size);
+    table.ColumnCount = WordOf(fixed, kTableColumnCountAt);
+    table.Id = WordOf(fixed, kTableIdAt);
+    table.VAiC = ByteOf(fixed, kTableVAiCAt);
+    table.Label = ReadStringAfter(in, kTableFixedPart, fixed);
+    if (table.ColumnCount == 0 && in.Peek(kBlockTagSize) == kConditionsTag) {
         // Conditions are looked for only ahead of a column: the next table would be read from
         // the middle of this block, and after the last table they would be lost on saving.
         throw in.Here(
@@ -182,10 +186,10 @@ std::optional<TDsReadStop> ReadTable(ByteReader& in, const TFileBytes& file, std
         if (c > table.Columns.Room()) {
             table.Columns.Resize(c);
         }
-        if (in.Take(4) != "NDCO") {
+        if (in.Take(kBlockTagSize) != kColumnTag) {
             // Any other tag is taken as "Cond"; the column's own tag follows the block.
             ReadConditions(in, table);
-            in.Skip(4);
+            in.Skip(kBlockTagSize);
         }
         if (const auto stoppedAt = ReadColumn(in, file, t, room, table.Columns[c], batch)) {
             if (!fixedRoom) {
@@ -256,17 +260,17 @@ void WriteTable(ByteWriter& out, const TDsTable& table, std::int64_t t, const st
         throw Unwritable(file, "table " + std::to_string(t) + " has conditions but no columns");
     }
     CheckShortString(table.Label, file, [t] { return "the label of table " + std::to_string(t); });
-    out.Bytes("NDTB");
-    out.Bytes("VAEn");
+    out.Bytes(kTableTag);
+    out.Bytes(kCountTag);
     out.Int32(table.ColumnCount);
-    out.Bytes("VAId");
+    out.Bytes(kIdTag);
     out.Int32(table.Id);
-    out.Bytes("VAiC");
+    out.Bytes(kTableVAiCTag);
     out.Byte(table.VAiC);
-    out.Bytes("VALb");
+    out.Bytes(kLabelTag);
     WriteShortString(out, table.Label);
     if (table.ConditionCount > 0) {
-        out.Bytes("Cond");
+        out.Bytes(kConditionsTag);
         out.Int32(table.ConditionCount);
         for (std::int64_t j = 1; j <= table.ConditionCount; ++j) {
             const std::string& condition = table.Conditions[j];
@@ -323,20 +327,19 @@ void WriteColumn(ByteWriter& out, const TDsColumn& column, std::int64_t t, std::
     for (const CompactString* text : {&column.VASM, &column.VAST, &column.VAIC, &column.VASC}) {
         CheckShortString(*text, file, [t, c] { return "a string of " + Where(t, c); });
     }
-    out.Bytes("NDCO");
-    out.Bytes("VAEn");
+    out.Bytes(kColumnTag);
+    out.Bytes(kCountTag);
     out.Int32(column.ValueCount);
-    out.Bytes("VAId");
+    out.Bytes(kIdTag);
     out.Int32(column.Id);
-    out.Bytes("VALb");
+    out.Bytes(kLabelTag);
     WriteShortString(out, column.Label);
-    out.Bytes("VAiU");
+    out.Bytes(kColumnVAiUTag);
     out.Byte(column.VAiU);
-    for (const auto& [tag, text] :
-         {std::pair{"VASM", &column.VASM}, std::pair{"VAST", &column.VAST},
-          std::pair{"VAIC", &column.VAIC}, std::pair{"VASC", &column.VASC}}) {
-        out.Bytes(tag);
-        WriteShortString(out, *text);
+    const CompactString* texts[] = {&column.VASM, &column.VAST, &column.VAIC, &column.VASC};
+    for (std::size_t i = 0; i < std::size(texts); ++i) {
+        out.Bytes(kColumnStringTags[i]);
+        WriteShortString(out, *texts[i]);
     }
     // The rows loaded from the file and unchanged since are the bytes they were read from.
     std::int64_t written = 0;

@@ -6,16 +6,10 @@
 #include <string>
 #include <string_view>
 
+#include "ds/BlockLayout.h"
 #include "ds/DsModel.h"
 
 namespace zr9 {
-
-// The fixed parts of the format.
-inline constexpr std::size_t kBlockFileHeaderSize = 33;
-inline constexpr std::size_t kBlockFileTableCountOffset = 8;  // in the header, one byte
-inline constexpr std::uint8_t kValueTagInteger = 1;
-inline constexpr std::uint8_t kValueTagFloat = 2;
-inline constexpr std::uint8_t kValueTagString = 16;
 
 // How much room a file of the block format gets in memory.
 struct TBlockFileRoom {

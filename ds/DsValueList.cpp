@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "common/Error.h"
+#include "ds/BlockReading.h"
 #include "ds/ByteCodecs.h"
 
 namespace zr9 {
@@ -178,7 +179,7 @@ struct TDsValueList::Rows {
             offset > std::numeric_limits<std::uint32_t>::max()) {
             // Not the announced bytes, or ones the cell cannot refer to: the text is copied.
             const std::string_view withTerminator(bytes, length + std::size_t{1});
-            const std::string_view text = withTerminator.substr(0, withTerminator.find('\0'));
+            const std::string_view text = TextOfStringValue(kDatabaseReading, withTerminator);
             PutCell(cell, text.empty() ? kCellEmptyText : kCellOwnText,
                     text.empty() ? 0 : AddText(text, 1));
             return;

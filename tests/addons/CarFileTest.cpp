@@ -189,5 +189,80 @@ TEST(CarFile, MoreThanTheScratchHoldsIsARangeCheckError) {
     }
 }
 
+// A conditions block of one condition, as the format puts it ahead of a column.
+std::string ConditionsBlock(const std::string& text) {
+    return "Cond" + Int32ToBytes(1) + Int32ToBytes(static_cast<std::int32_t>(text.size())) + text +
+           '\0';
+}
+
+// What the database reader makes of the same bytes, with the texts it keeps.
+TDsDatabase ReadAsDatabase(const std::string& bytes) {
+    TDsDatabase db;
+    ReadBlockFile(bytes, "EditCar.car", kDatabaseRoom, db);
+    EXPECT_FALSE(db.ReadStopped);
+    return db;
+}
+
+TEST(CarFile, WalksTheBlockFormatAsTheDatabaseReaderDoesButWhereCarFilesAreReadOtherwise) {
+    const std::string car = gamegen::CarFileBytes({"Alfa", "Spider", 120, 3, true});
+    const TDsDatabase generated = ReadAsDatabase(car);
+    std::int64_t withConditions = 1;
+    while (withConditions < generated.TableCount &&
+           generated.Tables[withConditions].ConditionCount == 0) {
+        ++withConditions;
+    }
+    ASSERT_GT(generated.Tables[withConditions].ColumnCount, 1);
+    const std::string first = generated.Tables[withConditions].Conditions[1];
+    // A second block ahead of the second column of the table whose first column has one.
+    const std::size_t secondColumn = car.find("NDCO", car.find("NDCO", car.find("Cond")) + 4);
+    struct Case {
+        const char* what;
+        std::string bytes;
+        std::string carCondition, databaseCondition;  // that table's first condition
+        bool keepsTextAfterZero;  // a text the car walk keeps whole, the database reader cuts
+    };
+    const std::vector<Case> cases = {
+        {"as generated", car, first, first, false},
+        {"a 0 byte inside a text", gamegen::CarFileBytes({"Alfa", "Spi\0der"s, 120, 3, true}),
+         first, first, true},
+        {"two conditions blocks", std::string(car).insert(secondColumn, ConditionsBlock("later")),
+         "later", first + "later", false},
+    };
+    for (const Case& c : cases) {
+        const TCarFileWalk walk = WalkCarFile(c.bytes, "EditCar.car");
+        ASSERT_FALSE(walk.Damage) << c.what;
+        const TDsDatabase db = ReadAsDatabase(c.bytes);
+        ASSERT_EQ(walk.Scratch.TableCount, db.TableCount) << c.what;
+        bool keptAfterZero = false;
+        for (std::int64_t t = 1; t <= db.TableCount; ++t) {
+            const TCarFileTable& walked = walk.Scratch.Tables[t];
+            const TDsTable& read = db.Tables[t];
+            ASSERT_EQ(walked.ColumnCount, read.ColumnCount) << c.what << ", table " << t;
+            ASSERT_EQ(walked.ConditionCount, read.ConditionCount) << c.what << ", table " << t;
+            for (std::int64_t j = 1; j <= read.ConditionCount; ++j) {
+                if (t == withConditions && j == 1) {
+                    EXPECT_EQ(walked.Conditions[j], c.carCondition) << c.what;
+                    EXPECT_EQ(read.Conditions[j], c.databaseCondition) << c.what;
+                } else {
+                    EXPECT_EQ(walked.Conditions[j], read.Conditions[j]) << c.what << ", " << j;
+                }
+            }
+            for (std::int64_t col = 1; col <= read.ColumnCount; ++col) {
+                const TCarFileColumn& values = walked.Columns[col];
+                ASSERT_EQ(values.ValueCount, read.Columns[col].ValueCount) << c.what;
+                for (std::int64_t r = 1; r <= values.ValueCount; ++r) {
+                    TDsValue walkedValue = values.Values[r];
+                    const std::size_t zero = walkedValue.Text.find('\0');
+                    keptAfterZero = keptAfterZero || zero != std::string::npos;
+                    walkedValue.Text.resize(std::min(zero, walkedValue.Text.size()));
+                    EXPECT_EQ(walkedValue, read.Columns[col].Values[r])
+                        << c.what << ", table " << t << ", column " << col << ", row " << r;
+                }
+            }
+        }
+        EXPECT_EQ(keptAfterZero, c.keepsTextAfterZero) << c.what;
+    }
+}
+
 }  // namespace
 }  // namespace zr9
