@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "ds/DatabaseLayout.h"
 #include "ds/DsModel.h"
 
 namespace zr9 {
@@ -17,13 +18,13 @@ struct TCareerTableLayout {
 };
 
 // Tables and columns are numbered from 1 by position; the career's own labels are not looked
-// at. The track, scenery, mission and race rows follow the database's tracks, sceneries,
-// missions and races.
-inline constexpr TCareerTableLayout kCareerTracks{8, 10, 184};
-inline constexpr TCareerTableLayout kCareerSceneries{9, 1, 6};
-inline constexpr TCareerTableLayout kCareerMissions{10, 4, 74};
+// at. The track, mission and race rows follow the database's tracks, missions and races; the
+// scenery rows the database's stock sceneries, without its row that is no scenery.
+inline constexpr TCareerTableLayout kCareerTracks{8, 10, kStockTrackRows};
+inline constexpr TCareerTableLayout kCareerSceneries{9, 1, kStockSceneryRows - 1};
+inline constexpr TCareerTableLayout kCareerMissions{10, 4, kStockMissionRows};
 inline constexpr TCareerTableLayout kCareerCars{13, 1, 0};  // every row is kept
-inline constexpr TCareerTableLayout kCareerRaces{17, 3, 128};
+inline constexpr TCareerTableLayout kCareerRaces{17, 3, kStockRaceRows};
 // Column 1 of the track and car tables: integer 1 when the player owns it.
 inline constexpr std::int32_t kCareerBoughtColumn = 1;
 
