@@ -80,10 +80,6 @@ void CheckMayReplace(const std::filesystem::path& path);
 // Fails with the I/O error naming the folder when the caller may not create files in it.
 void CheckMayCreateIn(const std::filesystem::path& folder);
 
-// Gives the file `to` the permissions of the file `from` (on Windows the attributes a replaced
-// file keeps), as a file that is to take `from`'s place should have. An error names `to`.
-void CopyPermissions(const std::filesystem::path& from, const std::filesystem::path& to);
-
 // Rewrites a file whole: the bytes go to a temporary file beside it, which replaces the old
 // file only once it is complete and flushed. Any failure (disk full, I/O error, a killed
 // process) leaves the old file as it was. The new file keeps the old file's permissions, owner
@@ -97,18 +93,10 @@ void ReplaceFile(const std::filesystem::path& path, std::string_view bytes,
 // (that fails too) and never leaves a partial copy under the target's name.
 void CopyFileNoOverwrite(const std::filesystem::path& from, const std::filesystem::path& to);
 
-// Renames a file; fails (false) when the target exists, never overwriting it.
-bool RenameNoReplace(const std::filesystem::path& from, const std::filesystem::path& to);
-
 // Gives the file `from` the second name `to`: a hard link, or a copy where the file system
 // cannot link (a copy keeps the permissions). Never overwrites an existing `to` and never
 // leaves a partial copy under its name. An error names `to`.
 void LinkOrCopyNoOverwrite(const std::filesystem::path& from, const std::filesystem::path& to);
-
-// Renames `from` over `to` in one step: at every instant `to` is the old file or the new one.
-// A `to` the caller may not write is refused (CheckMayReplace). An error names `to`; `from`
-// then stays where it was.
-void RenameOver(const std::filesystem::path& from, const std::filesystem::path& to);
 
 // Removes a file if it is there; what cannot be removed is left.
 void RemoveFile(const std::filesystem::path& path);

@@ -14,9 +14,8 @@
 #include "common/Error.h"
 #include "platform/Cp1252.h"
 #include "platform/FileSizeLimit.h"
-#include "platform/GamePath.h"
+#include "platform/FileWritePrimitives.h"
 #include "platform/PosixSupport.h"
-#include "platform/TemporaryFile.h"
 #include "platform/WindowsOrder.h"
 
 namespace zr9 {
@@ -35,19 +34,6 @@ std::string ReadUpTo(const fs::path& path, std::size_t maxBytes, std::uint64_t l
     std::string bytes(static_cast<std::size_t>(std::min<std::uint64_t>(size, maxBytes)), '\0');
     bytes.resize(posix::ReadFully(file.Get(), bytes.data(), bytes.size(), path));
     return bytes;
-}
-
-void SyncFolder(const fs::path& folder) {
-    const int fd =
-        ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
-}
-
-Error TargetExists(const fs::path& to) {
-    return IoError(EEXIST).WithDetail("a file of that name exists already").InFile(to.string());
 }
 
 // The file system has no hard links here, or not for this file.
@@ -195,93 +181,66 @@ void CheckMayCreateIn(const fs::path& folder) {
     }
 }
 
-void CopyPermissions(const fs::path& from, const fs::path& to) {
-    struct stat model {};
-    if (::stat(from.c_str(), &model) != 0) {
-        throw ErrorFromErrno(errno, from);
-    }
-    if (::chmod(to.c_str(), model.st_mode & 07777) != 0) {
-        throw ErrorFromErrno(errno, to);
-    }
+namespace primitive {
+
+Error SystemError(int code, const fs::path& path) {
+    return ErrorFromErrno(code, path);
 }
 
-void ReplaceFile(const fs::path& path, std::string_view bytes, const fs::path& backup) {
+Error TargetExists(const fs::path& to) {
+    return IoError(EEXIST).WithDetail("a file of that name exists already").InFile(to.string());
+}
+
+fs::path FileBehind(const fs::path& path) {
     std::error_code error;
-    // A link keeps pointing at the file it named: the file behind it is replaced.
-    const bool isLink = fs::is_symlink(fs::symlink_status(path, error));
-    const fs::path target = isLink ? fs::canonical(path, error) : path;
-    if (isLink && error) {
+    if (!fs::is_symlink(fs::symlink_status(path, error))) {
+        return path;
+    }
+    const fs::path target = fs::canonical(path, error);
+    if (error) {
         throw ErrorFromErrno(error.value(), path);
     }
-    CheckMayReplace(target);
-    TemporaryFile temporary(target, PathExists(target) ? target : fs::path());
-    temporary.Write(bytes);
-    temporary.Finish();
-    if (!backup.empty()) {
-        LinkOrCopyNoOverwrite(target, backup);
-    }
-    if (::rename(temporary.Path().c_str(), target.c_str()) != 0) {
-        throw ErrorFromErrno(errno, target);
-    }
-    temporary.Keep();
-    FolderListings::Changed(target.parent_path());
-    SyncFolder(target.parent_path());
+    return target;
 }
 
-void CopyFileNoOverwrite(const fs::path& from, const fs::path& to) {
-    if (PathExists(to)) {
-        throw TargetExists(to);
-    }
-    TemporaryFile temporary(to, from);
-    temporary.CopyFrom(from);
-    temporary.Finish();
-    if (const int code = RenameWithoutReplacing(temporary.Path(), to)) {
-        throw code == EEXIST ? TargetExists(to) : ErrorFromErrno(code, to);
-    }
-    temporary.Keep();
-    FolderListings::Changed(to.parent_path());
-    SyncFolder(to.parent_path());
-}
-
-bool RenameNoReplace(const fs::path& from, const fs::path& to) {
-    if (RenameWithoutReplacing(from, to) != 0) {
-        return false;
-    }
-    FolderListings::Changed(from.parent_path());
-    FolderListings::Changed(to.parent_path());
-    return true;
-}
-
-void LinkOrCopyNoOverwrite(const fs::path& from, const fs::path& to) {
-    if (::link(from.c_str(), to.c_str()) == 0) {
-        FolderListings::Changed(to.parent_path());
-        SyncFolder(to.parent_path());
-        return;
-    }
-    const int code = errno;
-    if (code == EEXIST) {
-        throw TargetExists(to);
-    }
-    if (!CannotLink(code)) {
-        throw ErrorFromErrno(code, to);
-    }
-    CopyFileNoOverwrite(from, to);
-}
-
-void RenameOver(const fs::path& from, const fs::path& to) {
-    CheckMayReplace(to);
+void MoveReplacing(const fs::path& from, const fs::path& to) {
     if (::rename(from.c_str(), to.c_str()) != 0) {
         throw ErrorFromErrno(errno, to);
     }
-    FolderListings::Changed(from.parent_path());
-    FolderListings::Changed(to.parent_path());
-    SyncFolder(to.parent_path());
 }
 
-void RemoveFile(const fs::path& path) {
-    if (::unlink(path.c_str()) == 0) {
-        FolderListings::Changed(path.parent_path());
+TNoOverwrite MoveWithoutReplacing(const fs::path& from, const fs::path& to) {
+    const int code = RenameWithoutReplacing(from, to);
+    return {code == 0        ? TNoOverwrite::TKind::Done
+            : code == EEXIST ? TNoOverwrite::TKind::TargetExists
+                             : TNoOverwrite::TKind::Failed,
+            code};
+}
+
+TNoOverwrite HardLink(const fs::path& from, const fs::path& to) {
+    if (::link(from.c_str(), to.c_str()) == 0) {
+        return {};
+    }
+    const int code = errno;
+    return {code == EEXIST     ? TNoOverwrite::TKind::TargetExists
+            : CannotLink(code) ? TNoOverwrite::TKind::NoHardLinks
+                               : TNoOverwrite::TKind::Failed,
+            code};
+}
+
+void SyncFolder(const fs::path& folder) {
+    const int fd =
+        ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
     }
 }
+
+bool RemoveEntry(const fs::path& path) {
+    return ::unlink(path.c_str()) == 0;
+}
+
+}  // namespace primitive
 
 }  // namespace zr9

@@ -9,10 +9,9 @@
 #include "common/Error.h"
 #include "platform/Cp1252.h"
 #include "platform/FileSizeLimit.h"
+#include "platform/FileWritePrimitives.h"
 #include "platform/FileSystem.h"
-#include "platform/GamePath.h"
 #include "platform/PathText.h"
-#include "platform/TemporaryFile.h"
 #include "platform/WideText.h"
 #include "platform/WindowsOrder.h"
 #include "platform/WindowsSupport.h"
@@ -48,18 +47,6 @@ fs::path AsSpelledOnDisk(const fs::path& path) {
     return path.parent_path() / found.cFileName;
 }
 
-// The attributes a new file takes over from the one it replaces.
-constexpr DWORD kKeptAttributes = FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_HIDDEN |
-                                  FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
-
-// Gives a new file the attributes of the old one, as far as a file can take them.
-void KeepAttributes(const fs::path& file, DWORD old) {
-    if (old != INVALID_FILE_ATTRIBUTES) {
-        ::SetFileAttributesW(file.c_str(), (old & kKeptAttributes) ? (old & kKeptAttributes)
-                                                                   : FILE_ATTRIBUTE_NORMAL);
-    }
-}
-
 // Why a file could not be replaced. Windows refuses to replace a file that another program
 // holds open with "access denied", as it does for a file nobody may change: asking for the
 // right to delete it tells the two apart.
@@ -77,10 +64,6 @@ Error ReplaceFailure(DWORD code, const fs::path& target) {
     return ErrorFromWindows(code, target);
 }
 
-Error TargetExists(const fs::path& to) {
-    return ErrorFromWindows(ERROR_FILE_EXISTS, to).WithDetail("a file of that name exists already");
-}
-
 bool IsExistsCode(DWORD code) {
     return code == ERROR_ALREADY_EXISTS || code == ERROR_FILE_EXISTS;
 }
@@ -89,12 +72,6 @@ bool IsExistsCode(DWORD code) {
 bool CannotLink(DWORD code) {
     return code == ERROR_NOT_SAME_DEVICE || code == ERROR_INVALID_FUNCTION ||
            code == ERROR_NOT_SUPPORTED || code == ERROR_TOO_MANY_LINKS;
-}
-
-// Moves a file; without MOVEFILE_REPLACE_EXISTING an existing target fails the move. 0, or
-// why it failed.
-DWORD MoveWithoutReplacing(const fs::path& from, const fs::path& to) {
-    return ::MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_WRITE_THROUGH) ? 0 : ::GetLastError();
 }
 
 }  // namespace
@@ -253,93 +230,63 @@ void CheckMayReplace(const fs::path& path) {
 // Windows tells whether a folder takes new files only when one is made there.
 void CheckMayCreateIn(const fs::path&) {}
 
-void CopyPermissions(const fs::path& from, const fs::path& to) {
-    const DWORD model = ::GetFileAttributesW(from.c_str());
-    if (model == INVALID_FILE_ATTRIBUTES) {
-        throw LastError(from);
-    }
-    KeepAttributes(to, model);
+namespace primitive {
+
+Error SystemError(int code, const fs::path& path) {
+    return ErrorFromWindows(static_cast<DWORD>(code), path);
 }
 
-void ReplaceFile(const fs::path& path, std::string_view bytes, const fs::path& backup) {
+Error TargetExists(const fs::path& to) {
+    return ErrorFromWindows(ERROR_FILE_EXISTS, to).WithDetail("a file of that name exists already");
+}
+
+fs::path FileBehind(const fs::path& path) {
     std::error_code error;
-    // A link keeps pointing at the file it named: the file behind it is replaced.
-    const bool isLink = fs::is_symlink(fs::symlink_status(path, error));
-    const fs::path target = AsSpelledOnDisk(isLink ? fs::canonical(path, error) : path);
-    if (isLink && error) {
+    if (!fs::is_symlink(fs::symlink_status(path, error))) {
+        return AsSpelledOnDisk(path);
+    }
+    const fs::path target = fs::canonical(path, error);
+    if (error) {
         throw ErrorFromWindows(static_cast<DWORD>(error.value()), path);
     }
-    CheckMayReplace(target);
-    const DWORD old = ::GetFileAttributesW(target.c_str());
-
-    TemporaryFile temporary(target);
-    temporary.Write(bytes);
-    temporary.Finish();
-    KeepAttributes(temporary.Path(), old);
-    if (!backup.empty()) {
-        LinkOrCopyNoOverwrite(target, backup);
-    }
-    if (!::MoveFileExW(temporary.Path().c_str(), target.c_str(),
-                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-        throw ReplaceFailure(::GetLastError(), target);
-    }
-    temporary.Keep();
-    FolderListings::Changed(target.parent_path());
+    return AsSpelledOnDisk(target);
 }
 
-void CopyFileNoOverwrite(const fs::path& from, const fs::path& to) {
-    if (PathExists(to)) {
-        throw TargetExists(to);
-    }
-    TemporaryFile temporary(to);
-    temporary.CopyFrom(from);
-    temporary.Finish();
-    KeepAttributes(temporary.Path(), ::GetFileAttributesW(from.c_str()));
-    if (const DWORD code = MoveWithoutReplacing(temporary.Path(), to)) {
-        throw IsExistsCode(code) ? TargetExists(to) : ErrorFromWindows(code, to);
-    }
-    temporary.Keep();
-    FolderListings::Changed(to.parent_path());
-}
-
-bool RenameNoReplace(const fs::path& from, const fs::path& to) {
-    if (MoveWithoutReplacing(from, to) != 0) {
-        return false;
-    }
-    FolderListings::Changed(from.parent_path());
-    FolderListings::Changed(to.parent_path());
-    return true;
-}
-
-void LinkOrCopyNoOverwrite(const fs::path& from, const fs::path& to) {
-    if (::CreateHardLinkW(to.c_str(), from.c_str(), nullptr)) {
-        FolderListings::Changed(to.parent_path());
-        return;
-    }
-    const DWORD code = ::GetLastError();
-    if (IsExistsCode(code)) {
-        throw TargetExists(to);
-    }
-    if (!CannotLink(code)) {
-        throw ErrorFromWindows(code, to);
-    }
-    CopyFileNoOverwrite(from, to);
-}
-
-void RenameOver(const fs::path& from, const fs::path& to) {
-    CheckMayReplace(to);
+void MoveReplacing(const fs::path& from, const fs::path& to) {
     if (!::MoveFileExW(from.c_str(), to.c_str(),
                        MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
         throw ReplaceFailure(::GetLastError(), to);
     }
-    FolderListings::Changed(from.parent_path());
-    FolderListings::Changed(to.parent_path());
 }
 
-void RemoveFile(const fs::path& path) {
-    if (::DeleteFileW(path.c_str())) {
-        FolderListings::Changed(path.parent_path());
+// Without MOVEFILE_REPLACE_EXISTING an existing target fails the move.
+TNoOverwrite MoveWithoutReplacing(const fs::path& from, const fs::path& to) {
+    if (::MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_WRITE_THROUGH)) {
+        return {};
     }
+    const DWORD code = ::GetLastError();
+    return {IsExistsCode(code) ? TNoOverwrite::TKind::TargetExists : TNoOverwrite::TKind::Failed,
+            static_cast<int>(code)};
 }
+
+TNoOverwrite HardLink(const fs::path& from, const fs::path& to) {
+    if (::CreateHardLinkW(to.c_str(), from.c_str(), nullptr)) {
+        return {};
+    }
+    const DWORD code = ::GetLastError();
+    return {IsExistsCode(code)   ? TNoOverwrite::TKind::TargetExists
+            : CannotLink(code) ? TNoOverwrite::TKind::NoHardLinks
+                               : TNoOverwrite::TKind::Failed,
+            static_cast<int>(code)};
+}
+
+// MOVEFILE_WRITE_THROUGH has made the folder's change lasting already.
+void SyncFolder(const fs::path&) {}
+
+bool RemoveEntry(const fs::path& path) {
+    return ::DeleteFileW(path.c_str()) != 0;
+}
+
+}  // namespace primitive
 
 }  // namespace zr9

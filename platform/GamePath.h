@@ -34,7 +34,7 @@ std::string CaseBlindKey(std::string_view cp1252);
 // While one lives, ResolveGamePath lists each folder at most once and keeps what it found for
 // the lookups that follow: one operation (the start-up, a save) looks up thousands of names in
 // the same few folders, which may hold thousands of other entries. The tool's own writes
-// (ReplaceFile, CopyFileNoOverwrite, RenameNoReplace) drop the listing of the folder they
+// (FileWrites.cpp) drop the listing of the folder they
 // change. The innermost one that lives is used.
 class FolderListings {
   public:

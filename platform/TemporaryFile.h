@@ -36,6 +36,8 @@ class TemporaryFile {
     void Discard();
 
     std::filesystem::path target_;
+    // Where the system sets attributes on a closed file only, the model is kept until Finish.
+    std::filesystem::path model_;
     std::filesystem::path path_;
     // The open file until Finish: a descriptor, or a handle where the system uses handles; -1
     // stands for none on both.

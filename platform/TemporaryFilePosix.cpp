@@ -106,7 +106,8 @@ std::string UniquePart() {
 
 }  // namespace
 
-TemporaryFile::TemporaryFile(const fs::path& target, const fs::path& model) : target_(target) {
+TemporaryFile::TemporaryFile(const fs::path& target, const fs::path& model)
+    : target_(target), model_(model) {
     const std::string prefix = (target.parent_path() / TemporaryNamePrefix(target)).string();
     // The kernel gives a new file the mode the umask allows; O_EXCL and O_NOFOLLOW never open
     // what stands at the name already.

@@ -14,6 +14,18 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// The attributes a new file takes over from the one it replaces or copies.
+constexpr DWORD kKeptAttributes = FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_HIDDEN |
+                                  FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
+
+// Gives a new file the attributes of the old one, as far as a file can take them.
+void KeepAttributes(const fs::path& file, DWORD old) {
+    if (old != INVALID_FILE_ATTRIBUTES) {
+        ::SetFileAttributesW(file.c_str(), (old & kKeptAttributes) ? (old & kKeptAttributes)
+                                                                   : FILE_ATTRIBUTE_NORMAL);
+    }
+}
+
 // The temporary files that exist now, for the console's Ctrl-C handler, which runs on a thread
 // of its own: fixed slots of paths, each published by its flag once the path is in place. The
 // tool never holds more than a couple at once; one that finds no slot, or whose path is longer
@@ -78,7 +90,8 @@ std::wstring UniquePart(unsigned attempt) {
 
 // Windows files have no permission bits; whoever replaces a file gives the new one the old
 // one's attributes.
-TemporaryFile::TemporaryFile(const fs::path& target, const fs::path&) : target_(target) {
+TemporaryFile::TemporaryFile(const fs::path& target, const fs::path& model)
+    : target_(target), model_(model) {
     const fs::path prefix = target.parent_path() / PathFromUtf8(TemporaryNamePrefix(target));
     for (unsigned attempt = 0; attempt < 100; ++attempt) {
         const fs::path name = prefix.native() + UniquePart(attempt);
@@ -136,6 +149,9 @@ void TemporaryFile::Finish() {
     handle_ = -1;
     if (!closed) {
         throw windows::LastError(target_);
+    }
+    if (!model_.empty()) {
+        KeepAttributes(path_, ::GetFileAttributesW(model_.c_str()));
     }
 }
 

@@ -136,20 +136,6 @@ TEST(CopyFileNoOverwrite, CopiesAFileLargerThanItsPieces) {
     EXPECT_EQ(ReadBytes(folder / "ZR9.bak"), bytes);
 }
 
-TEST(RenameNoReplace, FailsWhenTheTargetExistsAndTouchesNeither) {
-    TempFolder folder;
-    WriteBytes(folder / "Career.zrc", "old");
-    WriteBytes(folder / "Career.new", "new");
-    EXPECT_FALSE(RenameNoReplace(folder / "Career.new", folder / "Career.zrc"));
-    EXPECT_EQ(ReadBytes(folder / "Career.zrc"), "old");
-    EXPECT_EQ(ReadBytes(folder / "Career.new"), "new");
-
-    EXPECT_TRUE(RenameNoReplace(folder / "Career.zrc", folder / "Career 2008-12-20 14-05-09.bak"));
-    EXPECT_TRUE(RenameNoReplace(folder / "Career.new", folder / "Career.zrc"));
-    EXPECT_EQ(ReadBytes(folder / "Career.zrc"), "new");
-    EXPECT_EQ(ReadBytes(folder / "Career 2008-12-20 14-05-09.bak"), "old");
-}
-
 TEST(ReplaceFile, ReplacesWholeAndLeavesNoTemporaryFile) {
     TempFolder folder;
     const fs::path script = folder / "Runtime.fxp";
@@ -257,21 +243,6 @@ TEST(LinkOrCopyNoOverwrite, GivesTheFileASecondNameButNeverTakesAnExistingOne) {
         [&] { LinkOrCopyNoOverwrite(folder / "missing.zrc", folder / "missing.bak"); });
     EXPECT_EQ(missing.Text(), "File not found");
     EXPECT_FALSE(fs::exists(folder / "missing.bak"));
-}
-
-TEST(RenameOver, ReplacesTheTargetAndAFailureLeavesIt) {
-    TempFolder folder;
-    WriteBytes(folder / "career.zrc", "old");
-    WriteBytes(folder / "Career.new", "new");
-    RenameOver(folder / "Career.new", folder / "career.zrc");
-    EXPECT_EQ(ReadBytes(folder / "career.zrc"), "new");
-    EXPECT_EQ(test::FolderListing(folder.Path()), std::vector<std::string>{"career.zrc"});
-
-    const Error error =
-        test::ErrorOf([&] { RenameOver(folder / "Career.new", folder / "career.zrc"); });
-    EXPECT_EQ(error.Text(), "File not found");
-    EXPECT_EQ(error.File(), PathToUtf8(folder / "career.zrc"));
-    EXPECT_EQ(ReadBytes(folder / "career.zrc"), "new");
 }
 
 }  // namespace

@@ -59,16 +59,12 @@ TEST(FileSystemOnWindows, AFileAnotherProgramHoldsOpenIsNamedAndLeftAsItWas) {
         const fs::path career = folder / "Career.zrc";
         WriteBytes(database, "old");
         WriteBytes(career, "old");
-        WriteBytes(folder / "Career.new", "new");
         {
             const HeldOpen game(database, c.share);
             const HeldOpen alsoGame(career, c.share);
             ASSERT_TRUE(game.IsOpen() && alsoGame.IsOpen()) << c.share;
-            for (const auto& [file, replace] :
-                 {std::pair{database, std::function<void()>([&] { ReplaceFile(database, "new"); })},
-                  std::pair{career, std::function<void()>(
-                                        [&] { RenameOver(folder / "Career.new", career); })}}) {
-                const Error error = test::ErrorOf(replace);
+            for (const fs::path& file : {database, career}) {
+                const Error error = test::ErrorOf([&] { ReplaceFile(file, "new"); });
                 EXPECT_EQ(error.Text(), "I/O error 32") << c.share;
                 EXPECT_NE(error.Detail().find("another program has the file open"),
                           std::string::npos)
@@ -83,10 +79,9 @@ TEST(FileSystemOnWindows, AFileAnotherProgramHoldsOpenIsNamedAndLeftAsItWas) {
         }
         EXPECT_EQ(ReadBytes(database), "old") << c.share;
         EXPECT_EQ(ReadBytes(career), "old") << c.share;
-        EXPECT_EQ(ReadBytes(folder / "Career.new"), "new") << c.share;
         std::vector<std::string> names = FolderListing(folder.Path());
         std::sort(names.begin(), names.end());
-        EXPECT_EQ(names, (std::vector<std::string>{"Career.new", "Career.zrc", "zr9.ds"}))
+        EXPECT_EQ(names, (std::vector<std::string>{"Career.zrc", "zr9.ds"}))
             << c.share;
     }
 }
