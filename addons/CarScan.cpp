@@ -57,7 +57,6 @@ void ReportDamage(TState& state, View& view, const std::string& folder,
                          "Error");
     // Whatever the damage, the tool ends once the start-up is over, writing nothing.
     state.CloseRequested = true;
-    view.RequestClose();
 }
 
 // Reads the add-on cars in listing order.

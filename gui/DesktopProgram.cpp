@@ -27,7 +27,7 @@ bool DesktopProgram::Start(const std::filesystem::path& folder) {
     if (!RunStartup(state_, view_, folder)) {
         return false;
     }
-    if (view_.CloseRequested()) {
+    if (state_.CloseRequested) {
         form1_.close();
         return false;
     }

@@ -22,9 +22,6 @@ class QtView final : public View {
     // `splash` is destroyed by CloseSplash.
     QtView(TForm1& form1, TForm2* splash, const TDesktopServices& desktop);
 
-    // Whether a scan asked for the tool to end once the start-up is over.
-    bool CloseRequested() const { return closeRequested_; }
-
     void HideMainWindow() override;
     void SetMainCaption(const std::string& text) override;
     void ShowSplash(const std::string& text) override;
@@ -36,7 +33,6 @@ class QtView final : public View {
     void SetScriptOptionGroupVisible(bool visible) override;
     void ShowMainWindow() override;
     void WarnAndClose(const std::string& text, const std::string& caption) override;
-    void RequestClose() override { closeRequested_ = true; }
     void ShowMessage(const std::string& text, const std::string& caption) override;
     void ShowError(const Error& error) override;
 
@@ -68,7 +64,6 @@ class QtView final : public View {
     QPointer<TForm2> splash_;
     const TDesktopServices& desktop_;
     std::vector<QTreeWidgetItem*> treeNodes_;  // node n is treeNodes_[n - 1]
-    bool closeRequested_ = false;
 };
 
 }  // namespace zr9::gui

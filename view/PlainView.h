@@ -46,7 +46,6 @@ class PlainView final : public View {
     void SetScriptOptionGroupVisible(bool visible) override { ScriptOptionGroupVisible = visible; }
     void ShowMainWindow() override { MainWindowVisible = true; }
     void WarnAndClose(const std::string& text, const std::string& caption) override;
-    void RequestClose() override { CloseRequested = true; }
     void ShowMessage(const std::string& text, const std::string& caption) override;
     void ShowError(const Error& error) override;
 
@@ -91,7 +90,6 @@ class PlainView final : public View {
     std::vector<std::string> ScanItemsShown;
     bool ScriptOptionGroupVisible = true;
     bool Closed = false;
-    bool CloseRequested = false;
     std::vector<TPlainMessage> Messages;
     std::map<TLabelId, std::string> Labels;
     std::map<TOptionBox, bool> Options;  // the option boxes as shown

@@ -44,8 +44,6 @@ class View {
     virtual void ShowMainWindow() = 0;
     // A modal box, then the main window closes (the start-up failed).
     virtual void WarnAndClose(const std::string& text, const std::string& caption) = 0;
-    // The main window is to close once the start-up is over (a malformed car file).
-    virtual void RequestClose() = 0;
     // A modal box with an OK button and no icon, owned by the main window, once the start-up
     // is over (a profile skipped by the save, for instance).
     virtual void ShowMessage(const std::string& text, const std::string& caption) = 0;

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 
 #include "addons/ScanSupport.h"
 #include "common/Error.h"
@@ -131,7 +130,7 @@ TEST(CarScan, ListsStockAndAddonCarsWithTheirHiddenNumbers) {
     }
     EXPECT_FALSE(game.view.ScanItemVisible);
     EXPECT_TRUE(game.view.Messages.empty());
-    EXPECT_FALSE(game.view.CloseRequested);
+    EXPECT_FALSE(game.state.CloseRequested);
 }
 
 TEST(CarScan, MenuGroupsByClassOrderedByScore) {
@@ -241,7 +240,7 @@ TEST(CarScan, MalformedCarFileIsReportedAndClosesTheTool) {
                                    std::to_string(c.offset) + ": ";
         EXPECT_EQ(game.view.Messages[0].Text.substr(0, prefix.size()), prefix) << c.what;
         EXPECT_EQ(game.view.Messages[0].Caption, "Error") << c.what;
-        EXPECT_TRUE(game.view.CloseRequested) << c.what;
+        EXPECT_TRUE(game.state.CloseRequested) << c.what;
         // The values before the damage stay; the scan goes on with the other cars.
         const TCar& broken = game.state.Cars[game.Number("Broken")];
         EXPECT_EQ(broken.Model, "Spider") << c.what;

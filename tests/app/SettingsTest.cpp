@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "app/SelectionHandlers.h"
 #include "app/SettingsText.h"
 #include "app/Startup.h"
 #include "platform/GamePath.h"
