@@ -1,14 +1,16 @@
 #include "addons/CarScan.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "addons/CarFile.h"
 #include "addons/ScanSupport.h"
 #include "ds/DatabaseLayout.h"
-#include "ds/TextRef.h"
 #include "platform/GamePath.h"
+#include "state/ListLines.h"
+#include "state/SortedListOrder.h"
 
 namespace zr9 {
 
@@ -20,20 +22,13 @@ constexpr char kCarFile[] = "EditCar.car";
 // The car menu has one group per class 1 to 2048; other classes are in no group.
 constexpr std::int32_t kMaxMenuClass = 2048;
 
-// A car as the two lists show it: its CBCars line (marker, name, hidden number), its score
-// and its menu class.
-struct TListedCar {
-    std::string Line;
+// A car with what the car menu groups and orders it by.
+struct TMenuCar {
+    TItemRef Car;
     std::int32_t Score = 0;
     std::int32_t MenuClass = 0;
 };
-
-// A line of the car menu with the score that its text carries.
-struct TMenuLine {
-    std::string Text;
-    std::int32_t Score = 0;
-};
-using TMenuGroup = std::vector<TMenuLine>;
+using TMenuGroup = std::vector<TMenuCar>;
 
 std::string DisplayNameOf(const TCar& car) {
     return car.Brand.empty() ? " " + car.Model : " " + car.Brand + " " + car.Model;
@@ -62,19 +57,15 @@ void ReportDamage(TState& state, View& view, const std::string& folder,
                          "Error");
     // Whatever the damage, the tool ends once the start-up is over, writing nothing.
     state.CloseRequested = true;
-    view.RequestClose();
 }
 
-// Reads the add-on cars in listing order and lists each in CBCars.
-std::vector<TListedCar> ReadAddonCars(TState& state, View& view,
-                                      const std::filesystem::path& folder) {
+// Reads the add-on cars in listing order.
+void ReadAddonCars(TState& state, View& view, const std::filesystem::path& folder) {
     const std::vector<TFolderEntry> entries = CarFolders(view, folder);
     state.CarCount = static_cast<std::int32_t>(entries.size());
     for (int n = 1; n <= state.CarCount; ++n) {
         state.Cars[n].Folder = entries[static_cast<std::size_t>(n - 1)].Name;
     }
-    std::vector<TListedCar> listed;
-    listed.reserve(entries.size());
     for (int n = 1; n <= state.CarCount; ++n) {
         TCar& car = state.Cars[n];
         view.SetScanItem(ScanItemText(n, state.CarCount, car.Folder));
@@ -83,11 +74,7 @@ std::vector<TListedCar> ReadAddonCars(TState& state, View& view,
             ReportDamage(state, view, car.Folder, *damage);
         }
         car.DisplayName = DisplayNameOf(car);
-        listed.push_back({kAddonCarMarker + car.DisplayName + ItemPad + std::to_string(n),
-                          car.Score, car.MenuClass});
-        view.AppendLine(TListId::CBCars, listed.back().Line);
     }
-    return listed;
 }
 
 // The number of the last stock row: the values of the model column (row 1 is not a car).
@@ -95,28 +82,47 @@ std::int32_t LastStockRow(const TDsDatabase& db) {
     return db.Tables[kCarTable].Columns[kStockCarModelColumn].ValueCount;
 }
 
-std::vector<TListedCar> StockCars(const TDsDatabase& db) {
-    std::vector<TListedCar> stock;
-    for (std::int32_t r = 2; r <= LastStockRow(db); ++r) {
-        const std::string name = ValueAt(db, kCarTable, kStockCarBrandColumn, r).Text + " " +
-                                 ValueAt(db, kCarTable, kStockCarModelColumn, r).Text;
-        stock.push_back({kStockItemMarker + name + ItemPad + std::to_string(r - 1),
-                         ValueAt(db, kCarTable, kStockCarScoreColumn, r).IntValue,
-                         ValueAt(db, kCarTable, kStockCarMenuClassColumn, r).IntValue});
+// Every car: the stock rows by row, then the add-ons by number.
+std::vector<TMenuCar> AllCars(const TState& state) {
+    std::vector<TMenuCar> cars;
+    for (std::int32_t r = 2; r <= LastStockRow(state.Database); ++r) {
+        const TItemRef car{false, r - 1};
+        cars.push_back({car, CarScore(state, car), CarMenuClass(state, car)});
     }
-    return stock;
+    for (std::int32_t n = 1; n <= state.CarCount; ++n) {
+        cars.push_back({{true, n}, state.Cars[n].Score, state.Cars[n].MenuClass});
+    }
+    return cars;
+}
+
+// The drop-down list's order: sorted by the lines' texts. No two lines are equal: the marker
+// and the hidden number tell every car apart.
+std::vector<TItemRef> CarListOrder(const TState& state, const std::vector<TMenuCar>& cars) {
+    std::vector<std::pair<std::string, TItemRef>> lines;
+    lines.reserve(cars.size());
+    for (const TMenuCar& car : cars) {
+        lines.emplace_back(CarLineText(state, car.Car), car.Car);
+    }
+    std::stable_sort(lines.begin(), lines.end(),
+                     [](const auto& a, const auto& b) { return SortsBefore(a.first, b.first); });
+    std::vector<TItemRef> order;
+    order.reserve(lines.size());
+    for (const auto& line : lines) {
+        order.push_back(line.second);
+    }
+    return order;
 }
 
 // The groups of the car menu, each in the order the cars are given (stock rows by row, then
 // add-ons by number): one per menu class that has cars, by class.
-std::vector<TMenuGroup> MenuGroups(const std::vector<TListedCar>& cars) {
-    std::vector<const TListedCar*> grouped;
-    for (const TListedCar& car : cars) {
+std::vector<TMenuGroup> MenuGroups(const std::vector<TMenuCar>& cars) {
+    std::vector<const TMenuCar*> grouped;
+    for (const TMenuCar& car : cars) {
         if (car.MenuClass >= 1 && car.MenuClass <= kMaxMenuClass) {
             grouped.push_back(&car);
         }
     }
-    std::stable_sort(grouped.begin(), grouped.end(), [](const TListedCar* a, const TListedCar* b) {
+    std::stable_sort(grouped.begin(), grouped.end(), [](const TMenuCar* a, const TMenuCar* b) {
         return a->MenuClass < b->MenuClass;
     });
     std::vector<TMenuGroup> groups;
@@ -124,33 +130,30 @@ std::vector<TMenuGroup> MenuGroups(const std::vector<TListedCar>& cars) {
         if (i == 0 || grouped[i]->MenuClass != grouped[i - 1]->MenuClass) {
             groups.emplace_back();
         }
-        std::string text = grouped[i]->Line + " " + std::to_string(grouped[i]->Score);
-        // The menu orders by the score its lines carry, as read back from the text.
-        const std::int32_t score = NumberAfterNthSpace(text, 1);
-        groups.back().push_back({std::move(text), score});
+        groups.back().push_back(*grouped[i]);
     }
     return groups;
 }
 
 // The car menu as the game shows it: each group in ascending score, the groups by their
-// lowest score, equal scores keeping their order; an empty line before each group.
-std::vector<std::string> CarMenuLines(const std::vector<TListedCar>& cars) {
+// lowest score, equal scores keeping their order; an empty entry before each group.
+std::vector<std::optional<TItemRef>> CarMenu(const std::vector<TMenuCar>& cars) {
     std::vector<TMenuGroup> groups = MenuGroups(cars);
     for (TMenuGroup& group : groups) {
         std::stable_sort(group.begin(), group.end(),
-                         [](const TMenuLine& a, const TMenuLine& b) { return a.Score < b.Score; });
+                         [](const TMenuCar& a, const TMenuCar& b) { return a.Score < b.Score; });
     }
     std::stable_sort(groups.begin(), groups.end(), [](const TMenuGroup& a, const TMenuGroup& b) {
         return a.front().Score < b.front().Score;
     });
-    std::vector<std::string> lines;
-    for (TMenuGroup& group : groups) {
-        lines.emplace_back();
-        for (TMenuLine& line : group) {
-            lines.push_back(std::move(line.Text));
+    std::vector<std::optional<TItemRef>> menu;
+    for (const TMenuGroup& group : groups) {
+        menu.emplace_back();
+        for (const TMenuCar& car : group) {
+            menu.emplace_back(car.Car);
         }
     }
-    return lines;
+    return menu;
 }
 
 }  // namespace
@@ -162,17 +165,17 @@ void ScanCars(TState& state, View& view) {
         view.ShowScanMessage(FolderNotFoundText(std::string(kCarsFolder) + "\\"), "Warning");
         return;
     }
-    const std::vector<TListedCar> addons = ReadAddonCars(state, view, folder);
-    std::vector<TListedCar> cars = StockCars(state.Database);
-    for (const TListedCar& car : cars) {
-        view.AppendLine(TListId::CBCars, car.Line);
+    ReadAddonCars(state, view, folder);
+    // Within a menu class the stock rows come first, then the add-ons.
+    const std::vector<TMenuCar> cars = AllCars(state);
+    state.CarList = CarListOrder(state, cars);
+    for (const TItemRef& car : state.CarList) {
+        view.AppendLine(TListId::CBCars, CarLineText(state, car));
     }
     view.SelectFirstLine(TListId::CBCars);
-
-    // Within a menu class the stock rows come first, then the add-ons.
-    cars.insert(cars.end(), addons.begin(), addons.end());
-    for (const std::string& line : CarMenuLines(cars)) {
-        view.AppendLine(TListId::ListCars2, line);
+    state.CarMenu = CarMenu(cars);
+    for (const std::optional<TItemRef>& car : state.CarMenu) {
+        view.AppendLine(TListId::ListCars2, car ? CarMenuLineText(state, *car) : std::string());
     }
     // Rows 2 onwards are cars: a model column without values holds none, not minus one.
     const std::int32_t stockCount = std::max(LastStockRow(state.Database) - 1, 0);

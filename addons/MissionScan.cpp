@@ -1,6 +1,7 @@
 #include "addons/MissionScan.h"
 
 #include <map>
+#include <vector>
 #include <string_view>
 
 #include "addons/MissionFile.h"
@@ -9,6 +10,7 @@
 #include "ds/TextRef.h"
 #include "platform/FileSystem.h"
 #include "platform/GamePath.h"
+#include "state/ListLines.h"
 
 namespace zr9 {
 
@@ -66,21 +68,29 @@ void ReadMissionFiles(TState& state, View& view, const std::filesystem::path& fo
     view.HideScanItem();
 }
 
-// One top-level node per mission class, in the order the classes first occur; the later
-// missions of a class become children of its first.
-void BuildStockMissionTree(const TState& state, View& view) {
-    std::map<std::int32_t, TTreeNode> firstOfClass;
+// The stock missions in row order, each grouped under the first mission of its class.
+std::vector<TStockMission> StockMissions(const TState& state) {
+    std::vector<TStockMission> missions;
+    std::map<std::int32_t, std::int32_t> firstOfClass;
     for (std::int64_t r = kFirstStockRow; r <= kLastStockRow; ++r) {
-        const std::string text =
-            ResolveTextRefAt(state.Database, kMissionTable, kMissionNameColumn, r);
+        std::string name = ResolveTextRefAt(state.Database, kMissionTable, kMissionNameColumn, r);
         const std::int32_t missionClass =
             ValueAt(state.Database, kMissionTable, kMissionClassColumn, r).IntValue;
-        const auto first = firstOfClass.find(missionClass);
-        if (first != firstOfClass.end()) {
-            view.AddTreeNode(text, first->second);
-        } else {
-            firstOfClass.emplace(missionClass, view.AddTreeNode(text, kNoTreeNode));
-        }
+        const auto [first, added] =
+            firstOfClass.try_emplace(missionClass, static_cast<std::int32_t>(missions.size()) + 1);
+        missions.push_back({std::move(name), added ? 0 : first->second});
+    }
+    return missions;
+}
+
+// One top-level node per mission class, in the order the classes first occur; the later
+// missions of a class become children of its first.
+void ShowStockMissionTree(const TState& state, View& view) {
+    std::vector<TTreeNode> nodes;
+    for (const TStockMission& mission : state.StockMissions) {
+        const TTreeNode parent =
+            mission.Head == 0 ? kNoTreeNode : nodes[static_cast<std::size_t>(mission.Head - 1)];
+        nodes.push_back(view.AddTreeNode(mission.Name, parent));
     }
 }
 
@@ -96,10 +106,11 @@ void ScanMissions(TState& state, View& view) {
     }
     for (int n = 1; n <= state.MissionCount; ++n) {
         const TMission& mission = state.Missions[n];
-        view.AppendLine(TListId::CLBMissions, mission.FileName + " " + mission.Name);
-        view.SetChecked(TListId::CLBMissions, n - 1, mission.Selected != 0);
+        view.AppendLine(TListId::CLBMissions, MissionLineText(mission));
+        view.SetChecked(TListId::CLBMissions, MissionLine(n), mission.Selected != 0);
     }
-    BuildStockMissionTree(state, view);
+    state.StockMissions = StockMissions(state);
+    ShowStockMissionTree(state, view);
 }
 
 }  // namespace zr9

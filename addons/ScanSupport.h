@@ -12,14 +12,6 @@ namespace zr9 {
 
 class View;
 
-// The spaces that push the hidden record numbers of a list line out of sight.
-inline const std::string ItemPad(106, ' ');
-
-// The first character of a list line tells what it stands for: an add-on car, or an item of
-// the game's own (a stock car or a stock scenery).
-inline constexpr char kAddonCarMarker = '`';
-inline constexpr char kStockItemMarker = '\xA0';
-
 // The splash's item line for item n of count: "2/5 (Anna)".
 std::string ScanItemText(int n, int count, std::string_view name);
 

@@ -6,9 +6,8 @@
 
 #include "addons/ScanSupport.h"
 #include "addons/SceneryFile.h"
-#include "ds/DatabaseLayout.h"
-#include "ds/TextRef.h"
 #include "platform/GamePath.h"
+#include "state/ListLines.h"
 
 namespace zr9 {
 
@@ -16,7 +15,6 @@ namespace {
 
 constexpr char kSceneriesFolder[] = "AddOns\\Sceneries";
 constexpr char kSceneryFile[] = "EditScenery.sc2";
-constexpr int kStockSceneries = 6;
 
 // Only a to z are folded, so names with other letters ("Élan") sort by their own bytes, after
 // every ASCII name.
@@ -66,12 +64,9 @@ void ReadSceneries(TState& state, View& view, const std::filesystem::path& folde
 
 // The game's own sceneries, rows 2 to 7 of the scenery table: shown, never chosen.
 void ListStockSceneries(const TState& state, View& view) {
-    for (int r = 2; r <= kStockSceneries + 1; ++r) {
-        view.AppendLine(TListId::CLBSceneries,
-                        kStockItemMarker +
-                            ResolveTextRefAt(state.Database, kSceneryTable, kSceneryNameColumn, r) +
-                            ItemPad + std::to_string(r - 1));
-        view.SetGrayedAndDisabled(TListId::CLBSceneries, r - 2);
+    for (int s = 1; s <= kStockSceneryLines; ++s) {
+        view.AppendLine(TListId::CLBSceneries, StockSceneryLineText(state, s));
+        view.SetGrayedAndDisabled(TListId::CLBSceneries, SceneryLine({false, s}));
     }
 }
 
@@ -87,12 +82,12 @@ void ScanSceneries(TState& state, View& view) {
     }
     ListStockSceneries(state, view);
     for (int n = 1; n <= state.SceneryCount; ++n) {
-        const TScenery& scenery = state.Sceneries[n];
-        view.AppendLine(TListId::CLBSceneries, " " + scenery.Name + ItemPad + std::to_string(n));
-        view.SetChecked(TListId::CLBSceneries, n + kStockSceneries - 1, scenery.Selected != 0);
+        view.AppendLine(TListId::CLBSceneries, AddonSceneryLineText(state, n));
+        view.SetChecked(TListId::CLBSceneries, SceneryLine({true, n}),
+                        state.Sceneries[n].Selected != 0);
     }
-    view.SetLabel(TLabelId::Label127,
-                  "Available sceneries: " + std::to_string(state.SceneryCount + kStockSceneries));
+    view.SetLabel(TLabelId::Label127, "Available sceneries: " +
+                                          std::to_string(state.SceneryCount + kStockSceneryLines));
 }
 
 }  // namespace zr9

@@ -1,12 +1,13 @@
 #include "app/InfoPanes.h"
 
 #include <initializer_list>
+#include <vector>
 
-#include "addons/ScanSupport.h"
-#include "app/SelectionHandlers.h"
+#include "common/Error.h"
 #include "common/ZeroPadNumber.h"
 #include "ds/DatabaseLayout.h"
 #include "ds/TextRef.h"
+#include "state/ListLines.h"
 
 namespace zr9 {
 
@@ -65,16 +66,21 @@ void ShowSceneryCredits(View& view, const std::string& author, const std::string
     view.SetInfoValue(TInfoBox::SceneryInfo, "Comment", comment);
 }
 
-void ShowStockScenery(const TState& state, View& view, std::int32_t s) {
-    std::int32_t number = 0;
-    for (std::int64_t n = 1; n <= kStockTrackRows; ++n) {
-        if (TrackValue(state, kTrackSceneryColumn, n).IntValue == s) {
-            view.AppendLine(
-                TListId::LBTracks,
-                std::to_string(++number) + ". " +
-                    ResolveTextRef(state.Database, TrackValue(state, kTrackNameColumn, n).Text) +
-                    ItemPad + std::to_string(n));
-        }
+// The item on `line` of a list that shows `items` one a line, in their order.
+template <typename Item>
+Item ItemOnLine(const std::vector<Item>& items, int line) {
+    if (line < 0 || static_cast<std::size_t>(line) >= items.size()) {
+        throw RangeCheckError();
+    }
+    return items[static_cast<std::size_t>(line)];
+}
+
+// Returns the number of tracks listed.
+int ShowStockScenery(const TState& state, View& view, std::int32_t s) {
+    const std::vector<std::int64_t> rows = StockTrackRows(state, s);
+    for (std::size_t t = 0; t < rows.size(); ++t) {
+        view.AppendLine(TListId::LBTracks,
+                        StockTrackLineText(state, static_cast<int>(t) + 1, rows[t]));
     }
     view.SetInfoValue(TInfoBox::SceneryInfo, "Engine Name",
                       SceneryValue(state, kSceneryEngineColumn, s).Text);
@@ -86,17 +92,20 @@ void ShowStockScenery(const TState& state, View& view, std::int32_t s) {
         TInfoBox::SceneryInfo, "Free-ride track",
         ResolveTextRef(state.Database, TrackValue(state, kTrackNameColumn, freeRide + 1).Text));
     ShowSceneryCredits(view, kStockAuthor, kStockConverter, kStockContact, kStockComment);
+    return static_cast<int>(rows.size());
 }
 
-void ShowAddonScenery(View& view, const TScenery& scenery) {
+// Returns the number of tracks listed.
+int ShowAddonScenery(View& view, const TScenery& scenery) {
     for (std::int32_t t = 1; t <= scenery.TrackCount; ++t) {
-        view.AppendLine(TListId::LBTracks, std::to_string(t) + ". " + scenery.Tracks[t].Name);
+        view.AppendLine(TListId::LBTracks, AddonTrackLineText(scenery, t));
     }
     view.SetInfoValue(TInfoBox::SceneryInfo, "Engine Name", scenery.EngineName);
     view.SetInfoCaption(TInfoBox::SceneryInfo, Boxed(scenery.Name));
     view.SetInfoValue(TInfoBox::SceneryInfo, "Free-ride track",
                       scenery.Tracks[scenery.FreeRideTrack].Name);
     ShowSceneryCredits(view, scenery.Author, scenery.Converter, scenery.Contact, scenery.Comment);
+    return scenery.TrackCount;
 }
 
 void ShowTrackValue(View& view, const std::string& row, std::int32_t value) {
@@ -140,44 +149,39 @@ const OneBased<std::string> TrackTypeNames = FixedTexts({"All", "Series", "Rally
 const OneBased<std::string> MissionResultNames =
     FixedTexts({"Gold/Silver/Bronze", "Special Test", "x Multi Speedbucks"});
 
-void CLBSceneriesClick(const TState& state, View& view) {
-    const int j = view.SelectedLine(TListId::CLBSceneries);
-    if (j < 0) {
+void CLBSceneriesClick(const TState& state, View& view, int line) {
+    if (line < 0) {
         return;
     }
     view.ClearList(TListId::LBTracks);
-    if (j < kStockSceneryLines) {
-        ShowStockScenery(state, view, j + 1);
-    } else {
-        ShowAddonScenery(view, state.Sceneries[j - 5]);
-    }
+    const TItemRef scenery = SceneryOnLine(line);
+    const int tracks = scenery.Addon ? ShowAddonScenery(view, state.Sceneries[scenery.Number])
+                                     : ShowStockScenery(state, view, scenery.Number);
     // A scenery without tracks leaves the track info as it was.
-    if (view.LineCount(TListId::LBTracks) > 0) {
+    if (tracks > 0) {
         view.SelectLine(TListId::LBTracks, 0);
-        LBTracksClick(state, view);
+        LBTracksClick(state, view, line, 0);
     }
 }
 
-void LBTracksClick(const TState& state, View& view) {
-    const int j = view.SelectedLine(TListId::CLBSceneries);
-    const int track = view.SelectedLine(TListId::LBTracks);
-    if (j < 0 || track < 0) {
+void LBTracksClick(const TState& state, View& view, int sceneryLine, int track) {
+    if (sceneryLine < 0 || track < 0) {
         return;
     }
-    if (j < kStockSceneryLines) {
-        ShowStockTrack(state, view, NumberAfterNthSpace(view.Line(TListId::LBTracks, track), 1));
-    } else {
-        const TScenery& scenery = state.Sceneries[j - 5];
+    const TItemRef picked = SceneryOnLine(sceneryLine);
+    if (picked.Addon) {
+        const TScenery& scenery = state.Sceneries[picked.Number];
         ShowAddonTrack(view, scenery, scenery.Tracks[track + 1]);
+    } else {
+        ShowStockTrack(state, view, ItemOnLine(StockTrackRows(state, picked.Number), track));
     }
 }
 
-void CLBMissionsClick(const TState& state, View& view) {
-    const int j = view.SelectedLine(TListId::CLBMissions);
-    if (j < 0) {
+void CLBMissionsClick(const TState& state, View& view, int line) {
+    if (line < 0) {
         return;
     }
-    const TMission& mission = state.Missions[j + 1];
+    const TMission& mission = state.Missions[MissionOnLine(line)];
     const auto show = [&view](const char* row, const std::string& text) {
         view.SetInfoValue(TInfoBox::MissionInfo, row, text);
     };
@@ -193,12 +197,12 @@ void CLBMissionsClick(const TState& state, View& view) {
     show("Comment", kNoMissionComment);
 }
 
-void UpdateCarInfo(const TState& state, View& view, std::int32_t a, bool addon) {
+void UpdateCarInfo(const TState& state, View& view, TItemRef picked) {
     const auto show = [&view](const char* row, const std::string& text) {
         view.SetInfoValue(TInfoBox::CarInfo, row, text);
     };
-    if (addon) {
-        const TCar& car = state.Cars[a];
+    if (picked.Addon) {
+        const TCar& car = state.Cars[picked.Number];
         view.SetInfoCaption(TInfoBox::CarInfo, " " + car.Brand + " " + car.Model + " ");
         show("Folder", car.Folder);
         show("Score", std::to_string(car.Score));
@@ -206,7 +210,7 @@ void UpdateCarInfo(const TState& state, View& view, std::int32_t a, bool addon) 
         return;
     }
     const TDsDatabase& db = state.Database;
-    const std::int64_t r = std::int64_t{a} + 1;
+    const std::int64_t r = std::int64_t{picked.Number} + 1;
     const auto car = [&](std::int32_t column) -> TDsValue {
         return ValueAt(db, kCarTable, column, r);
     };
@@ -218,25 +222,19 @@ void UpdateCarInfo(const TState& state, View& view, std::int32_t a, bool addon) 
     show("Menu Class", std::to_string(car(kStockCarMenuClassColumn).IntValue));
 }
 
-void CBCarsChange(const TState& state, View& view) {
-    const int picked = view.SelectedLine(TListId::CBCars);
-    if (picked < 0) {
+void CBCarsChange(const TState& state, View& view, int line) {
+    if (line < 0) {
         return;
     }
-    const std::string line = view.Line(TListId::CBCars, picked);
-    const std::int32_t a = NumberAfterNthSpace(line, 1);
-    UpdateCarInfo(state, view, a, !line.empty() && line[0] == kAddonCarMarker);
-
-    // The same car number stands for a stock and an add-on car: the marker tells them apart.
-    const int lines = view.LineCount(TListId::ListCars2);
-    for (int i = 0; i < lines; ++i) {
-        const std::string menuLine = view.Line(TListId::ListCars2, i);
-        if (!menuLine.empty() && NumberAfterNthSpace(menuLine, 2) == a && menuLine[0] == line[0]) {
-            view.SelectLine(TListId::ListCars2, i);
-        }
+    const TItemRef car = ItemOnLine(state.CarList, line);
+    UpdateCarInfo(state, view, car);
+    const int menuLine = CarMenuLine(state, car);
+    if (menuLine < 0) {
+        return;
     }
+    view.SelectLine(TListId::ListCars2, menuLine);
     // About ten lines of the car's group stay in sight above it.
-    const int top = view.SelectedLine(TListId::ListCars2) - 10;
+    const int top = menuLine - 10;
     if (top >= 0) {
         view.SetTopLine(TListId::ListCars2, top);
     }

@@ -30,7 +30,7 @@ void SaveAllChanges(TState& state, View& view, const Clock& clock, TSaveReport& 
     const GameFolderLock lock = GameFolderLock::Take(PathFromUtf8(state.GameFolder));
     // The save looks up many names in the same few folders: each is listed once.
     const FolderListings listings;
-    const TSavePlan plan = PlanSave(state, view, clock);
+    const TSavePlan plan = PlanSave(state, clock);
     for (const TCareerSkip& skipped : plan.Careers.Skipped) {
         view.ShowMessage(skipped.Message, "Warning");
     }
@@ -39,7 +39,7 @@ void SaveAllChanges(TState& state, View& view, const Clock& clock, TSaveReport& 
     if (plan.Script) {
         Write(*plan.Script, report);
     }
-    WriteCareers(state, plan.Careers, view.IsOptionChecked(TOptionBox::Cheat_AllCarsTracks),
+    WriteCareers(state, plan.Careers, state.Options.BuyAllCarsTracks,
                  [&report](const std::string& profile) {
                      report.Written.push_back(CareerGameName(profile));
                  });
@@ -73,7 +73,7 @@ bool FormClose(const TState& state, View& view) {
     }
     try {
         const GameFolderLock lock = GameFolderLock::Take(PathFromUtf8(state.GameFolder));
-        SaveSettings(state, view);
+        SaveSettings(state);
         return true;
     } catch (...) {
         view.ShowError(CurrentError());

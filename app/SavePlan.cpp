@@ -55,7 +55,7 @@ void CheckReadableBack(const TPlannedFile& file, std::uint64_t largest) {
     }
 }
 
-TSavePlan PlanSave(TState& state, const View& view, const Clock& clock) {
+TSavePlan PlanSave(TState& state, const Clock& clock) {
     RefuseDatabaseReadInPart(state);
     MergeSceneries(state);
     MergeMissions(state);
@@ -67,7 +67,7 @@ TSavePlan PlanSave(TState& state, const View& view, const Clock& clock) {
 
     if (FileExists(ResolveGamePath(state.GameFolder, kScriptGameName))) {
         TPatchedScript patched =
-            PatchScript(state, ReadScript(state), BuildScriptPatch(state, view));
+            PatchScript(state, ReadScript(state), BuildScriptPatch(state));
         plan.Script =
             Planned(state, std::string(kScriptGameName), kScriptGameName, std::move(patched.Bytes));
         plan.ScriptChanges = std::move(patched.Changes);
@@ -77,7 +77,7 @@ TSavePlan PlanSave(TState& state, const View& view, const Clock& clock) {
     if (plan.CareersFolder) {
         plan.Careers = PlanCareerUpdate(state, clock);
     }
-    plan.Settings = Planned(state, kSettingsFileName, kSettingsFileName, SettingsText(state, view));
+    plan.Settings = Planned(state, kSettingsFileName, kSettingsFileName, SettingsText(state));
     return plan;
 }
 

@@ -10,7 +10,6 @@
 #include "profiles/CareerUpdate.h"
 #include "profiles/ScriptRecords.h"
 #include "state/State.h"
-#include "view/View.h"
 
 namespace zr9 {
 
@@ -38,7 +37,7 @@ struct TSavePlan {
 // a script that cannot be patched, every file that is replaced lying inside the game folder
 // and writable, the folders taking new files, the backup names, and a database that the tool
 // could read back. An error names the file concerned.
-TSavePlan PlanSave(TState& state, const View& view, const Clock& clock);
+TSavePlan PlanSave(TState& state, const Clock& clock);
 
 // Fails, naming the file and both sizes, when the tool could not read the file back: a
 // database written larger would lock the player out of their choice.

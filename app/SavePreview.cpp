@@ -71,9 +71,9 @@ TTableChange ChangeOf(const TDsTable& before, const TDsTable& after, const TRebu
 
 }  // namespace
 
-TSavePreview PreviewSave(const TState& state, const View& view, const Clock& clock) {
+TSavePreview PreviewSave(const TState& state, const Clock& clock) {
     TState merged = state;
-    const TSavePlan plan = PlanSave(merged, view, clock);
+    const TSavePlan plan = PlanSave(merged, clock);
 
     TSavePreview preview;
     for (const TRebuiltTable& rebuilt : kRebuiltTables) {

@@ -8,7 +8,6 @@
 #include "platform/Clock.h"
 #include "profiles/ScriptRecords.h"
 #include "state/State.h"
-#include "view/View.h"
 
 namespace zr9 {
 
@@ -39,6 +38,6 @@ struct TSavePreview {
     std::vector<TCareerPreview> Careers;   // the selected profiles, in profile order
 };
 
-TSavePreview PreviewSave(const TState& state, const View& view, const Clock& clock);
+TSavePreview PreviewSave(const TState& state, const Clock& clock);
 
 }  // namespace zr9

@@ -1,5 +1,7 @@
 #include "app/SelectionHandlers.h"
 
+#include "state/ListLines.h"
+
 namespace zr9 {
 
 namespace {
@@ -8,43 +10,88 @@ std::int32_t FlagOf(bool checked) {
     return checked ? kSelectedFlag : 0;
 }
 
+bool TOptions::*OptionOf(TOptionBox box) {
+    switch (box) {
+        case TOptionBox::R_SceneryBG:
+            return &TOptions::SceneryBG;
+        case TOptionBox::R_WriteKM:
+            return &TOptions::WriteKM;
+        case TOptionBox::r_Stats:
+            return &TOptions::AdvancedStats;
+        case TOptionBox::Cheat_AllCarsTracks:
+            break;
+    }
+    return &TOptions::BuyAllCarsTracks;
+}
+
+void SelectProfile(TState& state, View& view, int n, bool selected) {
+    state.Profiles[n].Selected = FlagOf(selected);
+    view.SetChecked(TListId::CLBProfiles, ProfileLine(n), selected);
+}
+
+void SelectScenery(TState& state, View& view, int n, bool selected) {
+    state.Sceneries[n].Selected = FlagOf(selected);
+    view.SetChecked(TListId::CLBSceneries, SceneryLine({true, n}), selected);
+}
+
+void SelectMission(TState& state, View& view, int n, bool selected) {
+    state.Missions[n].Selected = FlagOf(selected);
+    view.SetChecked(TListId::CLBMissions, MissionLine(n), selected);
+}
+
 }  // namespace
 
-void CLBSceneriesClickCheck(TState& state, View& view) {
-    const int j = view.SelectedLine(TListId::CLBSceneries);
-    if (j >= kStockSceneryLines) {
-        state.Sceneries[j - 5].Selected = FlagOf(view.IsChecked(TListId::CLBSceneries, j));
+void CLBSceneriesClickCheck(TState& state, View& view, int line, bool checked) {
+    const TItemRef scenery = SceneryOnLine(line);
+    if (scenery.Addon) {
+        SelectScenery(state, view, scenery.Number, checked);
     }
 }
 
-void CLBMissionsClickCheck(TState& state, View& view) {
-    const int j = view.SelectedLine(TListId::CLBMissions);
-    state.Missions[j + 1].Selected = FlagOf(view.IsChecked(TListId::CLBMissions, j));
+void CLBMissionsClickCheck(TState& state, View& view, int line, bool checked) {
+    SelectMission(state, view, MissionOnLine(line), checked);
 }
 
-void CLBProfilesClickCheck(TState& state, View& view) {
-    const int lines = view.LineCount(TListId::CLBProfiles);
-    for (int i = 0; i < lines; ++i) {
-        state.Profiles[i + 1].Selected = FlagOf(view.IsChecked(TListId::CLBProfiles, i));
-    }
+void CLBProfilesClickCheck(TState& state, View& view, int line, bool checked) {
+    SelectProfile(state, view, ProfileOnLine(line), checked);
 }
 
-void ScAllClick(TState& state, View& view, bool selectAll) {
-    switch (view.ShownPage()) {
+void ScAllClick(TState& state, View& view, TPage page, bool selectAll) {
+    switch (page) {
         case TPage::Sceneries:
-            for (int i = 1; i <= state.SceneryCount; ++i) {
-                view.SetChecked(TListId::CLBSceneries, i + 5, selectAll);
-                state.Sceneries[i].Selected = FlagOf(selectAll);
+            for (int n = 1; n <= state.SceneryCount; ++n) {
+                SelectScenery(state, view, n, selectAll);
             }
             return;
         case TPage::Missions:
-            for (int i = 1; i <= state.MissionCount; ++i) {
-                view.SetChecked(TListId::CLBMissions, i - 1, selectAll);
-                state.Missions[i].Selected = FlagOf(selectAll);
+            for (int n = 1; n <= state.MissionCount; ++n) {
+                SelectMission(state, view, n, selectAll);
             }
             return;
         case TPage::Cars:
             return;
+    }
+}
+
+void OptionBoxClick(TState& state, View& view, TOptionBox box, bool checked) {
+    state.Options.*OptionOf(box) = checked;
+    view.SetOptionChecked(box, checked);
+}
+
+void ShowChoices(const TState& state, View& view) {
+    for (int n = 1; n <= state.ProfileCount; ++n) {
+        view.SetChecked(TListId::CLBProfiles, ProfileLine(n), state.Profiles[n].Selected != 0);
+    }
+    for (int n = 1; n <= state.SceneryCount; ++n) {
+        view.SetChecked(TListId::CLBSceneries, SceneryLine({true, n}),
+                        state.Sceneries[n].Selected != 0);
+    }
+    for (int n = 1; n <= state.MissionCount; ++n) {
+        view.SetChecked(TListId::CLBMissions, MissionLine(n), state.Missions[n].Selected != 0);
+    }
+    for (const TOptionBox box : {TOptionBox::R_SceneryBG, TOptionBox::R_WriteKM,
+                                 TOptionBox::r_Stats, TOptionBox::Cheat_AllCarsTracks}) {
+        view.SetOptionChecked(box, state.Options.*OptionOf(box));
     }
 }
 

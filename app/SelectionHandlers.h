@@ -5,21 +5,23 @@
 
 namespace zr9 {
 
-// The value a selected catalogue entry's Selected flag holds.
-inline constexpr std::int32_t kSelectedFlag = -1;
+// The handlers of the player's choices. A front end reports the line whose check mark the
+// player toggled and the mark it shows now; the handler sets the entry's Selected flag in the
+// state, touching no file, and shows the mark as the state holds it.
 
-// The six stock sceneries fill the first lines of the scenery list; add-on scenery i follows
-// on line i + 5.
-inline constexpr int kStockSceneryLines = 6;
-
-// The check-mark handlers of the main window: each copies check marks of its list into the
-// catalogue's Selected flags, touching no file. The toggled line is the selected line.
-void CLBSceneriesClickCheck(TState& state, View& view);
-void CLBMissionsClickCheck(TState& state, View& view);
-void CLBProfilesClickCheck(TState& state, View& view);
+// A stock scenery's line is no choice: its toggle changes nothing.
+void CLBSceneriesClickCheck(TState& state, View& view, int line, bool checked);
+void CLBMissionsClickCheck(TState& state, View& view, int line, bool checked);
+void CLBProfilesClickCheck(TState& state, View& view, int line, bool checked);
 
 // "Select all" (selectAll true) or "Select none" on the page shown: every add-on scenery or
-// every add-on mission, marks and flags alike. The "Cars" page has nothing to select.
-void ScAllClick(TState& state, View& view, bool selectAll);
+// every add-on mission. The "Cars" page has nothing to select.
+void ScAllClick(TState& state, View& view, TPage page, bool selectAll);
+
+// An option box toggled: the option takes its mark.
+void OptionBoxClick(TState& state, View& view, TOptionBox box, bool checked);
+
+// Shows the choices the state holds: the check marks of the three lists and the option boxes.
+void ShowChoices(const TState& state, View& view);
 
 }  // namespace zr9

@@ -18,17 +18,17 @@ std::filesystem::path SettingsPath(const TState& state) {
 
 }  // namespace
 
-void SaveSettings(const TState& state, const View& view) {
-    const std::string text = SettingsText(state, view);
+void SaveSettings(const TState& state) {
+    const std::string text = SettingsText(state);
     ReplaceFile(ReplaceableFileInside(PathFromUtf8(state.GameFolder), SettingsPath(state)), text);
 }
 
-void LoadSettings(TState& state, View& view) {
+void LoadSettings(TState& state) {
     const std::filesystem::path path = SettingsPath(state);
     if (!FileExists(path)) {
         return;
     }
-    ApplySettings(ReadWholeFile(path), PathToUtf8(path), state, view);
+    ApplySettings(ReadWholeFile(path), PathToUtf8(path), state);
 }
 
 }  // namespace zr9

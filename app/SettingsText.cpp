@@ -2,7 +2,6 @@
 
 #include <string_view>
 
-#include "app/SelectionHandlers.h"
 #include "ds/ByteCursor.h"
 #include "ds/TextLines.h"
 
@@ -17,14 +16,14 @@ constexpr char kMissionsHeader[] = "Missions:";
 constexpr char kRuntimeHeader[] = "Runtime:";
 
 struct TOptionKey {
-    TOptionBox Box;
+    bool TOptions::*Option;
     std::string_view Key;
 };
 
-// The script option boxes, in the order their keys are written.
-constexpr TOptionKey kOptionKeys[] = {{TOptionBox::R_SceneryBG, "SceneryBG"},
-                                      {TOptionBox::R_WriteKM, "WriteKM"},
-                                      {TOptionBox::r_Stats, "AdvancedStats"}};
+// The options of the menu script, in the order their keys are written.
+constexpr TOptionKey kOptionKeys[] = {{&TOptions::SceneryBG, "SceneryBG"},
+                                      {&TOptions::WriteKM, "WriteKM"},
+                                      {&TOptions::AdvancedStats, "AdvancedStats"}};
 
 template <typename Record>
 void WriteSelected(ByteWriter& out, std::string_view header, const OneBased<Record>& records,
@@ -61,36 +60,23 @@ void ReadSelected(ByteReader& reader, OneBased<Record>& records, std::int32_t co
     });
 }
 
-// A "Runtime:" section states all three boxes: a box whose key it lacks is unchecked.
-void ReadOptions(ByteReader& reader, View& view) {
+// A "Runtime:" section states all three options: one whose key it lacks is off.
+void ReadOptions(ByteReader& reader, TOptions& options) {
     for (const TOptionKey& option : kOptionKeys) {
-        view.SetOptionChecked(option.Box, false);
+        options.*option.Option = false;
     }
     ReadSection(reader, [&](std::string_view line) {
         for (const TOptionKey& option : kOptionKeys) {
             if (line == option.Key) {
-                view.SetOptionChecked(option.Box, true);
+                options.*option.Option = true;
             }
         }
     });
 }
 
-void MarkFromFlags(const TState& state, View& view) {
-    for (std::int32_t i = 1; i <= state.ProfileCount; ++i) {
-        view.SetChecked(TListId::CLBProfiles, i - 1, state.Profiles[i].Selected != 0);
-    }
-    for (std::int32_t i = 1; i <= state.SceneryCount; ++i) {
-        view.SetChecked(TListId::CLBSceneries, i + kStockSceneryLines - 1,
-                        state.Sceneries[i].Selected != 0);
-    }
-    for (std::int32_t i = 1; i <= state.MissionCount; ++i) {
-        view.SetChecked(TListId::CLBMissions, i - 1, state.Missions[i].Selected != 0);
-    }
-}
-
 }  // namespace
 
-std::string SettingsText(const TState& state, const View& view) {
+std::string SettingsText(const TState& state) {
     ByteWriter out;
     WriteTextLine(out, kTitle);
     WriteTextLine(out, "");
@@ -99,14 +85,14 @@ std::string SettingsText(const TState& state, const View& view) {
     WriteSelected(out, kMissionsHeader, state.Missions, state.MissionCount, &TMission::FileName);
     WriteTextLine(out, kRuntimeHeader);
     for (const TOptionKey& option : kOptionKeys) {
-        if (view.IsOptionChecked(option.Box)) {
+        if (state.Options.*option.Option) {
             WriteTextLine(out, option.Key);
         }
     }
     return out.Take();
 }
 
-void ApplySettings(std::string_view text, const std::string& file, TState& state, View& view) {
+void ApplySettings(std::string_view text, const std::string& file, TState& state) {
     ByteReader reader(text, file);
     // The title and the empty line after it, whatever they hold.
     ReadTextLine(reader);
@@ -123,10 +109,9 @@ void ApplySettings(std::string_view text, const std::string& file, TState& state
         } else if (line == kMissionsHeader) {
             ReadSelected(reader, state.Missions, state.MissionCount, &TMission::FileName);
         } else if (line == kRuntimeHeader) {
-            ReadOptions(reader, view);
+            ReadOptions(reader, state.Options);
         }
     } while (reader.Remaining() > 0);
-    MarkFromFlags(state, view);
 }
 
 }  // namespace zr9

@@ -3,6 +3,7 @@
 #include "addons/CarScan.h"
 #include "addons/MissionScan.h"
 #include "addons/SceneryScan.h"
+#include "app/SelectionHandlers.h"
 #include "app/Settings.h"
 #include "common/Error.h"
 #include "ds/BlockFile.h"
@@ -186,8 +187,9 @@ bool RunStartup(TState& state, View& view, const std::filesystem::path& startFol
         view.SetScanPhase("Scanning: Missions ...");
         ScanMissions(state, view);
         ReportOtherSpellings(view, state);
-        // The saved selection marks lines of the lists the scans filled.
-        LoadSettings(state, view);
+        // The saved choices, shown on the lists the scans filled.
+        LoadSettings(state);
+        ShowChoices(state, view);
     } catch (...) {
         view.CloseSplash();
         view.ShowError(CurrentError());

@@ -19,7 +19,7 @@ void ReportMessagesOnStandardError(PlainView& view) {
 bool StartUp(TState& state, PlainView& view, const std::filesystem::path& folder,
              TStartupWrites writes) {
     ReportMessagesOnStandardError(view);
-    return RunStartup(state, view, folder, {}, writes) && !view.CloseRequested;
+    return RunStartup(state, view, folder, {}, writes) && !state.CloseRequested;
 }
 
 bool StartUpToWrite(TState& state, PlainView& view, const std::filesystem::path& folder,

@@ -1,15 +1,17 @@
 #include "cli/ListCommand.h"
 
 #include <algorithm>
+#include <optional>
+#include <vector>
 #include <iostream>
 
-#include "addons/ScanSupport.h"
 #include "cli/CliStartup.h"
 #include "cli/JsonText.h"
 #include "common/ControlCharacters.h"
 #include "ds/DatabaseLayout.h"
 #include "ds/TextRef.h"
 #include "platform/Cp1252.h"
+#include "state/ListLines.h"
 
 namespace zr9::cli {
 
@@ -19,9 +21,9 @@ bool IsSelected(std::int32_t flag) {
     return flag != 0;
 }
 
-// The visible part of a car line: without its marker, the hidden numbers and leading spaces.
-std::string VisibleCarName(const std::string& line) {
-    std::string name = line.substr(1, line.find(ItemPad) - 1);
+// A car's name as its line shows it, without the leading spaces.
+std::string VisibleCarName(const TState& state, TItemRef car) {
+    const std::string name = CarName(state, car);
     return name.substr(std::min(name.find_first_not_of(' '), name.size()));
 }
 
@@ -74,53 +76,51 @@ Json MissionJson(const TMission& mission, int number) {
             {"contact", JsonText(mission.Contact)}};
 }
 
-Json StockMissionsJson(const PlainView& view) {
+Json StockMissionsJson(const TState& state) {
     Json missions = Json::array();
-    std::vector<std::size_t> slotOfNode(view.TreeNodes.size() + 1);
-    for (std::size_t n = 1; n <= view.TreeNodes.size(); ++n) {
-        const TPlainTreeNode& node = view.TreeNodes[n - 1];
-        if (node.Parent == kNoTreeNode) {
-            slotOfNode[n] = missions.size();
-            missions.push_back({{"name", JsonText(node.Text)}, {"children", Json::array()}});
+    // The slot in `missions` of each stock mission's group.
+    std::vector<std::size_t> slotOf;
+    for (const TStockMission& mission : state.StockMissions) {
+        if (mission.Head == 0) {
+            slotOf.push_back(missions.size());
+            missions.push_back({{"name", JsonText(mission.Name)}, {"children", Json::array()}});
         } else {
-            slotOfNode[n] = slotOfNode[static_cast<std::size_t>(node.Parent)];
-            missions[slotOfNode[n]]["children"].push_back(JsonText(node.Text));
+            slotOf.push_back(slotOf[static_cast<std::size_t>(mission.Head - 1)]);
+            missions[slotOf.back()]["children"].push_back(JsonText(mission.Name));
         }
     }
     return missions;
 }
 
 // Every car in the order of the drop-down list; score and class as the car info shows them.
-Json CarsJson(const TState& state, const PlainView& view) {
+Json CarsJson(const TState& state) {
     Json cars = Json::array();
-    for (const TPlainLine& line : view.Lines(TListId::CBCars)) {
-        const bool addon = line.Text.front() == kAddonCarMarker;
-        const std::int32_t number = NumberAfterNthSpace(line.Text, 1);
-        const auto value = [&](std::int64_t column) {
-            return ValueAt(state.Database, kCarTable, column, number + 1).IntValue;
-        };
-        cars.push_back({{"addon", addon},
-                        {"number", number},
-                        {"displayName", JsonText(VisibleCarName(line.Text))},
-                        {"score", addon ? state.Cars[number].Score : value(kStockCarScoreColumn)},
-                        {"menuClass",
-                         addon ? state.Cars[number].MenuClass : value(kStockCarMenuClassColumn)}});
+    for (const TItemRef& car : state.CarList) {
+        cars.push_back({{"addon", car.Addon},
+                        {"number", car.Number},
+                        {"displayName", JsonText(VisibleCarName(state, car))},
+                        {"score", CarScore(state, car)},
+                        {"menuClass", CarMenuClass(state, car)}});
     }
     return cars;
 }
 
-Json CarMenuJson(const PlainView& view) {
+Json CarMenuJson(const TState& state) {
     Json groups = Json::array();
-    for (const TPlainLine& line : view.Lines(TListId::ListCars2)) {
-        if (line.Text.empty()) {
+    for (const std::optional<TItemRef>& car : state.CarMenu) {
+        if (!car) {
             groups.push_back(Json::array());
             continue;
         }
-        groups.back().push_back({{"addon", line.Text.front() == kAddonCarMarker},
-                                 {"number", NumberAfterNthSpace(line.Text, 2)},
-                                 {"score", NumberAfterNthSpace(line.Text, 1)}});
+        groups.back().push_back({{"addon", car->Addon},
+                                 {"number", car->Number},
+                                 {"score", CarScore(state, *car)}});
     }
     return groups;
+}
+
+const char* OnOff(bool on) {
+    return on ? "on" : "off";
 }
 
 const char* Mark(std::int32_t selected) {
@@ -129,14 +129,14 @@ const char* Mark(std::int32_t selected) {
 
 }  // namespace
 
-Json CatalogueJson(const TState& state, const PlainView& view) {
+Json CatalogueJson(const TState& state) {
     Json profiles = Json::array();
     for (int n = 1; n <= state.ProfileCount; ++n) {
         profiles.push_back({{"name", JsonText(state.Profiles[n].Name)},
                             {"selected", IsSelected(state.Profiles[n].Selected)}});
     }
     Json stockSceneries = Json::array();
-    for (int n = 1; n <= 6; ++n) {
+    for (int n = 1; n <= kStockSceneryLines; ++n) {
         stockSceneries.push_back({{"number", n}, {"name", JsonText(StockSceneryName(state, n))}});
     }
     Json sceneries = Json::array();
@@ -151,16 +151,16 @@ Json CatalogueJson(const TState& state, const PlainView& view) {
             {"stockSceneries", stockSceneries},
             {"sceneries", sceneries},
             {"missions", missions},
-            {"stockMissions", StockMissionsJson(view)},
-            {"cars", CarsJson(state, view)},
-            {"carMenu", CarMenuJson(view)},
+            {"stockMissions", StockMissionsJson(state)},
+            {"cars", CarsJson(state)},
+            {"carMenu", CarMenuJson(state)},
             {"options",
-             {{"SceneryBG", view.IsOptionChecked(TOptionBox::R_SceneryBG)},
-              {"WriteKM", view.IsOptionChecked(TOptionBox::R_WriteKM)},
-              {"AdvancedStats", view.IsOptionChecked(TOptionBox::r_Stats)}}}};
+             {{"SceneryBG", state.Options.SceneryBG},
+              {"WriteKM", state.Options.WriteKM},
+              {"AdvancedStats", state.Options.AdvancedStats}}}};
 }
 
-void PrintCatalogue(const TState& state, const PlainView& view, std::ostream& out) {
+void PrintCatalogue(const TState& state, std::ostream& out) {
     const auto text = [](const std::string& cp1252) {
         return EscapeControlCharacters(Cp1252ToUtf8(cp1252));
     };
@@ -172,8 +172,9 @@ void PrintCatalogue(const TState& state, const PlainView& view, std::ostream& ou
             << "\n";
     }
 
-    out << "\nSceneries: 6 stock, " << state.SceneryCount << " add-ons\n";
-    for (int n = 1; n <= 6; ++n) {
+    out << "\nSceneries: " << kStockSceneryLines << " stock, " << state.SceneryCount
+        << " add-ons\n";
+    for (int n = 1; n <= kStockSceneryLines; ++n) {
         out << "  stock " << n << ": " << text(StockSceneryName(state, n)) << "\n";
     }
     for (int n = 1; n <= state.SceneryCount; ++n) {
@@ -183,8 +184,8 @@ void PrintCatalogue(const TState& state, const PlainView& view, std::ostream& ou
     }
 
     const auto classes =
-        std::count_if(view.TreeNodes.begin(), view.TreeNodes.end(),
-                      [](const TPlainTreeNode& node) { return node.Parent == kNoTreeNode; });
+        std::count_if(state.StockMissions.begin(), state.StockMissions.end(),
+                      [](const TStockMission& mission) { return mission.Head == 0; });
     out << "\nMissions: " << state.MissionCount << " add-ons, " << classes
         << " stock mission classes\n";
     for (int n = 1; n <= state.MissionCount; ++n) {
@@ -193,25 +194,24 @@ void PrintCatalogue(const TState& state, const PlainView& view, std::ostream& ou
             << text(mission.Name) << "  (" << static_cast<int>(mission.RaceCount) << " races)\n";
     }
 
-    // Every group of the car menu follows an empty line.
-    const auto& menu = view.Lines(TListId::ListCars2);
-    const auto groups = std::count_if(menu.begin(), menu.end(),
-                                      [](const TPlainLine& line) { return line.Text.empty(); });
-    out << "\nCars: " << view.LineCount(TListId::CBCars) << " (" << state.CarCount << " add-ons), "
-        << groups << " menu groups\n";
-    for (const TPlainLine& line : menu) {
-        if (!line.Text.empty()) {
-            out << "  " << (line.Text.front() == kAddonCarMarker ? "add-on " : "stock  ")
-                << text(VisibleCarName(line.Text)) << "  (score "
-                << NumberAfterNthSpace(line.Text, 1) << ")\n";
-        } else if (&line != &menu.front()) {
+    // Every group of the car menu follows an empty entry.
+    const auto& menu = state.CarMenu;
+    const auto groups = std::count(menu.begin(), menu.end(), std::nullopt);
+    out << "\nCars: " << state.CarList.size() << " (" << state.CarCount << " add-ons), " << groups
+        << " menu groups\n";
+    for (std::size_t i = 0; i < menu.size(); ++i) {
+        if (menu[i]) {
+            out << "  " << (menu[i]->Addon ? "add-on " : "stock  ")
+                << text(VisibleCarName(state, *menu[i])) << "  (score "
+                << CarScore(state, *menu[i]) << ")\n";
+        } else if (i > 0) {
             out << "\n";
         }
     }
 
-    out << "\nOptions: SceneryBG " << (view.IsOptionChecked(TOptionBox::R_SceneryBG) ? "on" : "off")
-        << ", WriteKM " << (view.IsOptionChecked(TOptionBox::R_WriteKM) ? "on" : "off")
-        << ", AdvancedStats " << (view.IsOptionChecked(TOptionBox::r_Stats) ? "on" : "off") << "\n";
+    out << "\nOptions: SceneryBG " << OnOff(state.Options.SceneryBG) << ", WriteKM "
+        << OnOff(state.Options.WriteKM) << ", AdvancedStats " << OnOff(state.Options.AdvancedStats)
+        << "\n";
 }
 
 int RunList(const std::filesystem::path& folder, bool json) {
@@ -221,9 +221,9 @@ int RunList(const std::filesystem::path& folder, bool json) {
         return 1;
     }
     if (json) {
-        std::cout << CatalogueJson(state, view).dump() << "\n";
+        std::cout << CatalogueJson(state).dump() << "\n";
     } else {
-        PrintCatalogue(state, view, std::cout);
+        PrintCatalogue(state, std::cout);
     }
     return 0;
 }

@@ -6,13 +6,12 @@
 #include "cli/JsonText.h"
 
 #include "state/State.h"
-#include "view/PlainView.h"
 
 namespace zr9::cli {
 
-// The catalogue as the main window would show it after the start-up.
-Json CatalogueJson(const TState& state, const PlainView& view);
-void PrintCatalogue(const TState& state, const PlainView& view, std::ostream& out);
+// The catalogue and the choices, as the state holds them after the start-up.
+Json CatalogueJson(const TState& state);
+void PrintCatalogue(const TState& state, std::ostream& out);
 
 // `zr9man-cli [-C DIR] list [--json]`: runs the start-up in `folder` and prints the
 // catalogue; messages go to standard error. Gives the exit status: 0, or 1 when the start-up

@@ -67,11 +67,11 @@ int RunSave(const std::filesystem::path& folder, const TSaveRequest& request) {
     if (!started) {
         return 1;
     }
-    view.SetOptionChecked(TOptionBox::Cheat_AllCarsTracks, !request.NoBuyAll);
+    state.Options.BuyAllCarsTracks = !request.NoBuyAll;
     const SystemClock clock;
     if (request.DryRun) {
         try {
-            PrintPreview(PreviewSave(state, view, clock), std::cout);
+            PrintPreview(PreviewSave(state, clock), std::cout);
             return 0;
         } catch (const Error& error) {
             view.ShowError(error);

@@ -9,6 +9,7 @@
 #include "cli/CliStartup.h"
 #include "common/Error.h"
 #include "platform/Cp1252.h"
+#include "state/ListLines.h"
 
 namespace zr9::cli {
 
@@ -30,15 +31,6 @@ int NumberOf(const std::string& wanted, int count,
         .WithDetail("\"" + wanted + "\"; known: " + (known.empty() ? "none" : known));
 }
 
-// A click on the check mark of `line`: the mark changes, the line is selected, the list's
-// handler copies the mark into the catalogue.
-void ClickCheck(TState& state, PlainView& view, TListId list, int line, bool select,
-                void (*handler)(TState&, View&)) {
-    view.SetChecked(list, line, select);
-    view.SelectLine(list, line);
-    handler(state, view);
-}
-
 TOptionBox OptionBoxOf(const std::string& key) {
     if (key == "SceneryBG") {
         return TOptionBox::R_SceneryBG;
@@ -53,11 +45,6 @@ TOptionBox OptionBoxOf(const std::string& key) {
         .WithDetail("\"" + key + "\"; known: SceneryBG, WriteKM, AdvancedStats");
 }
 
-void SelectAllOnPage(TState& state, PlainView& view, TPage page, bool select) {
-    view.Page = page;
-    ScAllClick(state, view, select);
-}
-
 }  // namespace
 
 void ApplySelection(TState& state, PlainView& view, const TSelectionRequest& request, bool select) {
@@ -65,28 +52,28 @@ void ApplySelection(TState& state, PlainView& view, const TSelectionRequest& req
         const int n = NumberOf(
             name, state.ProfileCount,
             [&](int i) -> const std::string& { return state.Profiles[i].Name; }, "profile");
-        ClickCheck(state, view, TListId::CLBProfiles, n - 1, select, CLBProfilesClickCheck);
+        CLBProfilesClickCheck(state, view, ProfileLine(n), select);
     }
     for (const std::string& folder : request.Sceneries) {
         const int n = NumberOf(
             folder, state.SceneryCount,
             [&](int i) -> const std::string& { return state.Sceneries[i].Folder; }, "scenery");
-        ClickCheck(state, view, TListId::CLBSceneries, n + 5, select, CLBSceneriesClickCheck);
+        CLBSceneriesClickCheck(state, view, SceneryLine({true, n}), select);
     }
     for (const std::string& file : request.Missions) {
         const int n = NumberOf(
             file, state.MissionCount,
             [&](int i) -> const std::string& { return state.Missions[i].FileName; }, "mission");
-        ClickCheck(state, view, TListId::CLBMissions, n - 1, select, CLBMissionsClickCheck);
+        CLBMissionsClickCheck(state, view, MissionLine(n), select);
     }
     for (const std::string& key : request.Options) {
-        view.SetOptionChecked(OptionBoxOf(key), select);
+        OptionBoxClick(state, view, OptionBoxOf(key), select);
     }
     if (request.AllSceneries) {
-        SelectAllOnPage(state, view, TPage::Sceneries, select);
+        ScAllClick(state, view, TPage::Sceneries, select);
     }
     if (request.AllMissions) {
-        SelectAllOnPage(state, view, TPage::Missions, select);
+        ScAllClick(state, view, TPage::Missions, select);
     }
 }
 

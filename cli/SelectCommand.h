@@ -20,7 +20,8 @@ struct TSelectionRequest {
 };
 
 // Checks (or unchecks) each named entry through the main window's own handlers, as a click
-// on its check mark would. An unknown name fails, naming what is known.
+// on its check mark would: the state takes the choice, `view` shows it. An unknown name fails,
+// naming what is known.
 void ApplySelection(TState& state, PlainView& view, const TSelectionRequest& request, bool select);
 
 // `zr9man-cli [-C DIR] select|unselect ...`: start-up, the change, then the settings file,

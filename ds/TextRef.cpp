@@ -11,14 +11,12 @@ namespace zr9 {
 namespace {
 
 // Appends the decimal digit `c` to `value`, failing on anything but a digit or on overflow.
-std::int32_t AppendDigit(std::int32_t value, char c, bool negative) {
+std::int32_t AppendDigit(std::int32_t value, char c) {
     if (c < '0' || c > '9') {
         throw InvalidInteger(std::string(1, c));
     }
-    const std::int64_t digit = c - '0';
-    const std::int64_t next = std::int64_t{value} * 10 + (negative ? -digit : digit);
-    if (next > std::numeric_limits<std::int32_t>::max() ||
-        next < std::numeric_limits<std::int32_t>::min()) {
+    const std::int64_t next = std::int64_t{value} * 10 + (c - '0');
+    if (next > std::numeric_limits<std::int32_t>::max()) {
         throw IntegerOverflow();
     }
     return static_cast<std::int32_t>(next);
@@ -45,7 +43,7 @@ std::string ResolveTextRef(const TDsDatabase& db, std::string_view text) {
     std::int32_t number = 0;
     std::size_t p = 1;
     do {
-        number = AppendDigit(number, text[p], false);
+        number = AppendDigit(number, text[p]);
         ++p;
     } while (p < text.size() - 1 && text[p] != ']' && text[p] != ':');
     if (p < text.size() && text[p] == ':') {
@@ -66,38 +64,6 @@ std::string ResolveTextRefAt(const TDsDatabase& db, std::int64_t t, std::int64_t
                         PlaceText(t, c, r))
             .InFile(db.File);
     }
-}
-
-std::int32_t NumberAfterNthSpace(std::string_view text, int n) {
-    if (n < 1) {
-        throw RangeCheckError();
-    }
-    if (text.empty()) {
-        return 0;
-    }
-    // p counts from 1; position 0 stands before the text. Each round moves back at least once
-    // and stops on a space or at the start.
-    std::size_t p = text.size();
-    for (int round = 0; round < n; ++round) {
-        if (p == 0) {
-            throw RangeCheckError();
-        }
-        --p;
-        while (p > 0 && text[p - 1] != ' ') {
-            --p;
-        }
-    }
-    // The number runs from position p + 1 to the next space or the end of the text.
-    const bool negative = text[p] == '-' && p + 1 < text.size() && text[p + 1] != ' ';
-    if (negative) {
-        ++p;
-    }
-    std::int32_t value = 0;
-    do {
-        ++p;
-        value = AppendDigit(value, text[p - 1], negative);
-    } while (p != text.size() && text[p] != ' ');
-    return value;
 }
 
 }  // namespace zr9

@@ -17,8 +17,4 @@ std::string ResolveTextRef(const TDsDatabase& db, std::string_view text);
 // database's file: the value comes from a file anyone may have edited.
 std::string ResolveTextRefAt(const TDsDatabase& db, std::int64_t t, std::int64_t c, std::int64_t r);
 
-// The number written after the n-th space counted from the end of a list line (n >= 1): the
-// hidden record numbers behind the visible text. A minus sign in front is read as one.
-std::int32_t NumberAfterNthSpace(std::string_view text, int n);
-
 }  // namespace zr9

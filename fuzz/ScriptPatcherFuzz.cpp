@@ -13,7 +13,6 @@
 #include "profiles/ScriptBlocks.h"
 #include "profiles/ScriptText.h"
 #include "state/State.h"
-#include "view/PlainView.h"
 
 namespace {
 
@@ -41,14 +40,13 @@ zr9::TState& Catalogue() {
 
 zr9::TScriptPatch BuildPatch(std::uint8_t choice) {
     zr9::TState& state = Catalogue();
-    zr9::PlainView view;
-    view.SetOptionChecked(zr9::TOptionBox::R_SceneryBG, (choice & 1) != 0);
-    view.SetOptionChecked(zr9::TOptionBox::R_WriteKM, (choice & 2) != 0);
-    view.SetOptionChecked(zr9::TOptionBox::r_Stats, (choice & 4) != 0);
+    state.Options.SceneryBG = (choice & 1) != 0;
+    state.Options.WriteKM = (choice & 2) != 0;
+    state.Options.AdvancedStats = (choice & 4) != 0;
     for (int bit = 0; bit < 5; ++bit) {
         state.Sceneries[kSceneryNumbers[bit]].Selected = (choice >> (3 + bit)) & 1 ? -1 : 0;
     }
-    return zr9::BuildScriptPatch(state, view);
+    return zr9::BuildScriptPatch(state);
 }
 
 // Built once per choice: the fuzzer's time goes to the script.

@@ -1,6 +1,6 @@
 // Any bytes given to the settings reader either apply a selection or fail with the tool's own
-// error; every flag ends selected or clear with its check mark agreeing, and the file saved
-// from the result reads back to the very same file.
+// error; every flag ends selected or clear, and the file saved from the result reads back to
+// the very same file.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -8,10 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "app/SelectionHandlers.h"
 #include "app/SettingsText.h"
 #include "common/Error.h"
-#include "view/PlainView.h"
 
 namespace {
 
@@ -41,34 +39,21 @@ void Clear(zr9::OneBased<Record>& records, std::int32_t count) {
     }
 }
 
-// Nothing selected, the lists as the scans leave them, the boxes as the window opens.
-zr9::TState& FreshCatalogue(zr9::PlainView& view) {
+// Nothing selected, the options as the window opens.
+zr9::TState& FreshCatalogue() {
     zr9::TState& state = Catalogue();
     Clear(state.Profiles, state.ProfileCount);
     Clear(state.Sceneries, state.SceneryCount);
     Clear(state.Missions, state.MissionCount);
-    for (std::int32_t i = 1; i <= state.ProfileCount; ++i) {
-        view.AppendLine(zr9::TListId::CLBProfiles, state.Profiles[i].Name);
-    }
-    for (int i = 0; i < zr9::kStockSceneryLines; ++i) {
-        view.AppendLine(zr9::TListId::CLBSceneries, "stock");
-    }
-    for (std::int32_t i = 1; i <= state.SceneryCount; ++i) {
-        view.AppendLine(zr9::TListId::CLBSceneries, state.Sceneries[i].Folder);
-    }
-    for (std::int32_t i = 1; i <= state.MissionCount; ++i) {
-        view.AppendLine(zr9::TListId::CLBMissions, state.Missions[i].FileName);
-    }
+    state.Options = {};
     return state;
 }
 
 template <typename Record>
-void CheckFlags(const zr9::OneBased<Record>& records, std::int32_t count,
-                const zr9::PlainView& view, zr9::TListId list, int firstLine) {
+void CheckFlags(const zr9::OneBased<Record>& records, std::int32_t count) {
     for (std::int32_t i = 1; i <= count; ++i) {
         const std::int32_t flag = records[i].Selected;
-        if ((flag != 0 && flag != zr9::kSelectedFlag) ||
-            view.IsChecked(list, firstLine + i - 1) != (flag != 0)) {
+        if (flag != 0 && flag != zr9::kSelectedFlag) {
             std::abort();
         }
     }
@@ -78,22 +63,19 @@ void CheckFlags(const zr9::OneBased<Record>& records, std::int32_t count,
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-    zr9::PlainView view;
-    zr9::TState& state = FreshCatalogue(view);
+    zr9::TState& state = FreshCatalogue();
     try {
-        zr9::ApplySettings(bytes, "fuzz", state, view);
+        zr9::ApplySettings(bytes, "fuzz", state);
     } catch (const zr9::Error&) {
         return 0;
     }
-    CheckFlags(state.Profiles, state.ProfileCount, view, zr9::TListId::CLBProfiles, 0);
-    CheckFlags(state.Sceneries, state.SceneryCount, view, zr9::TListId::CLBSceneries,
-               zr9::kStockSceneryLines);
-    CheckFlags(state.Missions, state.MissionCount, view, zr9::TListId::CLBMissions, 0);
+    CheckFlags(state.Profiles, state.ProfileCount);
+    CheckFlags(state.Sceneries, state.SceneryCount);
+    CheckFlags(state.Missions, state.MissionCount);
 
-    const std::string saved = zr9::SettingsText(state, view);
-    zr9::PlainView again;
-    zr9::ApplySettings(saved, "fuzz", FreshCatalogue(again), again);
-    if (zr9::SettingsText(state, again) != saved) {
+    const std::string saved = zr9::SettingsText(state);
+    zr9::ApplySettings(saved, "fuzz", FreshCatalogue());
+    if (zr9::SettingsText(state) != saved) {
         std::abort();
     }
     return 0;

@@ -27,7 +27,7 @@ bool DesktopProgram::Start(const std::filesystem::path& folder) {
     if (!RunStartup(state_, view_, folder)) {
         return false;
     }
-    if (view_.CloseRequested()) {
+    if (state_.CloseRequested) {
         form1_.close();
         return false;
     }
@@ -47,7 +47,18 @@ void DesktopProgram::Run(const std::function<void()>& handler) {
     saveStatus_.Update();
 }
 
-void DesktopProgram::ConnectCheckList(QListWidget* list, void (*clickCheck)(TState&, View&)) {
+namespace {
+
+// The picked line of a list, or -1 when none is.
+int PickedLine(const QListWidget* list) {
+    const QList<QListWidgetItem*> selected = list->selectedItems();
+    return selected.isEmpty() ? -1 : list->row(selected.front());
+}
+
+}  // namespace
+
+void DesktopProgram::ConnectCheckList(QListWidget* list,
+                                      void (*clickCheck)(TState&, View&, int, bool)) {
     QObject::connect(list, &QListWidget::itemChanged, list,
                      [this, list, clickCheck](QListWidgetItem* item) {
                          // The toggled line becomes the selected line, as a click on its text would
@@ -55,36 +66,55 @@ void DesktopProgram::ConnectCheckList(QListWidget* list, void (*clickCheck)(TSta
                          if (!item->isSelected()) {
                              list->setCurrentItem(item, QItemSelectionModel::ClearAndSelect);
                          }
-                         Run([this, clickCheck] { clickCheck(state_, view_); });
+                         const int line = list->row(item);
+                         const bool checked = item->checkState() == Qt::Checked;
+                         Run([this, clickCheck, line, checked] {
+                             clickCheck(state_, view_, line, checked);
+                         });
                      });
 }
 
+void DesktopProgram::ConnectOptionBox(QCheckBox* box, TOptionBox option) {
+    QObject::connect(box, &QCheckBox::toggled, &form1_, [this, option](bool checked) {
+        Run([this, option, checked] { OptionBoxClick(state_, view_, option, checked); });
+    });
+}
+
 void DesktopProgram::ConnectHandlers() {
-    const auto onSelection = [this](QListWidget* list, void (*click)(const TState&, View&)) {
-        QObject::connect(list, &QListWidget::itemSelectionChanged, list,
-                         [this, click] { Run([this, click] { click(state_, view_); }); });
+    const auto onSelection = [this](QListWidget* list, const std::function<void(int)>& click) {
+        QObject::connect(list, &QListWidget::itemSelectionChanged, list, [this, list, click] {
+            Run([list, click] { click(PickedLine(list)); });
+        });
     };
-    onSelection(form1_.CLBSceneries, CLBSceneriesClick);
-    onSelection(form1_.LBTracks, LBTracksClick);
-    onSelection(form1_.CLBMissions, CLBMissionsClick);
+    onSelection(form1_.CLBSceneries,
+                [this](int line) { CLBSceneriesClick(state_, view_, line); });
+    onSelection(form1_.LBTracks, [this](int track) {
+        LBTracksClick(state_, view_, PickedLine(form1_.CLBSceneries), track);
+    });
+    onSelection(form1_.CLBMissions, [this](int line) { CLBMissionsClick(state_, view_, line); });
     ConnectCheckList(form1_.CLBSceneries, CLBSceneriesClickCheck);
     ConnectCheckList(form1_.CLBMissions, CLBMissionsClickCheck);
     ConnectCheckList(form1_.CLBProfiles, CLBProfilesClickCheck);
-    QObject::connect(form1_.CBCars, &QComboBox::activated, form1_.CBCars,
-                     [this] { Run([this] { CBCarsChange(state_, view_); }); });
+    QObject::connect(form1_.CBCars, &QComboBox::activated, form1_.CBCars, [this] {
+        Run([this] { CBCarsChange(state_, view_, form1_.CBCars->currentIndex()); });
+    });
 
     for (const bool selectAll : {true, false}) {
-        QObject::connect(selectAll ? form1_.ScAll : form1_.ScNone, &QPushButton::clicked, &form1_,
-                         [this, selectAll] {
-                             Run([this, selectAll] { ScAllClick(state_, view_, selectAll); });
-                         });
+        QObject::connect(
+            selectAll ? form1_.ScAll : form1_.ScNone, &QPushButton::clicked, &form1_,
+            [this, selectAll] {
+                Run([this, selectAll] {
+                    const auto page = static_cast<TPage>(form1_.PageControl1->currentIndex());
+                    ScAllClick(state_, view_, page, selectAll);
+                });
+            });
     }
     QObject::connect(form1_.SaveAllChanges, &QPushButton::clicked, &form1_,
                      [this] { Run([this] { SaveClick(); }); });
-    for (QCheckBox* option :
-         {form1_.R_SceneryBG, form1_.R_WriteKM, form1_.r_Stats, form1_.Cheat_AllCarsTracks}) {
-        QObject::connect(option, &QCheckBox::toggled, &form1_, [this] { saveStatus_.Update(); });
-    }
+    ConnectOptionBox(form1_.R_SceneryBG, TOptionBox::R_SceneryBG);
+    ConnectOptionBox(form1_.R_WriteKM, TOptionBox::R_WriteKM);
+    ConnectOptionBox(form1_.r_Stats, TOptionBox::r_Stats);
+    ConnectOptionBox(form1_.Cheat_AllCarsTracks, TOptionBox::Cheat_AllCarsTracks);
     QObject::connect(form1_.SaveAndRunZR9, &QPushButton::clicked, &form1_,
                      [this] { Run([this] { SaveAndRunZR9Click(); }); });
     QObject::connect(form1_.About, &QPushButton::clicked, &form1_, [this] { AboutClick(); });

@@ -10,6 +10,7 @@
 #include "gui/SaveStatus.h"
 #include "platform/Clock.h"
 #include "state/State.h"
+#include "view/View.h"
 
 namespace zr9::gui {
 
@@ -34,7 +35,8 @@ class DesktopProgram {
 
   private:
     void ConnectHandlers();
-    void ConnectCheckList(QListWidget* list, void (*clickCheck)(TState&, View&));
+    void ConnectCheckList(QListWidget* list, void (*clickCheck)(TState&, View&, int, bool));
+    void ConnectOptionBox(QCheckBox* box, TOptionBox option);
     // Runs a handler of the windows: an error stops it, is reported, and the window stays
     // usable.
     void Run(const std::function<void()>& handler);

@@ -5,7 +5,6 @@
 
 #include "common/Error.h"
 #include "gui/Text.h"
-#include "view/SortedListOrder.h"
 
 namespace zr9::gui {
 
@@ -134,8 +133,8 @@ QListWidget* QtView::Lines(TListId list) const {
     throw RangeCheckError().WithDetail("the drop-down list CBCars is no list box");
 }
 
-QAbstractItemModel* QtView::Model(TListId list) const {
-    return list == TListId::CBCars ? form1_.CBCars->model() : Lines(list)->model();
+int QtView::LineCount(TListId list) const {
+    return list == TListId::CBCars ? form1_.CBCars->count() : Lines(list)->count();
 }
 
 QListWidgetItem* QtView::Item(TListId list, int position) const {
@@ -149,12 +148,8 @@ QListWidgetItem* QtView::Item(TListId list, int position) const {
 void QtView::AppendLine(TListId list, const std::string& text) {
     const QString shown = ToScreen(VisiblePart(text));
     if (list == TListId::CBCars) {
-        QComboBox* cars = form1_.CBCars;
-        const QSignalBlocker blocker(cars);
-        const int at = SortedPosition(cars->count(), text, [cars](int i) {
-            return cars->itemData(i, kLineRole).toByteArray().toStdString();
-        });
-        cars->insertItem(at, shown, LineData(text));
+        const QSignalBlocker blocker(form1_.CBCars);
+        form1_.CBCars->addItem(shown, LineData(text));
         return;
     }
     QListWidget* lines = Lines(list);
@@ -175,10 +170,6 @@ void QtView::SetChecked(TListId list, int position, bool checked) {
     item->setCheckState(checked ? Qt::Checked : Qt::Unchecked);
 }
 
-bool QtView::IsChecked(TListId list, int position) const {
-    return Item(list, position)->checkState() == Qt::Checked;
-}
-
 void QtView::SetGrayedAndDisabled(TListId list, int position) {
     QListWidgetItem* item = Item(list, position);
     const QSignalBlocker blocker(Lines(list));
@@ -193,26 +184,6 @@ void QtView::SelectFirstLine(TListId list) {
     if (LineCount(list) > 0) {
         SelectLine(list, 0);
     }
-}
-
-int QtView::LineCount(TListId list) const {
-    return Model(list)->rowCount();
-}
-
-std::string QtView::Line(TListId list, int position) const {
-    const QAbstractItemModel* model = Model(list);
-    if (position < 0 || position >= model->rowCount()) {
-        throw RangeCheckError();
-    }
-    return model->index(position, 0).data(kLineRole).toByteArray().toStdString();
-}
-
-int QtView::SelectedLine(TListId list) const {
-    if (list == TListId::CBCars) {
-        return form1_.CBCars->currentIndex();
-    }
-    const QList<QListWidgetItem*> selected = Lines(list)->selectedItems();
-    return selected.isEmpty() ? -1 : Lines(list)->row(selected.front());
 }
 
 void QtView::SelectLine(TListId list, int position) {
@@ -274,11 +245,8 @@ QCheckBox* QtView::Option(TOptionBox box) const {
     return form1_.Cheat_AllCarsTracks;
 }
 
-bool QtView::IsOptionChecked(TOptionBox box) const {
-    return Option(box)->isChecked();
-}
-
 void QtView::SetOptionChecked(TOptionBox box, bool checked) {
+    const QSignalBlocker blocker(Option(box));
     Option(box)->setChecked(checked);
 }
 
@@ -306,10 +274,6 @@ void QtView::SetInfoValue(TInfoBox box, const std::string& row, const std::strin
         throw RangeCheckError().WithDetail("the info box has no row \"" + row + "\"");
     }
     value->setText(ToScreen(text));
-}
-
-TPage QtView::ShownPage() const {
-    return static_cast<TPage>(form1_.PageControl1->currentIndex());
 }
 
 void QtView::SetSaveAllChangesCaption(const std::string& text) {

@@ -9,22 +9,18 @@
 #include "gui/SplashWindow.h"
 #include "view/View.h"
 
-class QAbstractItemModel;
 class QTreeWidgetItem;
 
 namespace zr9::gui {
 
 // The window operations of the start-up, the scans and the handlers, carried out on the real
-// windows. A list line keeps its whole Windows-1252 text, hidden numbers and all, for the
-// handlers to read back; the screen shows its visible part converted. Operations never run
-// the handlers of the controls they change.
+// windows. A list line keeps its whole Windows-1252 text, hidden numbers and all, as the window
+// has always held it; the screen shows its visible part converted. Operations never run the
+// handlers of the controls they change.
 class QtView final : public View {
   public:
     // `splash` is destroyed by CloseSplash.
     QtView(TForm1& form1, TForm2* splash, const TDesktopServices& desktop);
-
-    // Whether a scan asked for the tool to end once the start-up is over.
-    bool CloseRequested() const { return closeRequested_; }
 
     void HideMainWindow() override;
     void SetMainCaption(const std::string& text) override;
@@ -37,33 +33,26 @@ class QtView final : public View {
     void SetScriptOptionGroupVisible(bool visible) override;
     void ShowMainWindow() override;
     void WarnAndClose(const std::string& text, const std::string& caption) override;
-    void RequestClose() override { closeRequested_ = true; }
     void ShowMessage(const std::string& text, const std::string& caption) override;
     void ShowError(const Error& error) override;
 
     void AppendLine(TListId list, const std::string& text) override;
     void SetChecked(TListId list, int position, bool checked) override;
-    bool IsChecked(TListId list, int position) const override;
     void SetGrayedAndDisabled(TListId list, int position) override;
     void SelectFirstLine(TListId list) override;
-    int LineCount(TListId list) const override;
-    std::string Line(TListId list, int position) const override;
-    int SelectedLine(TListId list) const override;
     void SelectLine(TListId list, int position) override;
     void ClearList(TListId list) override;
     void SetTopLine(TListId list, int position) override;
     TTreeNode AddTreeNode(const std::string& text, TTreeNode parent) override;
     void SetLabel(TLabelId label, const std::string& text) override;
-    bool IsOptionChecked(TOptionBox box) const override;
     void SetOptionChecked(TOptionBox box, bool checked) override;
     void SetInfoCaption(TInfoBox box, const std::string& text) override;
     void SetInfoValue(TInfoBox box, const std::string& row, const std::string& text) override;
-    TPage ShownPage() const override;
     void SetSaveAllChangesCaption(const std::string& text) override;
 
   private:
     QListWidget* Lines(TListId list) const;
-    QAbstractItemModel* Model(TListId list) const;
+    int LineCount(TListId list) const;
     QListWidgetItem* Item(TListId list, int position) const;
     QCheckBox* Option(TOptionBox box) const;
     InfoBox* Box(TInfoBox box) const;
@@ -75,7 +64,6 @@ class QtView final : public View {
     QPointer<TForm2> splash_;
     const TDesktopServices& desktop_;
     std::vector<QTreeWidgetItem*> treeNodes_;  // node n is treeNodes_[n - 1]
-    bool closeRequested_ = false;
 };
 
 }  // namespace zr9::gui

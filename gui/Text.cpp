@@ -1,8 +1,8 @@
 #include "gui/Text.h"
 
-#include "addons/ScanSupport.h"
 #include "common/ControlCharacters.h"
 #include "platform/Cp1252.h"
+#include "state/ListLines.h"
 
 namespace zr9::gui {
 

@@ -148,15 +148,15 @@ void AddSceneryImages(const TState& state, TScriptPatch& patch) {
 
 }  // namespace
 
-TScriptPatch BuildScriptPatch(const TState& state, const View& view) {
+TScriptPatch BuildScriptPatch(const TState& state) {
     TScriptPatch patch;
-    if (view.IsOptionChecked(TOptionBox::R_WriteKM)) {
+    if (state.Options.WriteKM) {
         AddMileage(patch);
     }
-    if (view.IsOptionChecked(TOptionBox::r_Stats)) {
+    if (state.Options.AdvancedStats) {
         AddAdvancedStats(patch);
     }
-    if (view.IsOptionChecked(TOptionBox::R_SceneryBG)) {
+    if (state.Options.SceneryBG) {
         AddSceneryImages(state, patch);
     }
     return patch;

@@ -1,11 +1,8 @@
 #include "view/PlainView.h"
 
-#include <algorithm>
-
 #include "common/ControlCharacters.h"
 #include "common/Error.h"
 #include "platform/Cp1252.h"
-#include "view/SortedListOrder.h"
 
 namespace zr9 {
 
@@ -65,15 +62,7 @@ void PlainView::ShowError(const Error& error) {
 }
 
 void PlainView::AppendLine(TListId list, const std::string& text) {
-    std::vector<TPlainLine>& lines = lists_.at(list);
-    if (list != TListId::CBCars) {
-        lines.push_back({text});
-        return;
-    }
-    const int at = SortedPosition(static_cast<int>(lines.size()), text, [&lines](int i) {
-        return std::string_view(lines[static_cast<std::size_t>(i)].Text);
-    });
-    lines.insert(lines.begin() + at, {text});
+    lists_.at(list).push_back({text});
 }
 
 namespace {
@@ -122,14 +111,6 @@ void PlainView::ClearList(TListId list) {
     lists_.at(list).clear();
     Selection.erase(list);
     TopLine.erase(list);
-}
-
-int PlainView::LineCount(TListId list) const {
-    return static_cast<int>(lists_.at(list).size());
-}
-
-std::string PlainView::Line(TListId list, int position) const {
-    return LineAt(lists_, list, position).Text;
 }
 
 TTreeNode PlainView::AddTreeNode(const std::string& text, TTreeNode parent) {

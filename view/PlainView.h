@@ -46,24 +46,18 @@ class PlainView final : public View {
     void SetScriptOptionGroupVisible(bool visible) override { ScriptOptionGroupVisible = visible; }
     void ShowMainWindow() override { MainWindowVisible = true; }
     void WarnAndClose(const std::string& text, const std::string& caption) override;
-    void RequestClose() override { CloseRequested = true; }
     void ShowMessage(const std::string& text, const std::string& caption) override;
     void ShowError(const Error& error) override;
 
     void AppendLine(TListId list, const std::string& text) override;
     void SetChecked(TListId list, int position, bool checked) override;
-    bool IsChecked(TListId list, int position) const override;
     void SetGrayedAndDisabled(TListId list, int position) override;
     void SelectFirstLine(TListId list) override;
-    int LineCount(TListId list) const override;
-    std::string Line(TListId list, int position) const override;
-    int SelectedLine(TListId list) const override;
     void SelectLine(TListId list, int position) override;
     void ClearList(TListId list) override;
     void SetTopLine(TListId list, int position) override { TopLine[list] = position; }
     TTreeNode AddTreeNode(const std::string& text, TTreeNode parent) override;
     void SetLabel(TLabelId label, const std::string& text) override { Labels[label] = text; }
-    bool IsOptionChecked(TOptionBox box) const override { return Options.at(box); }
     void SetOptionChecked(TOptionBox box, bool checked) override { Options[box] = checked; }
     void SetInfoCaption(TInfoBox box, const std::string& text) override {
         InfoCaptions[box] = text;
@@ -71,13 +65,16 @@ class PlainView final : public View {
     void SetInfoValue(TInfoBox box, const std::string& row, const std::string& text) override {
         InfoValues[box][row] = text;
     }
-    TPage ShownPage() const override { return Page; }
     void SetSaveAllChangesCaption(const std::string& text) override {
         SaveAllChangesCaption = text;
         SaveAllChangesCaptionsShown.push_back(text);
     }
 
+    // What the window would show: the lines of a list, a line's check mark, the selected line
+    // (-1 when none is).
     const std::vector<TPlainLine>& Lines(TListId list) const { return lists_.at(list); }
+    bool IsChecked(TListId list, int position) const;
+    int SelectedLine(TListId list) const;
 
     // Called with every message as it is shown, besides keeping it in Messages.
     std::function<void(const TPlainMessage&)> OnMessage;
@@ -93,15 +90,13 @@ class PlainView final : public View {
     std::vector<std::string> ScanItemsShown;
     bool ScriptOptionGroupVisible = true;
     bool Closed = false;
-    bool CloseRequested = false;
     std::vector<TPlainMessage> Messages;
     std::map<TLabelId, std::string> Labels;
-    std::map<TOptionBox, bool> Options;
+    std::map<TOptionBox, bool> Options;  // the option boxes as shown
     std::map<TListId, int> Selection;  // no entry: nothing selected
     std::map<TListId, int> TopLine;    // no entry: not scrolled
     std::map<TInfoBox, std::string> InfoCaptions;
     std::map<TInfoBox, std::map<std::string, std::string>> InfoValues;  // box, row: value
-    TPage Page = TPage::Sceneries;  // the page shown when the window opens
     std::string SaveAllChangesCaption = "Save all changes";
     std::vector<std::string> SaveAllChangesCaptionsShown;
     std::vector<TPlainTreeNode> TreeNodes;  // node n is TreeNodes[n - 1], in the order added

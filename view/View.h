@@ -6,23 +6,26 @@ namespace zr9 {
 
 class Error;
 
-// The lists of the main window that the logic fills and reads.
+// The lists of the main window that the logic fills.
 enum class TListId { CLBProfiles, CLBSceneries, CLBMissions, CBCars, ListCars2, LBTracks };
 enum class TLabelId { Label127, Label141 };
 enum class TOptionBox { R_SceneryBG, R_WriteKM, r_Stats, Cheat_AllCarsTracks };
 // The four info boxes; each row is named by its caption ("Engine Name", "Track ID" ...).
 enum class TInfoBox { SceneryInfo, TrackInfo, CarInfo, MissionInfo };
-// The pages of PageControl1, by their index.
+// The pages of PageControl1, by their index; "Select all" acts on the page shown.
 enum class TPage { Cars = 0, Sceneries = 1, Missions = 2 };
 
 // A node of the stock mission tree; kNoTreeNode stands for "no parent".
 using TTreeNode = int;
 inline constexpr TTreeNode kNoTreeNode = 0;
 
-// What the start-up, the scans and the handlers need of the windows. Texts are Windows-1252,
-// as everywhere in the tool; an implementation converts them for display. Positions count
-// from 0. The desktop windows implement it with widgets; PlainView holds plain data for the
-// command line and the tests.
+// What a window does for the start-up, the scans and the handlers: it shows lines, check
+// marks, labels, info rows, the splash and messages, and nothing the logic reads back. The
+// player's choices live in the state (state/State.h); a front end reports a click to a handler
+// with the line it was on (state/ListLines.h maps lines to records), the handler changes the
+// state and tells the view what to show. Texts are Windows-1252, as everywhere in the tool; an
+// implementation converts them for display. Positions count from 0. The desktop windows
+// implement it with widgets; PlainView holds plain data for the command line and the tests.
 class View {
   public:
     virtual ~View() = default;
@@ -41,8 +44,6 @@ class View {
     virtual void ShowMainWindow() = 0;
     // A modal box, then the main window closes (the start-up failed).
     virtual void WarnAndClose(const std::string& text, const std::string& caption) = 0;
-    // The main window is to close once the start-up is over (a malformed car file).
-    virtual void RequestClose() = 0;
     // A modal box with an OK button and no icon, owned by the main window, once the start-up
     // is over (a profile skipped by the save, for instance).
     virtual void ShowMessage(const std::string& text, const std::string& caption) = 0;
@@ -50,17 +51,12 @@ class View {
     // file system spells them).
     virtual void ShowError(const Error& error) = 0;
 
-    // The lists. AppendLine adds at the end, except in CBCars, which keeps its lines sorted.
+    // The lists, in the order the logic gives their lines.
     virtual void AppendLine(TListId list, const std::string& text) = 0;
     virtual void SetChecked(TListId list, int position, bool checked) = 0;
-    virtual bool IsChecked(TListId list, int position) const = 0;
     virtual void SetGrayedAndDisabled(TListId list, int position) = 0;
     // Selects the first line without running the list's change handler.
     virtual void SelectFirstLine(TListId list) = 0;
-    virtual int LineCount(TListId list) const = 0;
-    virtual std::string Line(TListId list, int position) const = 0;
-    // The selected line, or -1 when none is.
-    virtual int SelectedLine(TListId list) const = 0;
     // Selects a line without running the list's change handler.
     virtual void SelectLine(TListId list, int position) = 0;
     virtual void ClearList(TListId list) = 0;
@@ -73,14 +69,12 @@ class View {
 
     virtual void SetLabel(TLabelId label, const std::string& text) = 0;
 
-    virtual bool IsOptionChecked(TOptionBox box) const = 0;
     virtual void SetOptionChecked(TOptionBox box, bool checked) = 0;
 
     // The info boxes: the caption of a box, and the value text of one of its rows.
     virtual void SetInfoCaption(TInfoBox box, const std::string& text) = 0;
     virtual void SetInfoValue(TInfoBox box, const std::string& row, const std::string& text) = 0;
 
-    virtual TPage ShownPage() const = 0;
     // The caption of the button SaveAllChanges ("Saving..." while a save runs).
     virtual void SetSaveAllChangesCaption(const std::string& text) = 0;
 };

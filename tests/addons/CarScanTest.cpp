@@ -2,13 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 
 #include "addons/ScanSupport.h"
 #include "common/Error.h"
 #include "ds/ByteCodecs.h"
 #include "platform/GamePath.h"
 #include "platform/PathText.h"
+#include "state/ListLines.h"
 #include "tests/support/DatabaseFixture.h"
 #include "tests/support/ErrorOf.h"
 #include "tests/support/TempFolder.h"
@@ -105,14 +105,17 @@ TEST(CarScan, ListsStockAndAddonCarsWithTheirHiddenNumbers) {
     EXPECT_EQ(game.state.Cars[ghost].Brand, "");
     EXPECT_EQ(game.state.Cars[ghost].DisplayName, " Plain");
 
-    std::vector<std::string> cars = game.Lines(TListId::CBCars);
-    std::vector<std::string> expected = {"\xA0Zy Five" + ItemPad + "1",
-                                         "` Racer" + ItemPad + std::to_string(racer),
-                                         "` Alfa Spider" + ItemPad + std::to_string(alfa),
-                                         "` Plain" + ItemPad + std::to_string(ghost)};
-    std::sort(cars.begin(), cars.end());
-    std::sort(expected.begin(), expected.end());
-    EXPECT_EQ(cars, expected);
+    // Sorted without regard to letter case; add-on lines (grave accent) before stock lines
+    // (no-break space).
+    EXPECT_EQ(game.Lines(TListId::CBCars),
+              (std::vector<std::string>{"` Alfa Spider" + ItemPad + std::to_string(alfa),
+                                        "` Plain" + ItemPad + std::to_string(ghost),
+                                        "` Racer" + ItemPad + std::to_string(racer),
+                                        "\xA0Zy Five" + ItemPad + "1"}));
+    EXPECT_EQ(game.state.CarList, (std::vector<TItemRef>{{true, alfa},
+                                                         {true, ghost},
+                                                         {true, racer},
+                                                         {false, 1}}));
     EXPECT_EQ(game.view.SelectedLine(TListId::CBCars), 0);
 
     EXPECT_EQ(
@@ -127,7 +130,7 @@ TEST(CarScan, ListsStockAndAddonCarsWithTheirHiddenNumbers) {
     }
     EXPECT_FALSE(game.view.ScanItemVisible);
     EXPECT_TRUE(game.view.Messages.empty());
-    EXPECT_FALSE(game.view.CloseRequested);
+    EXPECT_FALSE(game.state.CloseRequested);
 }
 
 TEST(CarScan, MenuGroupsByClassOrderedByScore) {
@@ -158,7 +161,7 @@ TEST(CarScan, MenuGroupsByClassOrderedByScore) {
         CarGame game(c.stock);
         ScanCars(game.state, game.view);
         EXPECT_EQ(game.VisibleMenu(), c.menu) << c.what;
-        EXPECT_EQ(game.view.LineCount(TListId::CBCars), static_cast<int>(c.stock.size())) << c.what;
+        EXPECT_EQ(game.view.Lines(TListId::CBCars).size(), c.stock.size()) << c.what;
         EXPECT_EQ(game.view.Labels.at(TLabelId::Label141),
                   "Available cars: " + std::to_string(c.stock.size()) + "+0")
             << c.what;
@@ -237,13 +240,13 @@ TEST(CarScan, MalformedCarFileIsReportedAndClosesTheTool) {
                                    std::to_string(c.offset) + ": ";
         EXPECT_EQ(game.view.Messages[0].Text.substr(0, prefix.size()), prefix) << c.what;
         EXPECT_EQ(game.view.Messages[0].Caption, "Error") << c.what;
-        EXPECT_TRUE(game.view.CloseRequested) << c.what;
+        EXPECT_TRUE(game.state.CloseRequested) << c.what;
         // The values before the damage stay; the scan goes on with the other cars.
         const TCar& broken = game.state.Cars[game.Number("Broken")];
         EXPECT_EQ(broken.Model, "Spider") << c.what;
         EXPECT_EQ(broken.DisplayName, " Spider") << c.what;
         EXPECT_EQ(game.state.Cars[game.Number("Good")].Model, "Good") << c.what;
-        EXPECT_EQ(game.view.LineCount(TListId::CBCars), 2) << c.what;
+        EXPECT_EQ(game.view.Lines(TListId::CBCars).size(), 2u) << c.what;
     }
 }
 

@@ -6,6 +6,7 @@
 #include "common/Error.h"
 #include "platform/GamePath.h"
 #include "platform/PathText.h"
+#include "state/ListLines.h"
 #include "tests/support/DatabaseFixture.h"
 #include "tests/support/ErrorOf.h"
 #include "tests/support/TempFolder.h"

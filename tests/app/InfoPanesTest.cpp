@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "addons/ScanSupport.h"
 #include "app/Startup.h"
 #include "ds/DatabaseLayout.h"
+#include "state/ListLines.h"
 #include "tests/support/DatabaseFixture.h"
 #include "tests/support/ErrorOf.h"
 #include "tests/support/ListTexts.h"
@@ -54,7 +54,7 @@ TSceneryTrack Track(std::uint8_t id, const std::string& name, std::uint8_t type,
 
 // A stock database in which scenery 1 ("Coral Bay", engine "coralbay") has the tracks in rows
 // 2, 5 and 184, and its free ride is the track in row 5; stock car 1 is a "Vela Strada" in
-// folder "strada"; plus the catalogue lines the scans would have shown.
+// folder "strada".
 struct TInfoFixture {
     TInfoFixture() {
         DatabaseFixture db;
@@ -84,12 +84,9 @@ struct TInfoFixture {
             .Texts(kCarTable, kStockCarBrandColumn, {"", "Vela"})
             .Texts(kCarFolderTable, kCarFolderNameColumn, {"", "strada"});
         State.Database = db.Database();
-        for (int line = 0; line < 6; ++line) {
-            View.AppendLine(TListId::CLBSceneries, "\xA0stock" + ItemPad + std::to_string(line));
-        }
     }
 
-    // Add-on scenery n with the tracks given, and its line in the scenery list.
+    // Add-on scenery n with the tracks given.
     TScenery& AddScenery(const std::string& folder, std::vector<TSceneryTrack> tracks) {
         TScenery& scenery = State.Sceneries[++State.SceneryCount];
         scenery.Folder = folder;
@@ -104,24 +101,20 @@ struct TInfoFixture {
             scenery.Tracks[static_cast<std::int64_t>(t) + 1] = tracks[t];
         }
         scenery.FreeRideTrack = 1;
-        View.AppendLine(TListId::CLBSceneries,
-                        " " + scenery.Name + ItemPad + std::to_string(State.SceneryCount));
         return scenery;
     }
 
     void PickScenery(int line) {
-        View.SelectLine(TListId::CLBSceneries, line);
-        CLBSceneriesClick(State, View);
+        SceneryLine = line;
+        CLBSceneriesClick(State, View, line);
     }
-    void PickTrack(int line) {
-        View.SelectLine(TListId::LBTracks, line);
-        LBTracksClick(State, View);
-    }
+    void PickTrack(int line) { LBTracksClick(State, View, SceneryLine, line); }
 
     std::string Info(TInfoBox box, const std::string& row) { return View.InfoValues[box][row]; }
 
     TState State;
     PlainView View;
+    int SceneryLine = -1;  // the scenery picked last
 };
 
 TEST(InfoPanes, StockSceneryListsItsTracksInRowOrderAndShowsTheFirst) {
@@ -260,11 +253,8 @@ TEST(InfoPanes, MissionInfoShowsTheRecordAndNamesItsResultType) {
     mission.Author = "Ida";
     mission.Contact = "ida@example.org";
     f.State.MissionCount = 2;
-    f.View.AppendLine(TListId::CLBMissions, "Sea.MIS Sea Cup");
-    f.View.AppendLine(TListId::CLBMissions, "Dune.MIS Desert Cup");
-    f.View.SelectLine(TListId::CLBMissions, 1);
 
-    CLBMissionsClick(f.State, f.View);
+    CLBMissionsClick(f.State, f.View, 1);
 
     EXPECT_EQ(f.View.InfoValues[TInfoBox::MissionInfo],
               (std::map<std::string, std::string>{{"Name", "Desert Cup"},
@@ -281,7 +271,8 @@ TEST(InfoPanes, MissionInfoShowsTheRecordAndNamesItsResultType) {
     for (const std::uint8_t resultType : {0, 4}) {
         mission.ResultType = resultType;
         mission.ScoreToOpen = 1;
-        EXPECT_EQ(ErrorOf([&] { CLBMissionsClick(f.State, f.View); }).Text(), "Range check error");
+        EXPECT_EQ(ErrorOf([&] { CLBMissionsClick(f.State, f.View, 1); }).Text(),
+                  "Range check error");
         EXPECT_EQ(f.Info(TInfoBox::MissionInfo, "Score to open"), "1200");
     }
 }
@@ -295,18 +286,17 @@ TEST(InfoPanes, PickingACarShowsItAndSelectsItsMenuLineOfTheSameKind) {
     car.Score = 420;
     car.MenuClass = 2;
     f.State.CarCount = 1;
-    f.View.AppendLine(TListId::CBCars, "\xA0Vela Strada" + ItemPad + "1");
-    f.View.AppendLine(TListId::CBCars, "` Kiro Sprint" + ItemPad + "1");
+    // "` Kiro Sprint" sorts first.
+    f.State.CarList = {{true, 1}, {false, 1}};
     // The menu: the add-on car deep in a long group, a stock car of the same number above it.
-    f.View.AppendLine(TListId::ListCars2, "");
-    f.View.AppendLine(TListId::ListCars2, "\xA0Vela Strada" + ItemPad + "1 310");
-    for (int i = 0; i < 14; ++i) {
-        f.View.AppendLine(TListId::ListCars2, "\xA0Other" + ItemPad + "9 400");
+    f.State.CarMenu = {std::nullopt, TItemRef{false, 1}};
+    f.State.CarMenu.insert(f.State.CarMenu.end(), 14, TItemRef{false, 9});
+    f.State.CarMenu.push_back(TItemRef{true, 1});
+    for (std::size_t line = 0; line < f.State.CarMenu.size(); ++line) {
+        f.View.AppendLine(TListId::ListCars2, "a line of the menu");
     }
-    f.View.AppendLine(TListId::ListCars2, "` Kiro Sprint" + ItemPad + "1 420");
 
-    f.View.SelectLine(TListId::CBCars, 0);  // "` Kiro Sprint" sorts first
-    CBCarsChange(f.State, f.View);
+    CBCarsChange(f.State, f.View, 0);
     EXPECT_EQ(f.View.InfoCaptions[TInfoBox::CarInfo], " Kiro Sprint ");
     EXPECT_EQ(f.View.InfoValues[TInfoBox::CarInfo],
               (std::map<std::string, std::string>{
@@ -314,8 +304,7 @@ TEST(InfoPanes, PickingACarShowsItAndSelectsItsMenuLineOfTheSameKind) {
     EXPECT_EQ(f.View.SelectedLine(TListId::ListCars2), 16);
     EXPECT_EQ(f.View.TopLine[TListId::ListCars2], 6);
 
-    f.View.SelectLine(TListId::CBCars, 1);
-    CBCarsChange(f.State, f.View);
+    CBCarsChange(f.State, f.View, 1);
     EXPECT_EQ(f.View.InfoCaptions[TInfoBox::CarInfo], " Vela Strada ");
     EXPECT_EQ(f.View.InfoValues[TInfoBox::CarInfo],
               (std::map<std::string, std::string>{
@@ -326,30 +315,22 @@ TEST(InfoPanes, PickingACarShowsItAndSelectsItsMenuLineOfTheSameKind) {
 
 TEST(InfoPanes, ACarMissingFromTheMenuLeavesItsSelection) {
     TInfoFixture f;
-    f.View.AppendLine(TListId::CBCars, "\xA0Vela Strada" + ItemPad + "1");
-    f.View.AppendLine(TListId::ListCars2, "` Vela Strada" + ItemPad + "1 310");
-    f.View.SelectLine(TListId::CBCars, 0);
+    f.State.CarList = {{false, 1}};
+    f.State.CarMenu = {std::nullopt, TItemRef{true, 1}};
 
-    CBCarsChange(f.State, f.View);
+    CBCarsChange(f.State, f.View, 0);
 
     EXPECT_EQ(f.View.SelectedLine(TListId::ListCars2), -1);
     EXPECT_FALSE(f.View.TopLine.contains(TListId::ListCars2));
 }
 
-TEST(InfoPanes, ADamagedHiddenNumberIsAConversionError) {
-    TInfoFixture f;
-    f.View.AppendLine(TListId::CBCars, "` Kiro" + ItemPad + "1x");
-    f.View.SelectLine(TListId::CBCars, 0);
-    EXPECT_EQ(ErrorOf([&] { CBCarsChange(f.State, f.View); }).Text(),
-              "'x' is not a valid integer value");
-}
-
 TEST(InfoPanes, NothingSelectedDoesNothing) {
     TInfoFixture f;
-    CLBSceneriesClick(f.State, f.View);
-    LBTracksClick(f.State, f.View);
-    CLBMissionsClick(f.State, f.View);
-    CBCarsChange(f.State, f.View);
+    CLBSceneriesClick(f.State, f.View, -1);
+    LBTracksClick(f.State, f.View, -1, 0);
+    LBTracksClick(f.State, f.View, 0, -1);
+    CLBMissionsClick(f.State, f.View, -1);
+    CBCarsChange(f.State, f.View, -1);
     EXPECT_TRUE(f.View.InfoValues.empty());
     EXPECT_TRUE(f.View.InfoCaptions.empty());
 }
@@ -362,13 +343,12 @@ TEST(InfoPanes, EveryPickOnAGeneratedFolderShowsItsItem) {
     PlainView view;
     ASSERT_TRUE(RunStartup(state, view, game.Path()));
 
-    for (int line = 0; line < view.LineCount(TListId::CLBSceneries); ++line) {
-        view.SelectLine(TListId::CLBSceneries, line);
-        CLBSceneriesClick(state, view);
-        ASSERT_GT(view.LineCount(TListId::LBTracks), 0);
-        for (int track = 0; track < view.LineCount(TListId::LBTracks); ++track) {
-            view.SelectLine(TListId::LBTracks, track);
-            LBTracksClick(state, view);
+    const auto lines = [&view](TListId list) { return static_cast<int>(view.Lines(list).size()); };
+    for (int line = 0; line < lines(TListId::CLBSceneries); ++line) {
+        CLBSceneriesClick(state, view, line);
+        ASSERT_GT(lines(TListId::LBTracks), 0);
+        for (int track = 0; track < lines(TListId::LBTracks); ++track) {
+            LBTracksClick(state, view, line, track);
         }
         if (line >= 6) {
             const TScenery& scenery = state.Sceneries[line - 5];
@@ -378,17 +358,16 @@ TEST(InfoPanes, EveryPickOnAGeneratedFolderShowsItsItem) {
                 scenery.Folder);
         }
     }
-    for (int line = 0; line < view.LineCount(TListId::CLBMissions); ++line) {
-        view.SelectLine(TListId::CLBMissions, line);
-        CLBMissionsClick(state, view);
+    for (int line = 0; line < lines(TListId::CLBMissions); ++line) {
+        CLBMissionsClick(state, view, line);
         EXPECT_EQ(view.InfoValues[TInfoBox::MissionInfo]["Name"], state.Missions[line + 1].Name);
     }
-    for (int line = 0; line < view.LineCount(TListId::CBCars); ++line) {
-        view.SelectLine(TListId::CBCars, line);
-        CBCarsChange(state, view);
-        const std::string picked = view.Line(TListId::CBCars, line);
-        const std::string menuLine =
-            view.Line(TListId::ListCars2, view.SelectedLine(TListId::ListCars2));
+    for (int line = 0; line < lines(TListId::CBCars); ++line) {
+        CBCarsChange(state, view, line);
+        const std::string& picked = view.Lines(TListId::CBCars)[static_cast<std::size_t>(line)].Text;
+        const std::string& menuLine =
+            view.Lines(TListId::ListCars2)[static_cast<std::size_t>(view.SelectedLine(TListId::ListCars2))]
+                .Text;
         EXPECT_EQ(menuLine.substr(0, menuLine.rfind(' ')), picked);
     }
 }

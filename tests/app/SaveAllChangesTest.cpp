@@ -48,11 +48,9 @@ TGameFolderOptions SmallFolder() {
 
 void SelectEverything(TStartedGame& game) {
     for (const TPage page : {TPage::Sceneries, TPage::Missions}) {
-        game.view.Page = page;
-        ScAllClick(game.state, game.view, true);
+        ScAllClick(game.state, game.view, page, true);
     }
-    game.view.SetChecked(TListId::CLBProfiles, 0, true);
-    CLBProfilesClickCheck(game.state, game.view);
+    CLBProfilesClickCheck(game.state, game.view, 0, true);
 }
 
 TEST(SaveAllChanges, WritesEveryFileInOrderAndShowsSavingMeanwhile) {

@@ -3,15 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "app/SelectionHandlers.h"
 #include "app/SettingsText.h"
 #include "app/Startup.h"
 #include "platform/GamePath.h"
 #include "platform/PathText.h"
+#include "state/ListLines.h"
 #include "tests/support/ErrorOf.h"
 #include "tests/support/TempFolder.h"
 #include "tools/gamegen/GameFolder.h"
@@ -34,34 +35,20 @@ struct TChoice {
     std::vector<std::string> Options;
 };
 
-struct TCatalogue {
-    TState State;
-    PlainView View;
-};
-
-// Two entries of each kind, listed as the scans list them: the six stock sceneries come first
-// in the scenery list. Nothing is selected; the option boxes are as the window opens.
-std::unique_ptr<TCatalogue> MakeCatalogue(const fs::path& gameFolder = {}) {
-    auto catalogue = std::make_unique<TCatalogue>();
-    TState& state = catalogue->State;
-    PlainView& view = catalogue->View;
-    state.GameFolder = MakeGameFolder(PathToUtf8(gameFolder));
+// Two entries of each kind. Nothing is selected; the options are as the window opens.
+std::unique_ptr<TState> MakeCatalogue(const fs::path& gameFolder = {}) {
+    auto state = std::make_unique<TState>();
+    state->GameFolder = MakeGameFolder(PathToUtf8(gameFolder));
     for (const char* name : {"Player1", "Player2"}) {
-        state.Profiles[++state.ProfileCount].Name = name;
-        view.AppendLine(TListId::CLBProfiles, name);
-    }
-    for (int i = 0; i < kStockSceneryLines; ++i) {
-        view.AppendLine(TListId::CLBSceneries, "stock");
+        state->Profiles[++state->ProfileCount].Name = name;
     }
     for (const char* folder : {"Highlands", "Fj\xE4ll"}) {
-        state.Sceneries[++state.SceneryCount].Folder = folder;
-        view.AppendLine(TListId::CLBSceneries, folder);
+        state->Sceneries[++state->SceneryCount].Folder = folder;
     }
     for (const char* file : {"Dune Run.MIS", "Glacier.mis"}) {
-        state.Missions[++state.MissionCount].FileName = file;
-        view.AppendLine(TListId::CLBMissions, file);
+        state->Missions[++state->MissionCount].FileName = file;
     }
-    return catalogue;
+    return state;
 }
 
 // A kind of catalogue entry: its records, its key, its list and its part of a choice.
@@ -71,60 +58,57 @@ struct TKind {
     std::int32_t TState::*Count;
     std::string Record::*Key;
     TListId List;
-    int FirstLine;  // the list line of entry 1
+    int (*LineOf)(int n);
     std::vector<std::string> TChoice::*Keys;
 };
-constexpr TKind<TProfile> kProfiles{
-    &TState::Profiles, &TState::ProfileCount, &TProfile::Name, TListId::CLBProfiles, 0,
-    &TChoice::Profiles};
-constexpr TKind<TScenery> kSceneries{&TState::Sceneries, &TState::SceneryCount,
-                                     &TScenery::Folder,  TListId::CLBSceneries,
-                                     kStockSceneryLines, &TChoice::Sceneries};
-constexpr TKind<TMission> kMissions{
-    &TState::Missions, &TState::MissionCount, &TMission::FileName, TListId::CLBMissions, 0,
-    &TChoice::Missions};
+int AddonSceneryLine(int n) {
+    return SceneryLine({true, n});
+}
+constexpr TKind<TProfile> kProfiles{&TState::Profiles, &TState::ProfileCount, &TProfile::Name,
+                                    TListId::CLBProfiles, ProfileLine,        &TChoice::Profiles};
+constexpr TKind<TScenery> kSceneries{&TState::Sceneries,    &TState::SceneryCount,
+                                     &TScenery::Folder,     TListId::CLBSceneries,
+                                     AddonSceneryLine,      &TChoice::Sceneries};
+constexpr TKind<TMission> kMissions{&TState::Missions,   &TState::MissionCount,
+                                    &TMission::FileName, TListId::CLBMissions,
+                                    MissionLine,         &TChoice::Missions};
 
-constexpr std::pair<TOptionBox, const char*> kOptionKeys[] = {
-    {TOptionBox::R_SceneryBG, "SceneryBG"},
-    {TOptionBox::R_WriteKM, "WriteKM"},
-    {TOptionBox::r_Stats, "AdvancedStats"}};
+constexpr std::pair<bool TOptions::*, const char*> kOptionKeys[] = {
+    {&TOptions::SceneryBG, "SceneryBG"},
+    {&TOptions::WriteKM, "WriteKM"},
+    {&TOptions::AdvancedStats, "AdvancedStats"}};
 
 bool Lists(const std::vector<std::string>& keys, const std::string& key) {
     return std::find(keys.begin(), keys.end(), key) != keys.end();
 }
 
-// Selects the entries of the choice, flags and marks alike.
+// Selects the entries of the choice.
 template <typename Record>
-void Choose(TCatalogue& catalogue, const TChoice& choice, const TKind<Record>& kind) {
-    auto& records = catalogue.State.*kind.Records;
-    for (std::int32_t i = 1; i <= catalogue.State.*kind.Count; ++i) {
-        const bool selected = Lists(choice.*kind.Keys, records[i].*kind.Key);
-        records[i].Selected = selected ? kSelectedFlag : 0;
-        catalogue.View.SetChecked(kind.List, kind.FirstLine + i - 1, selected);
+void Choose(TState& state, const TChoice& choice, const TKind<Record>& kind) {
+    auto& records = state.*kind.Records;
+    for (std::int32_t i = 1; i <= state.*kind.Count; ++i) {
+        records[i].Selected = Lists(choice.*kind.Keys, records[i].*kind.Key) ? kSelectedFlag : 0;
     }
 }
 
-void Choose(TCatalogue& catalogue, const TChoice& choice) {
-    Choose(catalogue, choice, kProfiles);
-    Choose(catalogue, choice, kSceneries);
-    Choose(catalogue, choice, kMissions);
-    for (const auto& [box, key] : kOptionKeys) {
-        catalogue.View.SetOptionChecked(box, Lists(choice.Options, key));
+void Choose(TState& state, const TChoice& choice) {
+    Choose(state, choice, kProfiles);
+    Choose(state, choice, kSceneries);
+    Choose(state, choice, kMissions);
+    for (const auto& [option, key] : kOptionKeys) {
+        state.Options.*option = Lists(choice.Options, key);
     }
 }
 
-// The keys of the selected entries; every flag is a selected flag or clear, and every check
-// mark agrees with its entry's flag.
+// The keys of the selected entries; every flag is a selected flag or clear.
 template <typename Record>
-std::vector<std::string> SelectedKeys(const TCatalogue& catalogue, const TKind<Record>& kind,
+std::vector<std::string> SelectedKeys(const TState& state, const TKind<Record>& kind,
                                       const std::string& what) {
-    const auto& records = catalogue.State.*kind.Records;
+    const auto& records = state.*kind.Records;
     std::vector<std::string> keys;
-    for (std::int32_t i = 1; i <= catalogue.State.*kind.Count; ++i) {
+    for (std::int32_t i = 1; i <= state.*kind.Count; ++i) {
         const Record& record = records[i];
         EXPECT_TRUE(record.Selected == 0 || record.Selected == kSelectedFlag) << what;
-        EXPECT_EQ(catalogue.View.IsChecked(kind.List, kind.FirstLine + i - 1), record.Selected != 0)
-            << what << ": " << record.*kind.Key;
         if (record.Selected != 0) {
             keys.push_back(record.*kind.Key);
         }
@@ -132,17 +116,38 @@ std::vector<std::string> SelectedKeys(const TCatalogue& catalogue, const TKind<R
     return keys;
 }
 
-void ExpectChoice(const TCatalogue& catalogue, const TChoice& expected, const std::string& what) {
-    EXPECT_EQ(SelectedKeys(catalogue, kProfiles, what), expected.Profiles) << what;
-    EXPECT_EQ(SelectedKeys(catalogue, kSceneries, what), expected.Sceneries) << what;
-    EXPECT_EQ(SelectedKeys(catalogue, kMissions, what), expected.Missions) << what;
+void ExpectChoice(const TState& state, const TChoice& expected, const std::string& what) {
+    EXPECT_EQ(SelectedKeys(state, kProfiles, what), expected.Profiles) << what;
+    EXPECT_EQ(SelectedKeys(state, kSceneries, what), expected.Sceneries) << what;
+    EXPECT_EQ(SelectedKeys(state, kMissions, what), expected.Missions) << what;
     std::vector<std::string> options;
-    for (const auto& [box, key] : kOptionKeys) {
-        if (catalogue.View.IsOptionChecked(box)) {
+    for (const auto& [option, key] : kOptionKeys) {
+        if (state.Options.*option) {
             options.push_back(key);
         }
     }
     EXPECT_EQ(options, expected.Options) << what;
+}
+
+// Every check mark and option box shown agrees with the state.
+template <typename Record>
+void ExpectMarksShown(const TState& state, const PlainView& view, const TKind<Record>& kind) {
+    for (std::int32_t i = 1; i <= state.*kind.Count; ++i) {
+        const Record& record = (state.*kind.Records)[i];
+        EXPECT_EQ(view.IsChecked(kind.List, kind.LineOf(i)), record.Selected != 0)
+            << record.*kind.Key;
+    }
+}
+
+void ExpectChoiceShown(const TState& state, const PlainView& view) {
+    ExpectMarksShown(state, view, kProfiles);
+    ExpectMarksShown(state, view, kSceneries);
+    ExpectMarksShown(state, view, kMissions);
+    EXPECT_EQ(view.Options, (std::map<TOptionBox, bool>{
+                                {TOptionBox::R_SceneryBG, state.Options.SceneryBG},
+                                {TOptionBox::R_WriteKM, state.Options.WriteKM},
+                                {TOptionBox::r_Stats, state.Options.AdvancedStats},
+                                {TOptionBox::Cheat_AllCarsTracks, state.Options.BuyAllCarsTracks}}));
 }
 
 const TChoice kNothing{{}, {}, {}, {}};
@@ -179,7 +184,7 @@ TEST(SettingsFile, IsWrittenLineForLineInCatalogueOrder) {
         TempFolder game;
         const auto catalogue = MakeCatalogue(game.Path());
         Choose(*catalogue, c.choice);
-        SaveSettings(catalogue->State, catalogue->View);
+        SaveSettings(*catalogue);
         EXPECT_EQ(ReadBytes(game / "ZR9Man.ini"), c.bytes) << c.what;
     }
 }
@@ -190,13 +195,12 @@ TEST(SettingsFile, ReadBackGivesTheSameChoice) {
         TempFolder game;
         const auto saved = MakeCatalogue(game.Path());
         Choose(*saved, choice);
-        SaveSettings(saved->State, saved->View);
+        SaveSettings(*saved);
 
         const auto loaded = MakeCatalogue(game.Path());
-        LoadSettings(loaded->State, loaded->View);
+        LoadSettings(*loaded);
 
         ExpectChoice(*loaded, choice, ReadBytes(game / "ZR9Man.ini"));
-        EXPECT_TRUE(loaded->View.Messages.empty());
     }
 }
 
@@ -238,7 +242,7 @@ TEST(SettingsFile, IsReadAsTheToolHasAlwaysReadIt) {
              Case{"an empty file", "", kInitial},
          }) {
         const auto catalogue = MakeCatalogue();
-        ApplySettings(c.text, "ZR9Man.ini", catalogue->State, catalogue->View);
+        ApplySettings(c.text, "ZR9Man.ini", *catalogue);
         ExpectChoice(*catalogue, c.expected, c.what);
     }
 }
@@ -249,10 +253,9 @@ TEST(SettingsFile, WithoutTheFileNothingChanges) {
     const TChoice before{{"Player2"}, {}, {"Glacier.mis"}, {"WriteKM"}};
     Choose(*catalogue, before);
 
-    LoadSettings(catalogue->State, catalogue->View);
+    LoadSettings(*catalogue);
 
     ExpectChoice(*catalogue, before, "no file");
-    EXPECT_TRUE(catalogue->View.Messages.empty());
 }
 
 TEST(SettingsFile, AFailedSaveNamesTheFileAndLeavesNothingBehind) {
@@ -260,7 +263,7 @@ TEST(SettingsFile, AFailedSaveNamesTheFileAndLeavesNothingBehind) {
     fs::create_directory(game / "ZR9Man.ini");  // in the way of the new file
     const auto catalogue = MakeCatalogue(game.Path());
 
-    const Error error = ErrorOf([&] { SaveSettings(catalogue->State, catalogue->View); });
+    const Error error = ErrorOf([&] { SaveSettings(*catalogue); });
 
     EXPECT_EQ(error.File(), PathToUtf8(game / "ZR9Man.ini"));
     EXPECT_EQ(std::distance(fs::directory_iterator(game.Path()), fs::directory_iterator()), 1);
@@ -279,12 +282,14 @@ TEST(SettingsFile, TheStartupAppliesItToTheScannedCatalogue) {
                                         choice.Profiles[0] + "\r\n\r\nSceneries:\r\n" +
                                         choice.Sceneries[0] + "\r\n\r\nMissions:\r\n" +
                                         choice.Missions[0] + "\r\n\r\nRuntime:\r\nWriteKM\r\n");
-    const auto catalogue = std::make_unique<TCatalogue>();
+    TState state;
+    PlainView view;
 
-    ASSERT_TRUE(RunStartup(catalogue->State, catalogue->View, game.Path()));
+    ASSERT_TRUE(RunStartup(state, view, game.Path()));
 
-    ExpectChoice(*catalogue, choice, "after the start-up");
-    EXPECT_TRUE(catalogue->View.Messages.empty());
+    ExpectChoice(state, choice, "after the start-up");
+    ExpectChoiceShown(state, view);
+    EXPECT_TRUE(view.Messages.empty());
 }
 
 }  // namespace

@@ -47,7 +47,7 @@ TEST(Startup, ScansTheGameFolderAndShowsTheMainWindow) {
     EXPECT_FALSE(view.SplashShowing);
     EXPECT_TRUE(view.MainWindowVisible);
     EXPECT_TRUE(view.ScriptOptionGroupVisible);
-    EXPECT_FALSE(view.CloseRequested);
+    EXPECT_FALSE(started->State.CloseRequested);
     EXPECT_EQ(started->State.GameFolder, PathToUtf8(game.Path() / ""));
     EXPECT_EQ(started->State.ProfileCount, 3);
     EXPECT_EQ(started->State.CarCount, 2);
@@ -295,7 +295,7 @@ TEST(Startup, AMalformedCarFileEndsTheToolAfterTheStartup) {
     const auto started = Start(game.Path());
 
     EXPECT_TRUE(started->Completed);
-    EXPECT_TRUE(started->View.CloseRequested);
+    EXPECT_TRUE(started->State.CloseRequested);
     EXPECT_EQ(started->State.MissionCount, 2);  // the scans after the cars still ran
 }
 

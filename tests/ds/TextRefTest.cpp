@@ -76,36 +76,5 @@ TEST(ResolveTextRefAt, AnErrorNamesThePlaceAndTheFile) {
               "\"/games/Zyrax 9/FrontEnd/zr9.ds\")");
 }
 
-TEST(NumberAfterNthSpace, ReadsTheHiddenNumbersOfAListLine) {
-    const std::string pad(106, ' ');
-    struct Case {
-        std::string line;
-        int n;
-        std::int32_t expected;
-    };
-    for (const Case& c :
-         {Case{"Item" + pad + "15", 1, 15}, Case{"Car" + pad + "3 12", 2, 3},
-          Case{"Car" + pad + "3 12", 1, 12}, Case{"", 1, 0}, Case{"42", 1, 42},
-          Case{"7 8", 2, 7},  // exactly n - 1 spaces: read from the start
-          Case{"\xA0Racer" + pad + "3 -120", 1, -120}, Case{"Racer" + pad + "-3 5", 2, -3}}) {
-        EXPECT_EQ(NumberAfterNthSpace(c.line, c.n), c.expected) << c.line << " n=" << c.n;
-    }
-}
-
-TEST(NumberAfterNthSpace, FailsOnTooFewSpacesNonDigitsAndOverflow) {
-    struct Case {
-        std::string line;
-        int n;
-        const char* error;
-    };
-    for (const Case& c : {Case{"a 5", 3, "Range check error"}, Case{"a 5", 0, "Range check error"},
-                          Case{"Car 1x", 1, "'x' is not a valid integer value"},
-                          Case{"Car -", 1, "'-' is not a valid integer value"},
-                          Case{"Car 99999999999", 1, "Integer overflow"}}) {
-        const Error error = test::ErrorOf([&] { NumberAfterNthSpace(c.line, c.n); });
-        EXPECT_EQ(error.Text(), c.error) << c.line;
-    }
-}
-
 }  // namespace
 }  // namespace zr9

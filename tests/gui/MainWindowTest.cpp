@@ -7,14 +7,13 @@
 #include <QTabBar>
 #include <QTreeWidget>
 
-#include "addons/ScanSupport.h"
-#include "app/SelectionHandlers.h"
 #include "ds/BlockFile.h"
 #include "ds/DatabaseLayout.h"
 #include "ds/TextRef.h"
 #include "gui/Text.h"
+#include "state/ListLines.h"
+#include "state/SortedListOrder.h"
 #include "tests/gui/GuiSupport.h"
-#include "view/SortedListOrder.h"
 
 namespace zr9::test {
 
@@ -210,7 +209,7 @@ void MainWindowTest::sceneryAndTrackPicksFillTheirInfoBoxes() {
     QVERIFY(InfoValue(w.TrackInfo, "Length").endsWith(QStringLiteral(" m")));
 
     ClickLine(w.LBTracks, 1);
-    const std::int32_t row = NumberAfterNthSpace(LineOf(w.LBTracks, 1), 1);
+    const std::int64_t row = StockTrackRows(state, 1)[1];
     QCOMPARE(
         InfoValue(w.TrackInfo, "Track ID"),
         QString::number(ValueAt(state.Database, kTrackTable, kTrackNumberColumn, row).IntValue));

@@ -18,9 +18,8 @@ using test::TScriptScenery;
 TScriptPatch Build(const std::vector<TScriptScenery>& sceneries, const TScriptOptions& options) {
     TState state;
     test::AddSceneries(state, sceneries);
-    PlainView view;
-    test::SetScriptOptions(view, options);
-    return BuildScriptPatch(state, view);
+    test::SetScriptOptions(state, options);
+    return BuildScriptPatch(state);
 }
 
 // Where a block goes and how long it is.

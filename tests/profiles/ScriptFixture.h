@@ -7,7 +7,6 @@
 
 #include "profiles/ScriptRecords.h"
 #include "state/State.h"
-#include "view/PlainView.h"
 
 namespace zr9::test {
 
@@ -34,17 +33,17 @@ inline void AddSceneries(TState& state, const std::vector<TScriptScenery>& scene
     }
 }
 
-// The three script options of the main window.
+// The three options of the menu script.
 struct TScriptOptions {
     bool SceneryBG = false;
     bool WriteKM = false;
     bool Stats = false;
 };
 
-inline void SetScriptOptions(PlainView& view, const TScriptOptions& options) {
-    view.SetOptionChecked(TOptionBox::R_SceneryBG, options.SceneryBG);
-    view.SetOptionChecked(TOptionBox::R_WriteKM, options.WriteKM);
-    view.SetOptionChecked(TOptionBox::r_Stats, options.Stats);
+inline void SetScriptOptions(TState& state, const TScriptOptions& options) {
+    state.Options.SceneryBG = options.SceneryBG;
+    state.Options.WriteKM = options.WriteKM;
+    state.Options.AdvancedStats = options.Stats;
 }
 
 inline std::vector<std::string> LinesOf(const TScriptBlock& block) {

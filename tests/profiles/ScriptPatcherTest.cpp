@@ -31,13 +31,13 @@ class ScriptPatcherTest : public ::testing::Test {
         test::AddSceneries(
             state,
             {{1, "Coast", true, {0, 1}}, {2, "Dunes", false, {0}}, {3, "Alps", true, {0, 1, 0}}});
-        test::SetScriptOptions(view, {true, true, true});
+        test::SetScriptOptions(state, {true, true, true});
     }
 
     // The save's steps on the script.
     TScriptChanges Save() {
         TPatchedScript patched =
-            PatchScript(state, ReadScript(state), BuildScriptPatch(state, view));
+            PatchScript(state, ReadScript(state), BuildScriptPatch(state));
         ReplaceFile(ResolveGamePath(state.GameFolder, kScriptGameName), patched.Bytes);
         return std::move(patched.Changes);
     }
@@ -54,14 +54,13 @@ class ScriptPatcherTest : public ::testing::Test {
     // The game's file system ignores letter case; this one does not.
     fs::path script = game / "frontend" / "RUNTIME.fxp";
     TState state;
-    PlainView view;
 };
 
 TEST_F(ScriptPatcherTest, EachBlockLandsAtItsPlaceInTheGamesScript) {
     Save();
     const std::vector<std::string> lines =
         test::LinesOf(SplitScriptLines(ReadBytes(script), "patched"));
-    const TScriptPatch patch = BuildScriptPatch(state, view);
+    const TScriptPatch patch = BuildScriptPatch(state);
     ASSERT_EQ(patch.ScriptBlockCount, 10);
     for (std::int32_t b = 1; b <= patch.ScriptBlockCount; ++b) {
         const TScriptBlock& block = patch.ScriptBlocks[b];
@@ -90,7 +89,7 @@ TEST_F(ScriptPatcherTest, SavingAgainChangesNothingAndAllOptionsOffGiveTheScript
     EXPECT_EQ(second.Removed, first.Inserted);
     EXPECT_EQ(second.Inserted, first.Inserted);
 
-    test::SetScriptOptions(view, {false, false, false});
+    test::SetScriptOptions(state, {false, false, false});
     const TScriptChanges off = Save();
     EXPECT_EQ(ReadBytes(script), original);
     EXPECT_EQ(off.Removed, first.Inserted);

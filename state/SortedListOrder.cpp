@@ -1,4 +1,4 @@
-#include "view/SortedListOrder.h"
+#include "state/SortedListOrder.h"
 
 #include <algorithm>
 
