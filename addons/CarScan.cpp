@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "common/GameFiles.h"
 #include "addons/CarFile.h"
 #include "addons/ScanSupport.h"
 #include "ds/DatabaseLayout.h"
@@ -16,8 +17,6 @@ namespace zr9 {
 
 namespace {
 
-constexpr char kCarsFolder[] = "AddOns\\autos";
-constexpr char kCarFile[] = "EditCar.car";
 
 // The car menu has one group per class 1 to 2048; other classes are in no group.
 constexpr std::int32_t kMaxMenuClass = 2048;

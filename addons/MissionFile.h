@@ -3,13 +3,13 @@
 #include <string>
 #include <string_view>
 
+#include "common/GameFiles.h"
 #include "addons/MissionRecords.h"
 #include "state/State.h"
 
 namespace zr9 {
 
 // The folder of the add-on missions, as the game writes it.
-inline constexpr std::string_view kMissionFolder{"AddOns\\Missions"};
 
 // The first three bytes of every mission file.
 inline constexpr std::string_view MissionFileSignature{"ZR9"};

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "addons/AddonFields.h"
+#include "common/GameFiles.h"
 #include "ds/ByteCursor.h"
 #include "platform/FileSystem.h"
 #include "platform/GamePath.h"
@@ -64,7 +65,8 @@ void ReadSceneryBytes(std::string_view bytes, const std::string& file, TScenery&
 
 void ReadSceneryFile(TState& state, const std::string& folder, int n) {
     const auto path =
-        ResolveGamePath(state.GameFolder, "AddOns\\Sceneries\\" + folder + "\\EditScenery.sc2");
+        ResolveGamePath(state.GameFolder, std::string(kSceneriesFolder) + "\\" + folder + "\\" +
+                                              kSceneryFile);
     ReadSceneryBytes(ReadFilePrefix(path, kSceneryFileReadLimit), PathToUtf8(path),
                      state.Sceneries[n]);
 }

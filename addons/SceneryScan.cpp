@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "common/GameFiles.h"
 #include "addons/ScanSupport.h"
 #include "addons/SceneryFile.h"
 #include "platform/GamePath.h"
@@ -13,8 +14,6 @@ namespace zr9 {
 
 namespace {
 
-constexpr char kSceneriesFolder[] = "AddOns\\Sceneries";
-constexpr char kSceneryFile[] = "EditScenery.sc2";
 
 // Only a to z are folded, so names with other letters ("Élan") sort by their own bytes, after
 // every ASCII name.

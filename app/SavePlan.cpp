@@ -1,5 +1,6 @@
 #include "app/SavePlan.h"
 
+#include "common/GameFiles.h"
 #include "app/Settings.h"
 #include "app/SettingsText.h"
 #include "common/Error.h"
@@ -20,7 +21,6 @@ namespace {
 
 // The save names the database so in its report; it is the file the start-up loaded, found
 // under the name the start-up loaded it by.
-constexpr char kDatabaseSaveName[] = "FrontEnd\\ZR9.ds";
 
 // Writing back a database that was read only in part would throw away the rest of the
 // player's file.
@@ -65,11 +65,11 @@ TSavePlan PlanSave(TState& state, const Clock& clock) {
     plan.Database.Bytes = WriteBlockFile(state.Database, PathToUtf8(plan.Database.Path));
     CheckReadableBack(plan.Database);
 
-    if (FileExists(ResolveGamePath(state.GameFolder, kScriptGameName))) {
+    if (FileExists(ResolveGamePath(state.GameFolder, kScriptFile))) {
         TPatchedScript patched =
             PatchScript(state, ReadScript(state), BuildScriptPatch(state));
         plan.Script =
-            Planned(state, std::string(kScriptGameName), kScriptGameName, std::move(patched.Bytes));
+            Planned(state, std::string(kScriptFile), kScriptFile, std::move(patched.Bytes));
         plan.ScriptChanges = std::move(patched.Changes);
     }
 

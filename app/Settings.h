@@ -1,12 +1,12 @@
 #pragma once
 
+#include "common/GameFiles.h"
 #include "state/State.h"
 
 namespace zr9 {
 
 // The tool's settings file in the game folder: the selected profiles, add-on sceneries and
 // add-on missions, and the three options of the menu script, kept between runs.
-inline constexpr char kSettingsFileName[] = "ZR9Man.ini";
 
 // Writes the file from the Selected flags and the options. It replaces the old file only once
 // complete, and only inside the game folder; an error names the file and leaves the old one as

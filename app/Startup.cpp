@@ -1,5 +1,6 @@
 #include "app/Startup.h"
 
+#include "common/GameFiles.h"
 #include "addons/CarScan.h"
 #include "addons/MissionScan.h"
 #include "addons/SceneryScan.h"
@@ -22,10 +23,6 @@ namespace zr9 {
 
 namespace {
 
-constexpr char kFrontEndFolder[] = "FrontEnd";
-constexpr char kDatabaseBackup[] = "FrontEnd\\ZR9.bak";
-constexpr char kScript[] = "FrontEnd\\Runtime.fxp";
-constexpr char kScriptBackup[] = "FrontEnd\\Runtime.bak";
 constexpr char kDevMarker[] = "brask.dev";
 
 // Removes what an interrupted run left in `folder`, when it is a folder inside the game
@@ -117,13 +114,13 @@ void BackUpAndClean(View& view, const std::filesystem::path& gameFolder) {
         // the backups below tell what the folder refuses
     }
     BackUpOnce(view, gameFolder, kDatabaseFile, kDatabaseBackup);
-    BackUpOnce(view, gameFolder, kScript, kScriptBackup);
+    BackUpOnce(view, gameFolder, kScriptFile, kScriptBackup);
 }
 
 // The game's own files that stand twice in the same folder, in two letter cases: the game sees
 // one of them, and the tool reads and writes the one it found first.
 void ReportOtherSpellings(View& view, const TState& state) {
-    std::vector<std::string> files = {kDatabaseFile, kScript, kSettingsFileName};
+    std::vector<std::string> files = {kDatabaseFile, kScriptFile, kSettingsFileName};
     for (int n = 1; n <= state.ProfileCount; ++n) {
         files.push_back(CareerGameName(state.Profiles[n].Name));
     }
@@ -165,7 +162,7 @@ bool RunStartup(TState& state, View& view, const std::filesystem::path& startFol
         if (writes == TStartupWrites::BackupsAndCleanup) {
             BackUpAndClean(view, gameFolder);
         }
-        view.SetScriptOptionGroupVisible(FileExists(ResolveGamePath(gameFolder, kScript)));
+        view.SetScriptOptionGroupVisible(FileExists(ResolveGamePath(gameFolder, kScriptFile)));
 
         // Anything standing under the database's name is loaded, so that a folder or a FIFO
         // there is reported as what it is rather than as a missing database.

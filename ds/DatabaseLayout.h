@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 
+#include "common/GameFiles.h"
 #include "ds/DsModel.h"
 
 namespace zr9 {
@@ -11,7 +12,6 @@ namespace zr9 {
 // numbered from 1 by their position in the file.
 
 // The database as the game names it, for messages about it.
-inline constexpr char kDatabaseFile[] = "FrontEnd\\zr9.ds";
 
 inline constexpr std::int32_t kTextTable = 1;
 inline constexpr std::int32_t kTextColumn = 3;  // text N stands in row N + 1

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <chrono>
+
+#include "common/GameFiles.h"
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -8,7 +10,6 @@
 namespace zr9 {
 
 // The lock file in the game folder that every run which writes there holds while it writes.
-inline constexpr char kLockFileName[] = "ZR9Man.lock";
 
 // How long a second writer waits for the first one to finish before it gives up: longer than
 // a save at the catalogue's limits takes.

@@ -4,15 +4,14 @@
 #include <string>
 #include <string_view>
 
+#include "common/GameFiles.h"
 #include "ds/BlockFile.h"
 #include "state/State.h"
 
 namespace zr9 {
 
 // The folder of the player profiles, as the game writes it.
-inline constexpr std::string_view kSavesFolder{"ZR9-Saves"};
 // A profile's career, in its folder; the game's file system ignores the letter case.
-inline constexpr std::string_view kCareerFileName{"career.zrc"};
 
 // A career is held in fixed room: 25 tables of 36 columns, each column exactly as long as it
 // was read.

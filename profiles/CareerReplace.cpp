@@ -2,6 +2,7 @@
 
 #include <cerrno>
 
+#include "common/GameFiles.h"
 #include "common/Error.h"
 #include "common/ZeroPadNumber.h"
 #include "ds/BlockFile.h"
@@ -18,7 +19,6 @@ namespace fs = std::filesystem;
 namespace {
 
 // The scratch name of earlier versions, which wrote the new career there first.
-constexpr char kLeftoverFileName[] = "Career.new";
 
 // More backups in one second than anyone makes; beyond them the save stops.
 constexpr int kMostBackupsASecond = 999;
@@ -94,7 +94,7 @@ TCareerTarget FindCareerTarget(const fs::path& gameFolder, const std::string& na
     });
     target.Backup = Step(name, "the backup of the career cannot be made",
                          [&] { return ChooseBackup(gameFolder, folder, target.File, when); });
-    if (const fs::path leftover = ResolveGamePath(folder, kLeftoverFileName);
+    if (const fs::path leftover = ResolveGamePath(folder, kLeftoverCareerName);
         PathExists(leftover)) {
         target.Leftover = leftover;
     }

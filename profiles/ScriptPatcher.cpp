@@ -10,7 +10,7 @@ namespace zr9 {
 
 namespace {
 std::filesystem::path ScriptPath(const TState& state) {
-    return ResolveGamePath(state.GameFolder, kScriptGameName);
+    return ResolveGamePath(state.GameFolder, kScriptFile);
 }
 }  // namespace
 

@@ -5,12 +5,12 @@
 #include <string_view>
 #include <vector>
 
+#include "common/GameFiles.h"
 #include "common/OneBased.h"
 
 namespace zr9 {
 
 // The game's menu script, as the game names it.
-inline constexpr std::string_view kScriptGameName{"FrontEnd\\Runtime.fxp"};
 
 inline constexpr std::int32_t kMaxScriptLines = 32000;
 inline constexpr std::int32_t kMaxScriptBlocks = 1024;

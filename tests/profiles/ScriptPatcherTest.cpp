@@ -38,7 +38,7 @@ class ScriptPatcherTest : public ::testing::Test {
     TScriptChanges Save() {
         TPatchedScript patched =
             PatchScript(state, ReadScript(state), BuildScriptPatch(state));
-        ReplaceFile(ResolveGamePath(state.GameFolder, kScriptGameName), patched.Bytes);
+        ReplaceFile(ResolveGamePath(state.GameFolder, kScriptFile), patched.Bytes);
         return std::move(patched.Changes);
     }
 

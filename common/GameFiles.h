@@ -1,0 +1,33 @@
+#pragma once
+
+// The game's files and folders as the game names them, relative to the game folder ("\"
+// between folders, letters in any case on the disk), and the tool's own files beside them.
+
+
+namespace zr9 {
+
+inline constexpr char kFrontEndFolder[] = "FrontEnd";
+// The database as the start-up reads it, and as a save reports writing it.
+inline constexpr char kDatabaseFile[] = "FrontEnd\\zr9.ds";
+inline constexpr char kDatabaseSaveName[] = "FrontEnd\\ZR9.ds";
+inline constexpr char kDatabaseBackup[] = "FrontEnd\\ZR9.bak";
+inline constexpr char kScriptFile[] = "FrontEnd\\Runtime.fxp";
+inline constexpr char kScriptBackup[] = "FrontEnd\\Runtime.bak";
+
+// A profile is a folder of "ZR9-Saves" that holds a career file.
+inline constexpr char kSavesFolder[] = "ZR9-Saves";
+inline constexpr char kCareerFileName[] = "career.zrc";
+// The scratch name of earlier versions, which wrote a new career there first.
+inline constexpr char kLeftoverCareerName[] = "Career.new";
+
+inline constexpr char kCarsFolder[] = "AddOns\\autos";
+inline constexpr char kCarFile[] = "EditCar.car";
+inline constexpr char kSceneriesFolder[] = "AddOns\\Sceneries";
+inline constexpr char kSceneryFile[] = "EditScenery.sc2";
+inline constexpr char kMissionFolder[] = "AddOns\\Missions";
+
+// The tool's own: the choices it remembers, and the lock of the one run that writes.
+inline constexpr char kSettingsFileName[] = "ZR9Man.ini";
+inline constexpr char kLockFileName[] = "ZR9Man.lock";
+
+}  // namespace zr9
