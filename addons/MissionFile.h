@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "common/GameFiles.h"
-#include "addons/MissionRecords.h"
+#include "state/MissionRecords.h"
 #include "state/State.h"
 
 namespace zr9 {

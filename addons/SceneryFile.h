@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "addons/SceneryRecords.h"
+#include "state/SceneryRecords.h"
 #include "state/State.h"
 
 namespace zr9 {

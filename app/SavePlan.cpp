@@ -1,13 +1,13 @@
 #include "app/SavePlan.h"
 
-#include "common/GameFiles.h"
 #include "app/Settings.h"
 #include "app/SettingsText.h"
 #include "common/Error.h"
+#include "common/GameFiles.h"
 #include "ds/BlockFile.h"
 #include "ds/DatabaseLayout.h"
-#include "ds/MissionMerge.h"
-#include "ds/SceneryMerge.h"
+#include "merge/MissionMerge.h"
+#include "merge/SceneryMerge.h"
 #include "platform/GamePath.h"
 #include "platform/PathText.h"
 #include "platform/WriteTarget.h"
@@ -66,8 +66,7 @@ TSavePlan PlanSave(TState& state, const Clock& clock) {
     CheckReadableBack(plan.Database);
 
     if (FileExists(ResolveGamePath(state.GameFolder, kScriptFile))) {
-        TPatchedScript patched =
-            PatchScript(state, ReadScript(state), BuildScriptPatch(state));
+        TPatchedScript patched = PatchScript(state, ReadScript(state), BuildScriptPatch(state));
         plan.Script =
             Planned(state, std::string(kScriptFile), kScriptFile, std::move(patched.Bytes));
         plan.ScriptChanges = std::move(patched.Changes);

@@ -11,9 +11,9 @@
 #include "ds/BlockFile.h"
 #include "platform/FileSystem.h"
 #include "platform/PathText.h"
-#include "tests/support/TempFolder.h"
 #include "tools/gamegen/StockDatabase.h"
 #include "tools/gamegen/WideDatabase.h"
+#include "tools/testkit/TempFolder.h"
 
 namespace {
 

@@ -16,8 +16,8 @@
 #include "platform/FileSystem.h"
 #include "platform/GamePath.h"
 #include "profiles/CareerFile.h"
-#include "tests/support/TempFolder.h"
 #include "tools/gamegen/GameFolder.h"
+#include "tools/testkit/TempFolder.h"
 #include "view/PlainView.h"
 
 namespace {

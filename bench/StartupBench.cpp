@@ -12,9 +12,9 @@
 #include "app/Startup.h"
 #include "bench/RatioReporter.h"
 #include "platform/FileSystem.h"
-#include "tests/support/PeakMemory.h"
-#include "tests/support/TempFolder.h"
 #include "tools/gamegen/GameFolder.h"
+#include "tools/testkit/PeakMemory.h"
+#include "tools/testkit/TempFolder.h"
 #include "view/PlainView.h"
 
 namespace {

@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "addons/CarRecords.h"
-#include "addons/MissionRecords.h"
-#include "addons/SceneryRecords.h"
 #include "common/OneBased.h"
 #include "ds/DsModel.h"
 #include "platform/FileSystem.h"
-#include "profiles/ProfileRecords.h"
+#include "state/CarRecords.h"
+#include "state/MissionRecords.h"
+#include "state/ProfileRecords.h"
+#include "state/SceneryRecords.h"
 
 namespace zr9 {
 

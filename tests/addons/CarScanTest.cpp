@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-
 #include "addons/ScanSupport.h"
 #include "common/Error.h"
 #include "ds/ByteCodecs.h"
@@ -11,8 +10,8 @@
 #include "state/ListLines.h"
 #include "tests/support/DatabaseFixture.h"
 #include "tests/support/ErrorOf.h"
-#include "tests/support/TempFolder.h"
 #include "tools/gamegen/CarFileWriter.h"
+#include "tools/testkit/TempFolder.h"
 #include "view/PlainView.h"
 
 namespace zr9 {
@@ -112,10 +111,8 @@ TEST(CarScan, ListsStockAndAddonCarsWithTheirHiddenNumbers) {
                                         "` Plain" + ItemPad + std::to_string(ghost),
                                         "` Racer" + ItemPad + std::to_string(racer),
                                         "\xA0Zy Five" + ItemPad + "1"}));
-    EXPECT_EQ(game.state.CarList, (std::vector<TItemRef>{{true, alfa},
-                                                         {true, ghost},
-                                                         {true, racer},
-                                                         {false, 1}}));
+    EXPECT_EQ(game.state.CarList,
+              (std::vector<TItemRef>{{true, alfa}, {true, ghost}, {true, racer}, {false, 1}}));
     EXPECT_EQ(game.view.SelectedLine(TListId::CBCars), 0);
 
     EXPECT_EQ(

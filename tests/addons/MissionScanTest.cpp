@@ -13,8 +13,8 @@
 #include "platform/PathText.h"
 #include "tests/support/DatabaseFixture.h"
 #include "tests/support/ErrorOf.h"
-#include "tests/support/TempFolder.h"
 #include "tools/gamegen/MissionFileWriter.h"
+#include "tools/testkit/TempFolder.h"
 #include "view/PlainView.h"
 
 namespace zr9 {

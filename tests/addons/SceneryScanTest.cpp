@@ -9,8 +9,8 @@
 #include "state/ListLines.h"
 #include "tests/support/DatabaseFixture.h"
 #include "tests/support/ErrorOf.h"
-#include "tests/support/TempFolder.h"
 #include "tools/gamegen/SceneryFileWriter.h"
+#include "tools/testkit/TempFolder.h"
 #include "view/PlainView.h"
 
 namespace zr9 {

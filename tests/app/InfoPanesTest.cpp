@@ -8,8 +8,8 @@
 #include "tests/support/DatabaseFixture.h"
 #include "tests/support/ErrorOf.h"
 #include "tests/support/ListTexts.h"
-#include "tests/support/TempFolder.h"
 #include "tools/gamegen/GameFolder.h"
+#include "tools/testkit/TempFolder.h"
 #include "view/PlainView.h"
 
 namespace zr9 {
@@ -364,9 +364,11 @@ TEST(InfoPanes, EveryPickOnAGeneratedFolderShowsItsItem) {
     }
     for (int line = 0; line < lines(TListId::CBCars); ++line) {
         CBCarsChange(state, view, line);
-        const std::string& picked = view.Lines(TListId::CBCars)[static_cast<std::size_t>(line)].Text;
+        const std::string& picked =
+            view.Lines(TListId::CBCars)[static_cast<std::size_t>(line)].Text;
         const std::string& menuLine =
-            view.Lines(TListId::ListCars2)[static_cast<std::size_t>(view.SelectedLine(TListId::ListCars2))]
+            view.Lines(TListId::ListCars2)[static_cast<std::size_t>(
+                                               view.SelectedLine(TListId::ListCars2))]
                 .Text;
         EXPECT_EQ(menuLine.substr(0, menuLine.rfind(' ')), picked);
     }

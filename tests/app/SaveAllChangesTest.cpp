@@ -9,8 +9,8 @@
 #include "platform/Cp1252.h"
 #include "tests/support/ErrorOf.h"
 #include "tests/support/FolderSnapshot.h"
-#include "tests/support/TempFolder.h"
 #include "tools/gamegen/GameFolder.h"
+#include "tools/testkit/TempFolder.h"
 #include "view/PlainView.h"
 
 namespace zr9 {

@@ -14,8 +14,8 @@
 #include "platform/PathText.h"
 #include "state/ListLines.h"
 #include "tests/support/ErrorOf.h"
-#include "tests/support/TempFolder.h"
 #include "tools/gamegen/GameFolder.h"
+#include "tools/testkit/TempFolder.h"
 #include "view/PlainView.h"
 
 namespace zr9 {
@@ -64,11 +64,12 @@ struct TKind {
 int AddonSceneryLine(int n) {
     return SceneryLine({true, n});
 }
-constexpr TKind<TProfile> kProfiles{&TState::Profiles, &TState::ProfileCount, &TProfile::Name,
-                                    TListId::CLBProfiles, ProfileLine,        &TChoice::Profiles};
-constexpr TKind<TScenery> kSceneries{&TState::Sceneries,    &TState::SceneryCount,
-                                     &TScenery::Folder,     TListId::CLBSceneries,
-                                     AddonSceneryLine,      &TChoice::Sceneries};
+constexpr TKind<TProfile> kProfiles{&TState::Profiles, &TState::ProfileCount,
+                                    &TProfile::Name,   TListId::CLBProfiles,
+                                    ProfileLine,       &TChoice::Profiles};
+constexpr TKind<TScenery> kSceneries{&TState::Sceneries, &TState::SceneryCount,
+                                     &TScenery::Folder,  TListId::CLBSceneries,
+                                     AddonSceneryLine,   &TChoice::Sceneries};
 constexpr TKind<TMission> kMissions{&TState::Missions,   &TState::MissionCount,
                                     &TMission::FileName, TListId::CLBMissions,
                                     MissionLine,         &TChoice::Missions};
@@ -143,11 +144,12 @@ void ExpectChoiceShown(const TState& state, const PlainView& view) {
     ExpectMarksShown(state, view, kProfiles);
     ExpectMarksShown(state, view, kSceneries);
     ExpectMarksShown(state, view, kMissions);
-    EXPECT_EQ(view.Options, (std::map<TOptionBox, bool>{
-                                {TOptionBox::R_SceneryBG, state.Options.SceneryBG},
-                                {TOptionBox::R_WriteKM, state.Options.WriteKM},
-                                {TOptionBox::r_Stats, state.Options.AdvancedStats},
-                                {TOptionBox::Cheat_AllCarsTracks, state.Options.BuyAllCarsTracks}}));
+    EXPECT_EQ(view.Options,
+              (std::map<TOptionBox, bool>{
+                  {TOptionBox::R_SceneryBG, state.Options.SceneryBG},
+                  {TOptionBox::R_WriteKM, state.Options.WriteKM},
+                  {TOptionBox::r_Stats, state.Options.AdvancedStats},
+                  {TOptionBox::Cheat_AllCarsTracks, state.Options.BuyAllCarsTracks}}));
 }
 
 const TChoice kNothing{{}, {}, {}, {}};

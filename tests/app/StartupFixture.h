@@ -11,8 +11,8 @@
 
 #include "app/Startup.h"
 #include "state/State.h"
-#include "tests/support/TempFolder.h"
 #include "tools/gamegen/GameFolder.h"
+#include "tools/testkit/TempFolder.h"
 #include "view/PlainView.h"
 
 namespace zr9::test {

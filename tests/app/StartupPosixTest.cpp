@@ -12,7 +12,7 @@
 #include "platform/PathText.h"
 #include "tests/app/StartupFixture.h"
 #include "tests/support/ChildProcess.h"
-#include "tests/support/TempFolder.h"
+#include "tools/testkit/TempFolder.h"
 
 namespace zr9 {
 namespace {

@@ -11,10 +11,10 @@
 #include "tests/app/StartupFixture.h"
 #include "tests/support/DatabaseFixture.h"
 #include "tests/support/FolderListing.h"
-#include "tests/support/TempFolder.h"
 #include "tools/gamegen/Faults.h"
 #include "tools/gamegen/GameFolder.h"
 #include "tools/gamegen/StockDatabase.h"
+#include "tools/testkit/TempFolder.h"
 #include "view/PlainView.h"
 
 namespace zr9 {

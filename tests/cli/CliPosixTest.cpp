@@ -5,8 +5,8 @@
 #include "tests/support/RunCli.h"
 #include "tests/support/RunCommand.h"
 #include "tests/support/SystemErrors.h"
-#include "tests/support/TempFolder.h"
 #include "tools/gamegen/GameFolder.h"
+#include "tools/testkit/TempFolder.h"
 
 namespace zr9 {
 namespace {

@@ -12,8 +12,8 @@
 #include "platform/PathText.h"
 #include "tests/support/FolderSnapshot.h"
 #include "tests/support/RunCli.h"
-#include "tests/support/TempFolder.h"
 #include "tools/gamegen/GameFolder.h"
+#include "tools/testkit/TempFolder.h"
 
 namespace zr9::test {
 

@@ -7,9 +7,9 @@
 #include "platform/PathText.h"
 #include "tests/support/RunCli.h"
 #include "tests/support/SystemErrors.h"
-#include "tests/support/TempFolder.h"
 #include "tools/gamegen/GameFolder.h"
 #include "tools/gamegen/MissionFileWriter.h"
+#include "tools/testkit/TempFolder.h"
 
 namespace zr9 {
 namespace {

@@ -20,8 +20,8 @@
 #include "tests/support/ChildProcess.h"
 #include "tests/support/FolderSnapshot.h"
 #include "tests/support/RunCli.h"
-#include "tests/support/TempFolder.h"
 #include "tools/gamegen/GameFolder.h"
+#include "tools/testkit/TempFolder.h"
 
 namespace zr9 {
 namespace {

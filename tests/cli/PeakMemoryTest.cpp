@@ -1,13 +1,13 @@
 // What the tool costs in memory, for the files it reads: at most twice their bytes plus what
 // the program takes doing nothing. Measured on the built zr9man-cli, in a child process.
-#include "tests/support/PeakMemory.h"
+#include "tools/testkit/PeakMemory.h"
 
 #include <gtest/gtest.h>
 
 #include "ds/BlockFile.h"
-#include "tests/support/TempFolder.h"
 #include "tools/gamegen/GameFolder.h"
 #include "tools/gamegen/WideDatabase.h"
+#include "tools/testkit/TempFolder.h"
 
 namespace zr9 {
 namespace {

@@ -5,7 +5,7 @@
 #include "common/Error.h"
 #include "platform/PathText.h"
 #include "tests/support/ErrorOf.h"
-#include "tests/support/TempFolder.h"
+#include "tools/testkit/TempFolder.h"
 
 namespace zr9 {
 namespace {

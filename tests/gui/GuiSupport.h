@@ -12,8 +12,8 @@
 
 #include "gui/DesktopProgram.h"
 #include "gui/Entry.h"
-#include "tests/support/TempFolder.h"
 #include "tools/gamegen/GameFolder.h"
+#include "tools/testkit/TempFolder.h"
 
 namespace zr9::test {
 

@@ -9,8 +9,8 @@
 #include <filesystem>
 #include <functional>
 
-#include "tests/support/TempFolder.h"
 #include "tools/gamegen/GameFolder.h"
+#include "tools/testkit/TempFolder.h"
 
 namespace zr9::test {
 

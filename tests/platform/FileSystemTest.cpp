@@ -12,7 +12,7 @@
 #include "tests/support/FolderListing.h"
 #include "tests/support/Player.h"
 #include "tests/support/SystemErrors.h"
-#include "tests/support/TempFolder.h"
+#include "tools/testkit/TempFolder.h"
 
 namespace zr9 {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "platform/FileSystem.h"
 #include "tests/support/FolderListing.h"
-#include "tests/support/TempFolder.h"
+#include "tools/testkit/TempFolder.h"
 
 namespace zr9 {
 namespace {

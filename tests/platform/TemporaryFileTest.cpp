@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/GamePath.h"
-#include "tests/support/TempFolder.h"
+#include "tools/testkit/TempFolder.h"
 
 namespace zr9 {
 namespace {

@@ -19,7 +19,7 @@
 #include "tests/support/ErrorOf.h"
 #include "tests/support/FolderListing.h"
 #include "tests/support/HeldOpen.h"
-#include "tests/support/TempFolder.h"
+#include "tools/testkit/TempFolder.h"
 
 namespace zr9 {
 namespace {
@@ -81,8 +81,7 @@ TEST(FileSystemOnWindows, AFileAnotherProgramHoldsOpenIsNamedAndLeftAsItWas) {
         EXPECT_EQ(ReadBytes(career), "old") << c.share;
         std::vector<std::string> names = FolderListing(folder.Path());
         std::sort(names.begin(), names.end());
-        EXPECT_EQ(names, (std::vector<std::string>{"Career.zrc", "zr9.ds"}))
-            << c.share;
+        EXPECT_EQ(names, (std::vector<std::string>{"Career.zrc", "zr9.ds"})) << c.share;
     }
 }
 

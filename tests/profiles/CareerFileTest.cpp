@@ -7,7 +7,7 @@
 #include "platform/PathText.h"
 #include "tests/profiles/CareerFixture.h"
 #include "tests/support/ErrorOf.h"
-#include "tests/support/TempFolder.h"
+#include "tools/testkit/TempFolder.h"
 
 namespace zr9 {
 namespace {

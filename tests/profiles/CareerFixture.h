@@ -7,8 +7,8 @@
 
 #include "ds/BlockFile.h"
 #include "ds/DsModel.h"
-#include "tests/support/TempFolder.h"
 #include "tools/gamegen/BlockFileBuilder.h"
+#include "tools/testkit/TempFolder.h"
 
 namespace zr9::test {
 

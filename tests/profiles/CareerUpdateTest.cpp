@@ -20,9 +20,9 @@
 #include "tests/support/ErrorOf.h"
 #include "tests/support/Player.h"
 #include "tests/support/SystemErrors.h"
-#include "tests/support/TempFolder.h"
 #include "tools/gamegen/BlockFileBuilder.h"
 #include "tools/gamegen/CareerBuilder.h"
+#include "tools/testkit/TempFolder.h"
 #include "view/PlainView.h"
 
 namespace zr9 {

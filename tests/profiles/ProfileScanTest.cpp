@@ -11,7 +11,7 @@
 #include "platform/PathText.h"
 #include "tests/profiles/CareerFixture.h"
 #include "tests/support/ErrorOf.h"
-#include "tests/support/TempFolder.h"
+#include "tools/testkit/TempFolder.h"
 #include "view/PlainView.h"
 
 namespace zr9 {

@@ -13,8 +13,8 @@
 #include "profiles/ScriptBlocks.h"
 #include "tests/profiles/ScriptFixture.h"
 #include "tests/support/ErrorOf.h"
-#include "tests/support/TempFolder.h"
 #include "tools/gamegen/RuntimeScript.h"
+#include "tools/testkit/TempFolder.h"
 
 namespace zr9 {
 namespace {
@@ -36,8 +36,7 @@ class ScriptPatcherTest : public ::testing::Test {
 
     // The save's steps on the script.
     TScriptChanges Save() {
-        TPatchedScript patched =
-            PatchScript(state, ReadScript(state), BuildScriptPatch(state));
+        TPatchedScript patched = PatchScript(state, ReadScript(state), BuildScriptPatch(state));
         ReplaceFile(ResolveGamePath(state.GameFolder, kScriptFile), patched.Bytes);
         return std::move(patched.Changes);
     }

@@ -7,7 +7,7 @@
 
 #include "ds/BlockFile.h"
 #include "ds/DsModel.h"
-#include "tests/support/TempFolder.h"
+#include "tools/testkit/TempFolder.h"
 
 namespace zr9::test {
 

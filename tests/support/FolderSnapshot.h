@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/PathText.h"
-#include "tests/support/TempFolder.h"
+#include "tools/testkit/TempFolder.h"
 
 namespace zr9::test {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "tests/support/RunCommand.h"
-#include "tests/support/TempFolder.h"
+#include "tools/testkit/TempFolder.h"
 
 namespace zr9::test {
 

@@ -9,12 +9,12 @@
 #include "platform/FileSystem.h"
 #include "platform/PathText.h"
 #include "tests/support/ErrorOf.h"
-#include "tests/support/TempFolder.h"
 #include "tests/tools/GameGenSupport.h"
 #include "tools/gamegen/AddonFileWriters.h"
 #include "tools/gamegen/GameFolder.h"
 #include "tools/gamegen/GameFolderLayout.h"
 #include "tools/gamegen/RuntimeScript.h"
+#include "tools/testkit/TempFolder.h"
 
 namespace zr9::gamegen {
 namespace {

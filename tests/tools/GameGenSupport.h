@@ -4,7 +4,7 @@
 #include <string>
 
 #include "ds/BlockFile.h"
-#include "tests/support/TempFolder.h"
+#include "tools/testkit/TempFolder.h"
 
 namespace zr9::gamegen::test {
 

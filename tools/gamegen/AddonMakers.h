@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "addons/MissionRecords.h"
-#include "addons/SceneryRecords.h"
+#include "state/MissionRecords.h"
+#include "state/SceneryRecords.h"
 #include "tools/gamegen/CarFileWriter.h"
 #include "tools/gamegen/Random.h"
 

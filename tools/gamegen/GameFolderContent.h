@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "addons/MissionRecords.h"
-#include "addons/SceneryRecords.h"
+#include "state/MissionRecords.h"
+#include "state/SceneryRecords.h"
 #include "tools/gamegen/CarFileWriter.h"
 #include "tools/gamegen/CareerBuilder.h"
 #include "tools/gamegen/GameFolderOptions.h"

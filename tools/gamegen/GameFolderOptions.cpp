@@ -3,9 +3,9 @@
 #include <array>
 #include <string>
 
-#include "addons/MissionRecords.h"
-#include "addons/SceneryRecords.h"
 #include "common/Error.h"
+#include "state/MissionRecords.h"
+#include "state/SceneryRecords.h"
 
 namespace zr9::gamegen {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "addons/MissionRecords.h"
+#include "state/MissionRecords.h"
 
 namespace zr9::gamegen {
 

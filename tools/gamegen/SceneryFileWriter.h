@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "addons/SceneryRecords.h"
+#include "state/SceneryRecords.h"
 
 namespace zr9::gamegen {
 

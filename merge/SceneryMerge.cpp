@@ -1,12 +1,12 @@
-#include "ds/SceneryMerge.h"
+#include "merge/SceneryMerge.h"
 
 #include <string>
 
 #include "common/Error.h"
 #include "common/ZeroPadNumber.h"
-#include "ds/AddonRows.h"
 #include "ds/DatabaseLayout.h"
-#include "ds/MergeFit.h"
+#include "merge/AddonRows.h"
+#include "merge/MergeFit.h"
 
 namespace zr9 {
 

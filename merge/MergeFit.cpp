@@ -1,4 +1,4 @@
-#include "ds/MergeFit.h"
+#include "merge/MergeFit.h"
 
 #include <algorithm>
 #include <limits>

@@ -1,12 +1,12 @@
-#include "ds/MissionMerge.h"
+#include "merge/MissionMerge.h"
 
 #include <span>
 #include <string>
 
 #include "common/Error.h"
-#include "ds/AddonRows.h"
 #include "ds/DatabaseLayout.h"
-#include "ds/MergeFit.h"
+#include "merge/AddonRows.h"
+#include "merge/MergeFit.h"
 
 namespace zr9 {
 

@@ -1,4 +1,4 @@
-#include "ds/MissionMerge.h"
+#include "merge/MissionMerge.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "ds/BlockFile.h"
-#include "tests/ds/MergeFixture.h"
+#include "tests/merge/MergeFixture.h"
 #include "tools/gamegen/AddonMakers.h"
 
 namespace zr9 {

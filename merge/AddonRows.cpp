@@ -1,4 +1,4 @@
-#include "ds/AddonRows.h"
+#include "merge/AddonRows.h"
 
 #include <algorithm>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "ds/SceneryMerge.h"
+#include "merge/SceneryMerge.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "ds/BlockFile.h"
-#include "tests/ds/MergeFixture.h"
+#include "tests/merge/MergeFixture.h"
 #include "tools/gamegen/AddonMakers.h"
 
 namespace zr9 {
