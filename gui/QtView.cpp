@@ -1,6 +1,5 @@
 #include "gui/QtView.h"
 
-#include <QApplication>
 #include <QSignalBlocker>
 
 #include "common/Error.h"
@@ -15,12 +14,6 @@ constexpr int kLineRole = Qt::UserRole;
 
 QVariant LineData(const std::string& text) {
     return QByteArray::fromStdString(text);
-}
-
-void Repaint(QWidget* widget) {
-    widget->repaint();
-    // The start-up runs before the event loop: let the window system put the change on screen.
-    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 }  // namespace
@@ -38,30 +31,25 @@ void QtView::SetMainCaption(const std::string& text) {
 
 void QtView::ShowSplash(const std::string& text) {
     if (splash_ != nullptr) {
-        splash_->Label1->setText(ToScreen(text));
-        splash_->show();
-        Repaint(splash_);
+        splash_->Open(ToScreen(text));
     }
 }
 
 void QtView::SetScanPhase(const std::string& text) {
     if (splash_ != nullptr) {
-        splash_->Label2->setText(ToScreen(text));
-        Repaint(splash_->Label2);
+        splash_->ShowPhase(ToScreen(text));
     }
 }
 
 void QtView::SetScanItem(const std::string& text) {
     if (splash_ != nullptr) {
-        splash_->Label3->setText(ToScreen(text));
-        splash_->Label3->show();
-        Repaint(splash_->Label3);
+        splash_->ShowItem(ToScreen(text));
     }
 }
 
 void QtView::HideScanItem() {
     if (splash_ != nullptr) {
-        splash_->Label3->hide();
+        splash_->HideItem();
     }
 }
 

@@ -1,5 +1,6 @@
 #include "gui/SplashWindow.h"
 
+#include <QApplication>
 #include <QPainter>
 #include <QScreen>
 
@@ -13,6 +14,8 @@ namespace {
 constexpr int kWidth = 571;
 constexpr int kHeight = 262;
 constexpr int kGap = 8;
+// A frame of a 60 Hz screen: the eye sees no more of a line that changes faster.
+constexpr qint64 kFrameMilliseconds = 16;
 
 // Lines of the picture: one that does not fit its room ends in "…" instead of running into
 // the next.
@@ -62,6 +65,37 @@ void TForm2::showEvent(QShowEvent* event) {
     // The font is the screen's once the splash is on it.
     PlaceCredit();
     QWidget::showEvent(event);
+}
+
+void TForm2::Open(const QString& versionLine) {
+    Label1->setText(versionLine);
+    show();
+    PutOnScreen(this);
+}
+
+void TForm2::ShowPhase(const QString& text) {
+    Label2->setText(text);
+    PutOnScreen(Label2);
+}
+
+void TForm2::ShowItem(const QString& text) {
+    Label3->setText(text);
+    const bool appearing = Label3->isHidden();
+    Label3->show();
+    if (appearing || lastPut_.hasExpired(kFrameMilliseconds)) {
+        PutOnScreen(Label3);
+    }
+}
+
+void TForm2::HideItem() {
+    Label3->hide();
+}
+
+void TForm2::PutOnScreen(QWidget* part) {
+    part->repaint();
+    // Let the window system show the change, and paint what else changed since.
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    lastPut_.start();
 }
 
 void TForm2::SetStaysOnTop(bool onTop) {

@@ -6,7 +6,9 @@
 #include <QStyleFactory>
 #include <QTabBar>
 #include <QTreeWidget>
+#include <tuple>
 
+#include "app/Startup.h"
 #include "ds/BlockFile.h"
 #include "ds/DatabaseLayout.h"
 #include "ds/TextRef.h"
@@ -14,6 +16,7 @@
 #include "state/ListLines.h"
 #include "state/SortedListOrder.h"
 #include "tests/gui/GuiSupport.h"
+#include "view/PlainView.h"
 
 namespace zr9::test {
 
@@ -39,6 +42,7 @@ class MainWindowTest : public QObject {
 
   private slots:
     void theStartupFillsEveryList();
+    void everyListHoldsTheLinesTheCommandLineListsInItsOrder();
     void checkMarksFollowClicksAndSpace();
     void stockSceneriesCannotBeToggled();
     void selectAllActsOnTheShownPageOnly();
@@ -102,6 +106,59 @@ void MainWindowTest::theStartupFillsEveryList() {
     }
     QCOMPARE(w.CLBSceneries->selectedItems().size(), 0);
     QCOMPARE(w.SaveAndRunZR9->text(), QStringLiteral("Save && Run ZR9"));
+}
+
+// A line as the command line lists it: its whole text, what the screen shows of it, its mark.
+using TListedLine = std::tuple<std::string, QString, Qt::CheckState>;
+
+std::vector<TListedLine> Listed(const std::vector<TPlainLine>& lines) {
+    std::vector<TListedLine> listed;
+    for (const TPlainLine& line : lines) {
+        listed.emplace_back(line.Text, gui::ToScreen(gui::VisiblePart(line.Text)),
+                            line.Grayed    ? Qt::PartiallyChecked
+                            : line.Checked ? Qt::Checked
+                                           : Qt::Unchecked);
+    }
+    return listed;
+}
+
+std::vector<TListedLine> Listed(QListWidget* list) {
+    std::vector<TListedLine> listed;
+    for (int row = 0; row < list->count(); ++row) {
+        listed.emplace_back(LineOf(list, row), list->item(row)->text(),
+                            list->item(row)->checkState());
+    }
+    return listed;
+}
+
+std::vector<TListedLine> Listed(QComboBox* list) {
+    std::vector<TListedLine> listed;
+    for (int row = 0; row < list->count(); ++row) {
+        listed.emplace_back(list->itemData(row).toByteArray().toStdString(), list->itemText(row),
+                            Qt::Unchecked);
+    }
+    return listed;
+}
+
+// The windows fill their lists as the command line does: the same lines in the same order,
+// the same marks, the same hidden numbers.
+void MainWindowTest::everyListHoldsTheLinesTheCommandLineListsInItsOrder() {
+    gamegen::TGameFolderOptions options = gamegen::DemoPreset();
+    options.CarCount = 200;
+    options.SceneryCount = 12;
+    options.MissionCount = 12;
+    TGuiSession session(options);
+    QVERIFY(session.Start());
+    TState state;
+    PlainView told;
+    QVERIFY(RunStartup(state, told, session.Game.Path()));
+    gui::TForm1& w = session.Window();
+
+    QCOMPARE(Listed(w.CBCars), Listed(told.Lines(TListId::CBCars)));
+    QCOMPARE(Listed(w.ListCars2), Listed(told.Lines(TListId::ListCars2)));
+    QCOMPARE(Listed(w.CLBProfiles), Listed(told.Lines(TListId::CLBProfiles)));
+    QCOMPARE(Listed(w.CLBSceneries), Listed(told.Lines(TListId::CLBSceneries)));
+    QCOMPARE(Listed(w.CLBMissions), Listed(told.Lines(TListId::CLBMissions)));
 }
 
 void MainWindowTest::checkMarksFollowClicksAndSpace() {
