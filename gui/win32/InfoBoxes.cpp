@@ -44,7 +44,8 @@ constexpr int kTitleRoom = 16;
 constexpr int kRowHeight = 17;
 constexpr int kCommentWidth = 145;
 // The comment's room: longer comments scroll within it.
-constexpr int kCommentHeight = 3 * 13 + 4;
+constexpr int kCommentLines = 3;
+constexpr int kCommentHeight = kCommentLines * 13 + 4;
 
 int RowHeight(std::string_view row) {
     return row == kCommentRow ? kCommentHeight + 2 : kRowHeight;
@@ -69,6 +70,14 @@ void CreateInfoBox(HWND page, TInfoBox box) {
                           InfoValueId(box, index));
         }
     }
+}
+
+void ShowCommentScrollBar(HWND comment) {
+    // The box wraps the text within the width the scroll bar leaves it: measured so, a text
+    // that fits keeps fitting once the bar is gone.
+    ShowScrollBar(comment, SB_VERT, TRUE);
+    const auto lines = SendMessageW(comment, EM_GETLINECOUNT, 0, 0);
+    ShowScrollBar(comment, SB_VERT, lines > kCommentLines ? TRUE : FALSE);
 }
 
 int InfoBoxHeight(TInfoBox box) {
@@ -99,8 +108,10 @@ int PlaceInfoBox(HWND page, TInfoBox box, const TScale& scale, int x, int y, int
         const int index = static_cast<int>(row);
         Place(GetDlgItem(page, InfoCaptionId(box, index)), scale, x + 8, top, captionWidth, 14);
         if (rows[row] == kCommentRow) {
-            Place(GetDlgItem(page, InfoValueId(box, index)), scale, valueLeft, top,
-                  std::min(kCommentWidth, valueWidth), kCommentHeight);
+            HWND comment = GetDlgItem(page, InfoValueId(box, index));
+            Place(comment, scale, valueLeft, top, std::min(kCommentWidth, valueWidth),
+                  kCommentHeight);
+            ShowCommentScrollBar(comment);
         } else {
             Place(GetDlgItem(page, InfoValueId(box, index)), scale, valueLeft, top, valueWidth, 14);
         }

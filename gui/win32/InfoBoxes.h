@@ -27,6 +27,8 @@ inline constexpr std::string_view kCommentRow = "Comment";
 // label reading "nil" (the comment, 29 letters x, wrapped in a narrow column that scrolls).
 // Ids: gui/win32/ControlIds.h.
 void CreateInfoBox(HWND page, TInfoBox box);
+// A comment's scroll bar shows only while its text runs past its room.
+void ShowCommentScrollBar(HWND comment);
 // The height its rows ask for, at 96 DPI.
 int InfoBoxHeight(TInfoBox box);
 // Places the box and its rows (at 96 DPI; a height of 0 is the one its rows ask for) and gives

@@ -281,7 +281,11 @@ void Win32View::SetInfoValue(TInfoBox box, const std::string& row, const std::st
         }
         shown += character;
     }
-    SetWindowTextW(form1_.Control(InfoValueId(box, index)), shown.c_str());
+    HWND value = form1_.Control(InfoValueId(box, index));
+    SetWindowTextW(value, shown.c_str());
+    if (row == kCommentRow) {
+        ShowCommentScrollBar(value);
+    }
 }
 
 void Win32View::SetSaveAllChangesCaption(const std::string& text) {
