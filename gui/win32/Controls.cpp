@@ -55,14 +55,18 @@ void ApplyFont(HWND window, HFONT font) {
         reinterpret_cast<LPARAM>(font));
 }
 
-int TextWidth(HWND control, const std::wstring& text, const TScale& scale) {
+int TextPixels(HWND control, const std::wstring& text) {
     HDC device = GetDC(control);
     HGDIOBJ old = SelectObject(device, reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)));
     SIZE size{};
     GetTextExtentPoint32W(device, text.c_str(), static_cast<int>(text.size()), &size);
     SelectObject(device, old);
     ReleaseDC(control, device);
-    return MulDiv(size.cx, USER_DEFAULT_SCREEN_DPI, scale.Dpi) + 1;
+    return size.cx;
+}
+
+int TextWidth(HWND control, const std::wstring& text, const TScale& scale) {
+    return MulDiv(TextPixels(control, text), USER_DEFAULT_SCREEN_DPI, scale.Dpi) + 1;
 }
 
 bool IsChecked(HWND box) {

@@ -30,7 +30,9 @@ HFONT CreateWindowFont(const TScale& scale, bool bold = false);
 // Gives a window and every control inside it the font.
 void ApplyFont(HWND window, HFONT font);
 
-// The width of a text in a control's font, at 96 DPI.
+// The width of a text in a control's font, in pixels of the screen.
+int TextPixels(HWND control, const std::wstring& text);
+// The same at 96 DPI.
 int TextWidth(HWND control, const std::wstring& text, const TScale& scale);
 
 // Whether a box's check mark is on.

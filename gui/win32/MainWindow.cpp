@@ -50,18 +50,7 @@ LRESULT CALLBACK PageProcedure(HWND page, UINT message, WPARAM wParam, LPARAM lP
 constexpr wchar_t kPageClass[] = L"ZR9Page";
 
 HWND CreatePage(HWND window, int id) {
-    WNDCLASSEXW known{};
-    known.cbSize = sizeof known;
-    if (!GetClassInfoExW(ProgramInstance(), kPageClass, &known)) {
-        WNDCLASSEXW page{};
-        page.cbSize = sizeof page;
-        page.lpfnWndProc = PageProcedure;
-        page.hInstance = ProgramInstance();
-        page.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-        page.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
-        page.lpszClassName = kPageClass;
-        RegisterClassExW(&page);
-    }
+    RegisterWindowClass(kPageClass, PageProcedure, false);
     // Keyboard navigation enters the page's controls.
     return CreateControl(window, kPageClass, L"", WS_CLIPSIBLINGS, id, WS_EX_CONTROLPARENT);
 }

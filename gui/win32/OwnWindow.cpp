@@ -9,6 +9,26 @@ HINSTANCE ProgramInstance() {
     return GetModuleHandleW(nullptr);
 }
 
+void RegisterWindowClass(const wchar_t* name, WNDPROC procedure, bool withProgramIcon) {
+    WNDCLASSEXW known{};
+    known.cbSize = sizeof known;
+    if (GetClassInfoExW(ProgramInstance(), name, &known)) {
+        return;
+    }
+    WNDCLASSEXW registered{};
+    registered.cbSize = sizeof registered;
+    registered.lpfnWndProc = procedure;
+    registered.hInstance = ProgramInstance();
+    registered.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    registered.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
+    registered.lpszClassName = name;
+    if (withProgramIcon) {
+        registered.hIcon = ProgramIcon(32);
+        registered.hIconSm = ProgramIcon(16);
+    }
+    RegisterClassExW(&registered);
+}
+
 OwnWindow::~OwnWindow() {
     if (window_ != nullptr) {
         SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
@@ -18,20 +38,7 @@ OwnWindow::~OwnWindow() {
 
 void OwnWindow::Create(const wchar_t* windowClass, const wchar_t* caption, DWORD style,
                        DWORD extendedStyle, HWND owner, int width, int height) {
-    WNDCLASSEXW known{};
-    known.cbSize = sizeof known;
-    if (!GetClassInfoExW(ProgramInstance(), windowClass, &known)) {
-        WNDCLASSEXW registered{};
-        registered.cbSize = sizeof registered;
-        registered.lpfnWndProc = Procedure;
-        registered.hInstance = ProgramInstance();
-        registered.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-        registered.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
-        registered.lpszClassName = windowClass;
-        registered.hIcon = ProgramIcon(32);
-        registered.hIconSm = ProgramIcon(16);
-        RegisterClassExW(&registered);
-    }
+    RegisterWindowClass(windowClass, Procedure, true);
     CreateWindowExW(extendedStyle, windowClass, caption, style, CW_USEDEFAULT, CW_USEDEFAULT,
                     width, height, owner, nullptr, ProgramInstance(), this);
     FitClientArea(width, height);

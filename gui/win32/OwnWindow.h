@@ -33,4 +33,8 @@ class OwnWindow {
 // The program's instance, which owns the window classes.
 HINSTANCE ProgramInstance();
 
+// Registers a window class of the program's, unless it is already: the windows' own background,
+// the arrow cursor and, for top-level windows, the program's icon.
+void RegisterWindowClass(const wchar_t* name, WNDPROC procedure, bool withProgramIcon);
+
 }  // namespace zr9::win32

@@ -3,6 +3,7 @@
 #include "common/Error.h"
 #include "gui/win32/CheckList.h"
 #include "gui/win32/ControlIds.h"
+#include "gui/win32/Controls.h"
 #include "gui/win32/InfoBoxes.h"
 #include "gui/win32/ScreenText.h"
 
@@ -167,15 +168,9 @@ void Win32View::AppendLine(TListId list, const std::string& text) {
                  reinterpret_cast<LPARAM>(shown.c_str()));
     if (list != TListId::CBCars) {
         // Long lines scroll sideways.
-        HDC device = GetDC(lines);
-        HGDIOBJ old = SelectObject(device, reinterpret_cast<HFONT>(SendMessageW(lines, WM_GETFONT, 0, 0)));
-        SIZE size{};
-        GetTextExtentPoint32W(device, shown.c_str(), static_cast<int>(shown.size()), &size);
-        SelectObject(device, old);
-        ReleaseDC(lines, device);
-        const auto extent = SendMessageW(lines, LB_GETHORIZONTALEXTENT, 0, 0);
-        if (size.cx + 4 > extent) {
-            SendMessageW(lines, LB_SETHORIZONTALEXTENT, static_cast<WPARAM>(size.cx + 4), 0);
+        const int width = TextPixels(lines, shown) + 4;
+        if (width > SendMessageW(lines, LB_GETHORIZONTALEXTENT, 0, 0)) {
+            SendMessageW(lines, LB_SETHORIZONTALEXTENT, static_cast<WPARAM>(width), 0);
         }
     }
 }
