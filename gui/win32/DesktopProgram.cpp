@@ -38,7 +38,8 @@ DesktopProgram::DesktopProgram(const TDesktopServices& desktop, const Clock& clo
     : desktop_(desktop),
       clock_(clock),
       about_(form1_.Handle()),
-      view_(form1_, std::make_unique<TForm2>(), desktop) {
+      view_(form1_, std::make_unique<TForm2>(), desktop),
+      saveStatus_(form1_) {
     form1_.OnEvent = [this](const TControlEvent& event) { OnEvent(event); };
     about_.OnLinkClick = [this] { desktop_.Open(about_.Handle(), kHomePage, L""); };
 }
@@ -53,6 +54,7 @@ bool DesktopProgram::Start(const std::filesystem::path& folder) {
     }
     // Only a completed start-up has a selection worth remembering.
     form1_.OnClose = [this] { FormClose(state_, view_); };
+    saveStatus_.Started();
     return true;
 }
 
@@ -62,6 +64,8 @@ void DesktopProgram::Run(const std::function<void()>& handler) {
     } catch (...) {
         view_.ShowError(CurrentError());
     }
+    // Handlers change check marks without the lists telling.
+    saveStatus_.Update();
 }
 
 void DesktopProgram::OnEvent(const TControlEvent& event) {
@@ -125,7 +129,12 @@ void DesktopProgram::SaveAndRunZR9Click() {
 }
 
 bool DesktopProgram::SaveClick() {
-    return SaveAllChangesClick(state_, view_, clock_);
+    TSaveReport report;
+    const bool saved = SaveAllChangesClick(state_, view_, clock_, report);
+    if (saved) {
+        saveStatus_.Saved(clock_.Now(), report.Written);
+    }
+    return saved;
 }
 
 void DesktopProgram::AboutClick() {

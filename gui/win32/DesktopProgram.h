@@ -6,6 +6,7 @@
 #include "gui/win32/AboutBox.h"
 #include "gui/win32/DesktopServices.h"
 #include "gui/win32/MainWindow.h"
+#include "gui/win32/SaveStatus.h"
 #include "gui/win32/Win32View.h"
 #include "platform/Clock.h"
 #include "state/State.h"
@@ -47,6 +48,7 @@ class DesktopProgram {
     TForm1 form1_;
     TAboutForm about_;
     Win32View view_;
+    SaveStatus saveStatus_;
 };
 
 }  // namespace zr9::win32

@@ -103,6 +103,8 @@ void TForm1::BuildColumn() {
     // shows one ampersand.
     CreateControl(window, L"BUTTON", L"Save && Run ZR9", WS_TABSTOP, SaveAndRunZR9);
     CreateControl(window, L"BUTTON", L"About", WS_TABSTOP, About);
+    // Notifies, for the tooltip that names the files saved.
+    CreateControl(window, L"STATIC", L"", SS_NOPREFIX | SS_ENDELLIPSIS | SS_NOTIFY, SaveStatusLine);
     HWND tabs = CreateControl(window, WC_TABCONTROLW, L"", WS_TABSTOP | WS_CLIPSIBLINGS, PageControl1);
     const std::array<const wchar_t*, 3> captions{L"Cars", L"Sceneries", L"Missions"};
     for (int page = 0; page < 3; ++page) {
@@ -180,6 +182,7 @@ void TForm1::Layout(bool fitWindow) {
         bottom -= gap;
         return top;
     };
+    Place(GetDlgItem(window, SaveStatusLine), scale, x, take(14, 2), width, 14);
     for (const auto& [id, picture] : kButtonPictures) {
         Place(GetDlgItem(window, id), scale, x, take(kButtonHeight), width, kButtonHeight);
         const HICON old = reinterpret_cast<HICON>(SendDlgItemMessageW(

@@ -130,9 +130,12 @@ TEST_F(Win32MainWindowTest, ACheckMarkClickedChangesTheChoiceAndAStockSceneryRef
         EXPECT_EQ(MarkOf(list, toggle.Line), TMark::Checked) << toggle.List;
         // The toggled line is the selected line.
         EXPECT_EQ(win32::SelectedLine(list), toggle.Line) << toggle.List;
+        EXPECT_EQ(TextOf(session.Control(win32::SaveStatusLine)), L"Changes not saved yet");
         ClickCheckBox(list, toggle.Line);
         EXPECT_EQ(toggle.Selected(session.State()), 0) << toggle.List;
         EXPECT_EQ(MarkOf(list, toggle.Line), TMark::Unchecked) << toggle.List;
+        // The marks are those of the start-up again.
+        EXPECT_EQ(TextOf(session.Control(win32::SaveStatusLine)), L"");
     }
 
     HWND sceneries = session.Control(win32::CLBSceneries);

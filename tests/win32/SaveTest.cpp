@@ -47,6 +47,7 @@ TEST(Win32SaveTest, SaveAllChangesWritesWhatTheCommandLineWrites) {
     EXPECT_EQ(TextOf(session.Control(win32::SaveAllChanges)), L"Save all changes");
     EXPECT_TRUE(session.Desktop.Messages.empty());
     EXPECT_TRUE(IsWindowVisible(session.Window()));
+    EXPECT_EQ(TextOf(session.Control(win32::SaveStatusLine)).rfind(L"Saved at ", 0), 0u);
 
     const std::string folder = PathToUtf8(cliGame.Path());
     ASSERT_EQ(RunCli({"-C", folder, "select", "--profile=" + Cp1252ToUtf8(state.Profiles[2].Name),
@@ -82,6 +83,7 @@ TEST(Win32SaveTest, ASaveThatStopsSaysWhyAndLeavesTheWindowUsable) {
         session.Desktop.Messages.clear();
         EXPECT_EQ(TextOf(session.Control(win32::SaveAllChanges)), L"Save all changes");
         EXPECT_TRUE(IsWindowVisible(session.Window()));
+        EXPECT_NE(TextOf(session.Control(win32::SaveStatusLine)).rfind(L"Saved", 0), 0u);
     }
     EXPECT_TRUE(session.Desktop.Opened.empty());
     EXPECT_EQ(ChangedFiles(before, SnapshotOf(session.Game.Path())), std::vector<std::string>{});
