@@ -30,8 +30,7 @@ TAboutForm::TAboutForm(HWND owner) {
     CreateControl(box, L"STATIC", L"", SS_NOPREFIX, LDescr);  // wraps its words
     CreateControl(box, L"STATIC", L"", SS_ETCHEDHORZ, AboutDivider);
     CreateControl(box, L"STATIC", kCredit, SS_NOPREFIX, AboutCredit);
-    CreateControl(box, WC_LINK,
-                  std::wstring(L"<a>") + kHomePage + L"</a>", WS_TABSTOP, About_Link);
+    CreateControl(box, WC_LINK, std::wstring(L"<a>") + kHomePage + L"</a>", WS_TABSTOP, About_Link);
     Layout();
 }
 
@@ -79,8 +78,8 @@ LRESULT TAboutForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             return 0;
         case WM_NOTIFY: {
             const auto* notice = reinterpret_cast<const NMHDR*>(lParam);
-            if (notice->idFrom == About_Link && (notice->code == NM_CLICK || notice->code == NM_RETURN) &&
-                OnLinkClick) {
+            if (notice->idFrom == About_Link &&
+                (notice->code == NM_CLICK || notice->code == NM_RETURN) && OnLinkClick) {
                 OnLinkClick();
             }
             return 0;

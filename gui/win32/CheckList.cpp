@@ -60,8 +60,8 @@ HWND CreateCheckList(HWND parent, int id) {
                               WS_TABSTOP | WS_BORDER | LVS_REPORT | LVS_NOCOLUMNHEADER |
                                   LVS_SINGLESEL | LVS_SHOWSELALWAYS,
                               id);
-    ListView_SetExtendedListViewStyle(list, LVS_EX_CHECKBOXES | LVS_EX_FULLROWSELECT |
-                                                LVS_EX_DOUBLEBUFFER);
+    ListView_SetExtendedListViewStyle(
+        list, LVS_EX_CHECKBOXES | LVS_EX_FULLROWSELECT | LVS_EX_DOUBLEBUFFER);
     LVCOLUMNW column{};
     column.mask = LVCF_WIDTH;
     column.cx = 100;
@@ -88,15 +88,13 @@ void SetMark(HWND list, int line, TMark mark) {
 }
 
 TMark MarkOf(HWND list, int line) {
-    return static_cast<TMark>(
-        StateImage(ListView_GetItemState(list, line, LVIS_STATEIMAGEMASK)));
+    return static_cast<TMark>(StateImage(ListView_GetItemState(list, line, LVIS_STATEIMAGEMASK)));
 }
 
 void SelectCheckLine(HWND list, int line) {
     const Quietly quietly(list);
     ListView_SetItemState(list, -1, 0, LVIS_SELECTED | LVIS_FOCUSED);
-    ListView_SetItemState(list, line, LVIS_SELECTED | LVIS_FOCUSED,
-                          LVIS_SELECTED | LVIS_FOCUSED);
+    ListView_SetItemState(list, line, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
     ListView_EnsureVisible(list, line, FALSE);
 }
 
@@ -119,7 +117,8 @@ std::optional<TCheckListChange> PlayerChange(const NMLISTVIEW& change) {
     }
     TCheckListChange what;
     what.Line = change.iItem;
-    what.Picked = (change.uNewState & LVIS_SELECTED) != 0 && (change.uOldState & LVIS_SELECTED) == 0;
+    what.Picked =
+        (change.uNewState & LVIS_SELECTED) != 0 && (change.uOldState & LVIS_SELECTED) == 0;
     // A line's first state image comes with the line: no toggle.
     const int before = StateImage(change.uOldState);
     const int after = StateImage(change.uNewState);

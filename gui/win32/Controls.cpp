@@ -16,11 +16,10 @@ TScale ScaleOf(HWND window) {
     return {dpi};
 }
 
-HWND CreateControl(HWND parent, const wchar_t* windowClass, const std::wstring& text,
-                   DWORD style, int id, DWORD extendedStyle) {
+HWND CreateControl(HWND parent, const wchar_t* windowClass, const std::wstring& text, DWORD style,
+                   int id, DWORD extendedStyle) {
     return CreateWindowExW(extendedStyle, windowClass, text.c_str(), WS_CHILD | WS_VISIBLE | style,
-                           0, 0, 0, 0, parent,
-                           reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+                           0, 0, 0, 0, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
                            reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(parent, GWLP_HINSTANCE)),
                            nullptr);
 }
@@ -40,8 +39,8 @@ std::wstring WindowText(HWND window) {
 HFONT CreateWindowFont(const TScale& scale, bool bold) {
     // "MS Shell Dlg 2" is the system's dialog font, the successor of MS Sans Serif.
     return CreateFontW(-MulDiv(8, scale.Dpi, 72), 0, 0, 0, bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE,
-                       FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
-                       CLIP_DEFAULT_PRECIS, CLEARTYPE_QUALITY, DEFAULT_PITCH, L"MS Shell Dlg 2");
+                       FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                       CLEARTYPE_QUALITY, DEFAULT_PITCH, L"MS Shell Dlg 2");
 }
 
 void ApplyFont(HWND window, HFONT font) {
@@ -57,7 +56,8 @@ void ApplyFont(HWND window, HFONT font) {
 
 int TextPixels(HWND control, const std::wstring& text) {
     HDC device = GetDC(control);
-    HGDIOBJ old = SelectObject(device, reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)));
+    HGDIOBJ old =
+        SelectObject(device, reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)));
     SIZE size{};
     GetTextExtentPoint32W(device, text.c_str(), static_cast<int>(text.size()), &size);
     SelectObject(device, old);

@@ -16,8 +16,8 @@ struct TScale {
 TScale ScaleOf(HWND window);
 
 // A child control with its id; placed later by the window's layout.
-HWND CreateControl(HWND parent, const wchar_t* windowClass, const std::wstring& text,
-                   DWORD style, int id, DWORD extendedStyle = 0);
+HWND CreateControl(HWND parent, const wchar_t* windowClass, const std::wstring& text, DWORD style,
+                   int id, DWORD extendedStyle = 0);
 
 // Places a child at a rectangle given at 96 DPI.
 void Place(HWND control, const TScale& scale, int x, int y, int width, int height);

@@ -112,7 +112,9 @@ void DesktopProgram::OnEvent(const TControlEvent& event) {
                 break;
             default:
                 if (const auto option = OptionOf(event.Control)) {
-                    Run([this, option, checked] { OptionBoxClick(state_, view_, *option, checked); });
+                    Run([this, option, checked] {
+                        OptionBoxClick(state_, view_, *option, checked);
+                    });
                 }
                 break;
         }

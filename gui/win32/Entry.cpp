@@ -27,8 +27,7 @@ std::optional<std::filesystem::path> StartFolder(const std::vector<std::wstring>
 
 }  // namespace
 
-int RunDesktopProgram(const std::vector<std::wstring>& arguments,
-                      const TDesktopServices& desktop) {
+int RunDesktopProgram(const std::vector<std::wstring>& arguments, const TDesktopServices& desktop) {
     const std::optional<std::filesystem::path> folder = StartFolder(arguments);
     if (!folder) {
         desktop.ShowMessageBox(nullptr, L"Usage: zr9man [-C GAMEFOLDER]", L"ZR9 Manager");

@@ -65,8 +65,9 @@ void CreateInfoBox(HWND page, TInfoBox box) {
                           ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL | WS_VSCROLL,
                           InfoValueId(box, index));
         } else {
-            // Too long a value ends in "…".
-            CreateControl(page, L"STATIC", L"nil", SS_NOPREFIX | SS_ENDELLIPSIS,
+            // Too long a value ends in "…" and shows whole on hover (it notifies, for its
+            // tooltip).
+            CreateControl(page, L"STATIC", L"nil", SS_NOPREFIX | SS_ENDELLIPSIS | SS_NOTIFY,
                           InfoValueId(box, index));
         }
     }

@@ -1,6 +1,7 @@
 #include "gui/win32/MainWindow.h"
 
 #include <commctrl.h>
+
 #include <algorithm>
 
 #include "gui/win32/CheckList.h"
@@ -8,6 +9,7 @@
 #include "gui/win32/Controls.h"
 #include "gui/win32/InfoBoxes.h"
 #include "gui/win32/Pictures.h"
+#include "gui/win32/ValueTips.h"
 
 namespace zr9::win32 {
 
@@ -29,7 +31,6 @@ constexpr std::array<std::pair<int, TButtonPicture>, 3> kButtonPictures{{
     {SaveAllChanges, TButtonPicture::Save},
 }};
 constexpr std::array kOptionBoxes{R_SceneryBG, R_WriteKM, r_Stats, Cheat_AllCarsTracks};
-
 
 void AddOptionBox(HWND parent, int id, const wchar_t* caption, bool checked) {
     HWND box = CreateControl(parent, L"BUTTON", caption, WS_TABSTOP | BS_AUTOCHECKBOX, id);
@@ -73,6 +74,7 @@ TForm1::TForm1() {
            WS_EX_CONTROLPARENT, nullptr, kClientWidth, kClientHeight);
     BuildColumn();
     BuildPages();
+    AddValueTips();
     Layout(true);
     ShowPage(static_cast<int>(TPage::Sceneries));
 }
@@ -105,7 +107,8 @@ void TForm1::BuildColumn() {
     CreateControl(window, L"BUTTON", L"About", WS_TABSTOP, About);
     // Notifies, for the tooltip that names the files saved.
     CreateControl(window, L"STATIC", L"", SS_NOPREFIX | SS_ENDELLIPSIS | SS_NOTIFY, SaveStatusLine);
-    HWND tabs = CreateControl(window, WC_TABCONTROLW, L"", WS_TABSTOP | WS_CLIPSIBLINGS, PageControl1);
+    HWND tabs =
+        CreateControl(window, WC_TABCONTROLW, L"", WS_TABSTOP | WS_CLIPSIBLINGS, PageControl1);
     const std::array<const wchar_t*, 3> captions{L"Cars", L"Sceneries", L"Missions"};
     for (int page = 0; page < 3; ++page) {
         TCITEMW item{};
@@ -121,8 +124,9 @@ void TForm1::BuildPages() {
     }
     HWND cars = pages_[0];
     Label(cars, Label141, L"Available cars:");
-    HWND carList = CreateControl(cars, WC_COMBOBOXW, L"",
-                                 WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST | CBS_HASSTRINGS, CBCars);
+    HWND carList =
+        CreateControl(cars, WC_COMBOBOXW, L"",
+                      WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST | CBS_HASSTRINGS, CBCars);
     SendMessageW(carList, CB_SETMINVISIBLE, 28, 0);
     CreateInfoBox(cars, TInfoBox::CarInfo);
     CreateControl(cars, L"BUTTON", L"  Hint  ", BS_GROUPBOX, HintBox);
@@ -162,6 +166,19 @@ int TForm1::ColumnWidth(const TScale& scale) const {
     return std::max(width, 2 * (TextWidth(none, WindowText(none), scale) + 12) + 4);
 }
 
+void TForm1::AddValueTips() {
+    valueTips_ = CreateValueTips(Handle());
+    for (const TInfoBox box :
+         {TInfoBox::SceneryInfo, TInfoBox::TrackInfo, TInfoBox::CarInfo, TInfoBox::MissionInfo}) {
+        const std::vector<std::string_view>& rows = InfoBoxRows(box).Rows;
+        for (std::size_t row = 0; row < rows.size(); ++row) {
+            if (rows[row] != kCommentRow) {
+                AddValueTip(valueTips_, Control(InfoValueId(box, static_cast<int>(row))));
+            }
+        }
+    }
+}
+
 void TForm1::Layout(bool fitWindow) {
     const TScale scale = ScaleOf(Handle());
     HWND window = Handle();
@@ -185,9 +202,9 @@ void TForm1::Layout(bool fitWindow) {
     Place(GetDlgItem(window, SaveStatusLine), scale, x, take(14, 2), width, 14);
     for (const auto& [id, picture] : kButtonPictures) {
         Place(GetDlgItem(window, id), scale, x, take(kButtonHeight), width, kButtonHeight);
-        const HICON old = reinterpret_cast<HICON>(SendDlgItemMessageW(
-            window, id, BM_SETIMAGE, IMAGE_ICON,
-            reinterpret_cast<LPARAM>(ButtonPicture(picture, scale(16)))));
+        const HICON old = reinterpret_cast<HICON>(
+            SendDlgItemMessageW(window, id, BM_SETIMAGE, IMAGE_ICON,
+                                reinterpret_cast<LPARAM>(ButtonPicture(picture, scale(16)))));
         DestroyIcon(old);
     }
     const int selectRow = take(24);
@@ -210,8 +227,8 @@ void TForm1::Layout(bool fitWindow) {
     Place(GetDlgItem(window, CLBProfiles), scale, x, kMargin + 16, width, bottom - kMargin - 16);
 
     const int tabsLeft = x + width + 6;
-    Place(GetDlgItem(window, PageControl1), scale, tabsLeft, kMargin, clientWidth_ - tabsLeft - kMargin,
-          kClientHeight - 2 * kMargin);
+    Place(GetDlgItem(window, PageControl1), scale, tabsLeft, kMargin,
+          clientWidth_ - tabsLeft - kMargin, kClientHeight - 2 * kMargin);
     RECT inside{};
     GetWindowRect(GetDlgItem(window, PageControl1), &inside);
     MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&inside), 2);
@@ -244,7 +261,8 @@ void TForm1::LayoutPages(int width, int height) {
     // A drop-down list's height is that of the list it drops down.
     place(cars, CBCars, kPad, listTop, leftWidth, 300);
     const int carInfo = listTop + 28;
-    const int carInfoHeight = PlaceInfoBox(cars, TInfoBox::CarInfo, scale, kPad, carInfo, leftWidth);
+    const int carInfoHeight =
+        PlaceInfoBox(cars, TInfoBox::CarInfo, scale, kPad, carInfo, leftWidth);
     const int hint = carInfo + carInfoHeight + 6;
     place(cars, HintBox, kPad, hint, leftWidth, 52);
     place(cars, HintText, kPad + 8, hint + 18, leftWidth - 16, 28);
@@ -252,7 +270,8 @@ void TForm1::LayoutPages(int width, int height) {
     place(cars, ListCars2, right, listTop, kRight, height - kPad - listTop);
 
     HWND sceneries = pages_[1];
-    const int infoHeight = std::max(InfoBoxHeight(TInfoBox::SceneryInfo), InfoBoxHeight(TInfoBox::TrackInfo));
+    const int infoHeight =
+        std::max(InfoBoxHeight(TInfoBox::SceneryInfo), InfoBoxHeight(TInfoBox::TrackInfo));
     const int infoTop = height - kPad - infoHeight;
     place(sceneries, Label127, kPad, kPad, leftWidth, 14);
     place(sceneries, CLBSceneries, kPad, listTop, leftWidth, infoTop - 6 - listTop);
@@ -324,9 +343,11 @@ void TForm1::Command(int id, int code, HWND control) {
                std::find(kOptionBoxes.begin(), kOptionBoxes.end(), id) != kOptionBoxes.end()) {
         Report({id, TEventKind::Clicked, -1, IsChecked(control)});
     } else if (id == CBCars && code == CBN_SELCHANGE) {
-        Report({id, TEventKind::Picked, static_cast<int>(SendMessageW(control, CB_GETCURSEL, 0, 0))});
+        Report(
+            {id, TEventKind::Picked, static_cast<int>(SendMessageW(control, CB_GETCURSEL, 0, 0))});
     } else if (id == LBTracks && code == LBN_SELCHANGE) {
-        Report({id, TEventKind::Picked, static_cast<int>(SendMessageW(control, LB_GETCURSEL, 0, 0))});
+        Report(
+            {id, TEventKind::Picked, static_cast<int>(SendMessageW(control, LB_GETCURSEL, 0, 0))});
     }
 }
 
@@ -355,6 +376,9 @@ LRESULT TForm1::Notify(NMHDR& notice) {
                 return DrawGrayedLines(reinterpret_cast<NMLVCUSTOMDRAW&>(notice));
             }
             return CDRF_DODEFAULT;
+        case TTN_GETDISPINFOW:
+            AnswerValueTip(reinterpret_cast<NMTTDISPINFOW&>(notice), valueTip_);
+            return 0;
         case TVN_SELCHANGEDW: {
             // A stock mission's node opens when it is selected.
             const auto& tree = reinterpret_cast<const NMTREEVIEWW&>(notice);

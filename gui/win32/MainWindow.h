@@ -2,6 +2,7 @@
 
 #include <array>
 #include <functional>
+#include <string>
 
 #include "gui/win32/Controls.h"
 #include "gui/win32/OwnWindow.h"
@@ -54,6 +55,8 @@ class TForm1 final : public OwnWindow {
   private:
     void BuildColumn();
     void BuildPages();
+    // A value of the info boxes cut off with "…" shows whole on hover.
+    void AddValueTips();
     // The column's width at 96 DPI.
     int ColumnWidth(const TScale& scale) const;
     // Places every control for the window's DPI; `fitWindow` also sizes and centres the
@@ -68,6 +71,8 @@ class TForm1 final : public OwnWindow {
     HFONT font_ = nullptr;
     bool scriptOptionsVisible_ = true;
     int clientWidth_ = 0;
+    HWND valueTips_ = nullptr;
+    std::wstring valueTip_;  // the text of the tip shown
 };
 
 }  // namespace zr9::win32

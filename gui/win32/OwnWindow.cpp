@@ -39,8 +39,8 @@ OwnWindow::~OwnWindow() {
 void OwnWindow::Create(const wchar_t* windowClass, const wchar_t* caption, DWORD style,
                        DWORD extendedStyle, HWND owner, int width, int height) {
     RegisterWindowClass(windowClass, Procedure, true);
-    CreateWindowExW(extendedStyle, windowClass, caption, style, CW_USEDEFAULT, CW_USEDEFAULT,
-                    width, height, owner, nullptr, ProgramInstance(), this);
+    CreateWindowExW(extendedStyle, windowClass, caption, style, CW_USEDEFAULT, CW_USEDEFAULT, width,
+                    height, owner, nullptr, ProgramInstance(), this);
     FitClientArea(width, height);
 }
 
@@ -65,7 +65,8 @@ LRESULT OwnWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 
 LRESULT CALLBACK OwnWindow::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_NCCREATE) {
-        auto* self = static_cast<OwnWindow*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+        auto* self =
+            static_cast<OwnWindow*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
         self->window_ = window;
         SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
     }

@@ -48,8 +48,14 @@ void PaintSky(HDC device) {
     FillBand(device, 0, glow, RGB(18, 24, 64), RGB(120, 60, 110));
     FillBand(device, glow, kHorizon, RGB(120, 60, 110), RGB(250, 150, 70));
     // Hills against the evening light.
-    const std::array<POINT, 9> hills{{{0, kHorizon}, {0, 140}, {120, 122}, {250, 124},
-                                      {360, 112}, {480, 118}, {571, 116}, {571, kHorizon},
+    const std::array<POINT, 9> hills{{{0, kHorizon},
+                                      {0, 140},
+                                      {120, 122},
+                                      {250, 124},
+                                      {360, 112},
+                                      {480, 118},
+                                      {571, 116},
+                                      {571, kHorizon},
                                       {0, kHorizon}}};
     FillPolygon(device, hills.data(), static_cast<int>(hills.size()), RGB(40, 28, 58));
 }
@@ -57,8 +63,8 @@ void PaintSky(HDC device) {
 void PaintRoad(HDC device) {
     FillBand(device, kHorizon, kSplashHeight, RGB(34, 50, 38), RGB(8, 14, 10));
     // The road keeps clear of the texts in the two bottom corners.
-    const std::array<POINT, 4> road{{{264, kHorizon}, {276, kHorizon}, {370, kSplashHeight},
-                                     {120, kSplashHeight}}};
+    const std::array<POINT, 4> road{
+        {{264, kHorizon}, {276, kHorizon}, {370, kSplashHeight}, {120, kSplashHeight}}};
     FillPolygon(device, road.data(), static_cast<int>(road.size()), RGB(52, 52, 58));
     Line(device, road[0], road[3], 2, RGB(230, 230, 230));
     Line(device, road[1], road[2], 2, RGB(230, 230, 230));
@@ -75,9 +81,9 @@ void PaintRoad(HDC device) {
 }
 
 void PaintTitle(HDC device) {
-    HFONT font = CreateFontW(-44, 0, 0, 0, FW_BOLD, TRUE, FALSE, FALSE, DEFAULT_CHARSET,
-                             OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, ANTIALIASED_QUALITY,
-                             DEFAULT_PITCH, L"Arial");
+    HFONT font =
+        CreateFontW(-44, 0, 0, 0, FW_BOLD, TRUE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+                    CLIP_DEFAULT_PRECIS, ANTIALIASED_QUALITY, DEFAULT_PITCH, L"Arial");
     HGDIOBJ old = SelectObject(device, font);
     SetBkMode(device, TRANSPARENT);
     RECT area{0, 26, kSplashWidth, 86};
@@ -167,8 +173,8 @@ void PaintFloppy(HDC device, int size) {
 }
 
 void ArrowShape(HDC device, int size) {
-    const std::array<POINT, 3> arrow{{{At(size, 6), At(size, 3)}, {At(size, 28), At(size, 16)},
-                                      {At(size, 6), At(size, 29)}}};
+    const std::array<POINT, 3> arrow{
+        {{At(size, 6), At(size, 3)}, {At(size, 28), At(size, 16)}, {At(size, 6), At(size, 29)}}};
     Polygon(device, arrow.data(), static_cast<int>(arrow.size()));
 }
 

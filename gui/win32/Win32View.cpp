@@ -51,8 +51,7 @@ void Repaint(HWND window) {
 
 }  // namespace
 
-Win32View::Win32View(TForm1& form1, std::unique_ptr<TForm2> splash,
-                     const TDesktopServices& desktop)
+Win32View::Win32View(TForm1& form1, std::unique_ptr<TForm2> splash, const TDesktopServices& desktop)
     : form1_(form1), splash_(std::move(splash)), desktop_(desktop) {}
 
 void Win32View::HideMainWindow() {
@@ -235,8 +234,8 @@ TTreeNode Win32View::AddTreeNode(const std::string& text, TTreeNode parent) {
     }
     std::wstring shown = ToScreen(text);
     TVINSERTSTRUCTW insert{};
-    insert.hParent = parent == kNoTreeNode ? TVI_ROOT
-                                           : treeNodes_[static_cast<std::size_t>(parent - 1)];
+    insert.hParent =
+        parent == kNoTreeNode ? TVI_ROOT : treeNodes_[static_cast<std::size_t>(parent - 1)];
     insert.hInsertAfter = TVI_LAST;
     insert.item.mask = TVIF_TEXT;
     insert.item.pszText = shown.data();
@@ -257,7 +256,8 @@ void Win32View::SetOptionChecked(TOptionBox box, bool checked) {
 void Win32View::SetInfoCaption(TInfoBox box, const std::string& text) {
     // A single ampersand would mark a keyboard accelerator.
     std::wstring shown = ToScreen(text);
-    for (std::size_t at = shown.find(L'&'); at != std::wstring::npos; at = shown.find(L'&', at + 2)) {
+    for (std::size_t at = shown.find(L'&'); at != std::wstring::npos;
+         at = shown.find(L'&', at + 2)) {
         shown.insert(at, 1, L'&');
     }
     SetWindowTextW(form1_.Control(InfoBoxId(box)), shown.c_str());

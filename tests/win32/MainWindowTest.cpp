@@ -52,7 +52,8 @@ TEST_F(Win32MainWindowTest, ShowsTheCatalogueWithTheCaptionsOfTheWindows) {
     EXPECT_FALSE(IsWindowVisible(session.Control(win32::CBCars)));
 
     const TState& state = session.State();
-    const std::vector<std::wstring> sceneries = CheckListLines(session.Control(win32::CLBSceneries));
+    const std::vector<std::wstring> sceneries =
+        CheckListLines(session.Control(win32::CLBSceneries));
     ASSERT_EQ(sceneries.size(), static_cast<std::size_t>(kStockSceneryLines + state.SceneryCount));
     for (int scenery = 1; scenery <= state.SceneryCount; ++scenery) {
         EXPECT_EQ(sceneries[static_cast<std::size_t>(kStockSceneryLines + scenery - 1)],
@@ -151,11 +152,13 @@ TEST_F(Win32MainWindowTest, SelectAllAndNoneActOnThePageShown) {
     HWND sceneries = session.Control(win32::CLBSceneries);
     HWND missions = session.Control(win32::CLBMissions);
     const auto all = [](HWND list, int first, TMark mark) {
-        return std::vector<TMark>(static_cast<std::size_t>(ListView_GetItemCount(list) - first), mark);
+        return std::vector<TMark>(static_cast<std::size_t>(ListView_GetItemCount(list) - first),
+                                  mark);
     };
 
     Click(session.Control(win32::ScAll));
-    EXPECT_EQ(Marks(sceneries, kStockSceneryLines), all(sceneries, kStockSceneryLines, TMark::Checked));
+    EXPECT_EQ(Marks(sceneries, kStockSceneryLines),
+              all(sceneries, kStockSceneryLines, TMark::Checked));
     EXPECT_EQ(Marks(missions), all(missions, 0, TMark::Unchecked));
     EXPECT_EQ(Marks(sceneries).front(), TMark::Grayed);
 
@@ -165,11 +168,13 @@ TEST_F(Win32MainWindowTest, SelectAllAndNoneActOnThePageShown) {
     EXPECT_EQ(Marks(missions), all(missions, 0, TMark::Checked));
     Click(session.Control(win32::ScNone));
     EXPECT_EQ(Marks(missions), all(missions, 0, TMark::Unchecked));
-    EXPECT_EQ(Marks(sceneries, kStockSceneryLines), all(sceneries, kStockSceneryLines, TMark::Checked));
+    EXPECT_EQ(Marks(sceneries, kStockSceneryLines),
+              all(sceneries, kStockSceneryLines, TMark::Checked));
 
     ClickTab(tabs, static_cast<int>(TPage::Cars));
     Click(session.Control(win32::ScNone));
-    EXPECT_EQ(Marks(sceneries, kStockSceneryLines), all(sceneries, kStockSceneryLines, TMark::Checked));
+    EXPECT_EQ(Marks(sceneries, kStockSceneryLines),
+              all(sceneries, kStockSceneryLines, TMark::Checked));
     for (int scenery = 1; scenery <= session.State().SceneryCount; ++scenery) {
         EXPECT_NE(session.State().Sceneries[scenery].Selected, 0);
     }
@@ -203,6 +208,23 @@ TEST_F(Win32MainWindowTest, APickedLineShowsItsDetailsAsTheHandlersGiveThem) {
                   win32::ToScreen(expected.InfoCaptions[box]));
     }
     EXPECT_TRUE(session.Desktop.Messages.empty());
+}
+
+TEST_F(Win32MainWindowTest, AValueCutOffShowsWholeOnHover) {
+    HWND value = session.Control(win32::InfoValueId(TInfoBox::SceneryInfo, 2));
+    const std::wstring whole(120, L'w');
+    for (const auto& [text, tip] :
+         {std::pair{whole, whole}, std::pair{std::wstring(L"Ann"), std::wstring()}}) {
+        SetWindowTextW(value, text.c_str());
+        // What the tooltip asks when the mouse rests on the value.
+        NMTTDISPINFOW request{};
+        request.hdr.hwndFrom = nullptr;
+        request.hdr.idFrom = reinterpret_cast<UINT_PTR>(value);
+        request.hdr.code = TTN_GETDISPINFOW;
+        SendMessageW(GetParent(value), WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&request));
+        ASSERT_NE(request.lpszText, nullptr);
+        EXPECT_EQ(std::wstring(request.lpszText), tip);
+    }
 }
 
 }  // namespace

@@ -50,13 +50,13 @@ TEST(Win32SaveTest, SaveAllChangesWritesWhatTheCommandLineWrites) {
     EXPECT_EQ(TextOf(session.Control(win32::SaveStatusLine)).rfind(L"Saved at ", 0), 0u);
 
     const std::string folder = PathToUtf8(cliGame.Path());
-    ASSERT_EQ(RunCli({"-C", folder, "select", "--profile=" + Cp1252ToUtf8(state.Profiles[2].Name),
-                      "--scenery=" + Cp1252ToUtf8(state.Sceneries[1].Folder),
-                      "--scenery=" + Cp1252ToUtf8(state.Sceneries[3].Folder),
-                      "--mission=" + Cp1252ToUtf8(state.Missions[1].FileName),
-                      "--option=AdvancedStats"})
-                  .Status,
-              0);
+    ASSERT_EQ(
+        RunCli({"-C", folder, "select", "--profile=" + Cp1252ToUtf8(state.Profiles[2].Name),
+                "--scenery=" + Cp1252ToUtf8(state.Sceneries[1].Folder),
+                "--scenery=" + Cp1252ToUtf8(state.Sceneries[3].Folder),
+                "--mission=" + Cp1252ToUtf8(state.Missions[1].FileName), "--option=AdvancedStats"})
+            .Status,
+        0);
     ASSERT_EQ(RunCli({"-C", folder, "save"}).Status, 0);
 
     const TFolderSnapshot written = WithoutBackupTimes(SnapshotOf(session.Game.Path()));
@@ -151,7 +151,8 @@ TEST(Win32SaveTest, ClosingTheWindowRemembersTheCheckMarks) {
 }
 
 TEST(Win32SaveTest, AFailedStartUpSaysWhyAndEndsWithoutWritingTheSettings) {
-    for (const auto broken : {gamegen::TBrokenKind::NoDatabase, gamegen::TBrokenKind::CarUnknownTag}) {
+    for (const auto broken :
+         {gamegen::TBrokenKind::NoDatabase, gamegen::TBrokenKind::CarUnknownTag}) {
         gamegen::TGameFolderOptions options = gamegen::DemoPreset();
         options.Broken = broken;
         TWin32Session session(options);
