@@ -75,7 +75,11 @@ LRESULT CALLBACK OwnWindow::Procedure(HWND window, UINT message, WPARAM wParam, 
         return DefWindowProcW(window, message, wParam, lParam);
     }
     if (message == WM_NCDESTROY) {
+        // The last message of the window: the object outlives it.
+        const LRESULT result = self->HandleMessage(message, wParam, lParam);
+        SetWindowLongPtrW(window, GWLP_USERDATA, 0);
         self->window_ = nullptr;
+        return result;
     }
     return self->HandleMessage(message, wParam, lParam);
 }
