@@ -1,0 +1,22 @@
+#pragma once
+
+#include <windows.h>
+
+#include <functional>
+#include <string>
+
+namespace zr9::win32 {
+
+// What the windows ask of the system beyond themselves; the tests put recorders in their place.
+struct TDesktopServices {
+    // A modal box with the text, the caption and an OK button, no icon, owned by `owner`.
+    std::function<void(HWND owner, const std::wstring& text, const std::wstring& caption)>
+        ShowMessageBox;
+    // Asks the shell to open a file or an address (its "open" verb) in `folder` (empty: none).
+    // False when the shell refused.
+    std::function<bool(HWND owner, const std::wstring& target, const std::wstring& folder)> Open;
+};
+
+TDesktopServices SystemDesktop();
+
+}  // namespace zr9::win32

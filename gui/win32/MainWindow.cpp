@@ -1,0 +1,427 @@
+#include "gui/win32/MainWindow.h"
+
+#include <commctrl.h>
+
+#include <algorithm>
+
+#include "gui/win32/CheckList.h"
+#include "gui/win32/ControlIds.h"
+#include "gui/win32/Controls.h"
+#include "gui/win32/InfoBoxes.h"
+#include "gui/win32/Pictures.h"
+#include "gui/win32/ValueTips.h"
+
+namespace zr9::win32 {
+
+namespace {
+
+constexpr int kClientWidth = 712;
+constexpr int kClientHeight = 501;
+constexpr int kColumnWidth = 145;
+constexpr int kMargin = 4;
+constexpr int kButtonHeight = 30;
+// What a check box takes beside its caption.
+constexpr int kCheckBoxRoom = 18;
+
+constexpr std::array kButtons{ScAll, ScNone, SaveAllChanges, SaveAndRunZR9, About};
+// The command buttons with pictures, from the bottom of the column up.
+constexpr std::array<std::pair<int, TButtonPicture>, 3> kButtonPictures{{
+    {About, TButtonPicture::About},
+    {SaveAndRunZR9, TButtonPicture::Run},
+    {SaveAllChanges, TButtonPicture::Save},
+}};
+constexpr std::array kOptionBoxes{R_SceneryBG, R_WriteKM, r_Stats, Cheat_AllCarsTracks};
+
+void AddOptionBox(HWND parent, int id, const wchar_t* caption, bool checked) {
+    HWND box = CreateControl(parent, L"BUTTON", caption, WS_TABSTOP | BS_AUTOCHECKBOX, id);
+    SendMessageW(box, BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
+}
+
+// The pages pass what their controls report on to the main window.
+LRESULT CALLBACK PageProcedure(HWND page, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+        case WM_COMMAND:
+        case WM_NOTIFY:
+            return SendMessageW(GetParent(page), message, wParam, lParam);
+        default:
+            return DefWindowProcW(page, message, wParam, lParam);
+    }
+}
+
+constexpr wchar_t kPageClass[] = L"ZR9Page";
+
+HWND CreatePage(HWND window, int id) {
+    RegisterWindowClass(kPageClass, PageProcedure, false);
+    // Keyboard navigation enters the page's controls.
+    return CreateControl(window, kPageClass, L"", WS_CLIPSIBLINGS, id, WS_EX_CONTROLPARENT);
+}
+
+HWND Label(HWND parent, int id, const wchar_t* text) {
+    return CreateControl(parent, L"STATIC", text, SS_NOPREFIX | SS_ENDELLIPSIS, id);
+}
+
+HWND PlainList(HWND parent, int id, bool notify) {
+    return CreateControl(parent, L"LISTBOX", L"",
+                         WS_TABSTOP | WS_BORDER | WS_VSCROLL | WS_HSCROLL | LBS_NOINTEGRALHEIGHT |
+                             (notify ? LBS_NOTIFY : 0),
+                         id);
+}
+
+}  // namespace
+
+TForm1::TForm1() {
+    Create(L"ZR9Main", L"", WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX,
+           WS_EX_CONTROLPARENT, nullptr, kClientWidth, kClientHeight);
+    BuildColumn();
+    BuildPages();
+    AddValueTips();
+    Layout(true);
+    ShowPage(static_cast<int>(TPage::Sceneries));
+}
+
+TForm1::~TForm1() {
+    OnClose = nullptr;
+    OnDestroyed = nullptr;
+    if (Handle() != nullptr) {
+        DestroyWindow(Handle());
+    }
+    DeleteObject(font_);
+}
+
+void TForm1::BuildColumn() {
+    HWND window = Handle();
+    Label(window, ProfilesLabel, L"Player profiles:");
+    CreateCheckList(window, CLBProfiles);
+    CreateControl(window, L"BUTTON", L"  MPX version features  ", BS_GROUPBOX, GB143);
+    AddOptionBox(window, R_SceneryBG, L"Scenery images in menu", true);
+    AddOptionBox(window, R_WriteKM, L"Show mileage in menu", false);
+    AddOptionBox(window, r_Stats, L"Show advanced stats", false);
+    CreateControl(window, L"BUTTON", L"  Cheats  ", BS_GROUPBOX, GBCheats);
+    AddOptionBox(window, Cheat_AllCarsTracks, L"Buy all cars and tracks", true);
+    CreateControl(window, L"BUTTON", L"Select all", WS_TABSTOP, ScAll);
+    CreateControl(window, L"BUTTON", L"Select none", WS_TABSTOP, ScNone);
+    CreateControl(window, L"BUTTON", L"Save all changes", WS_TABSTOP, SaveAllChanges);
+    // Buttons show "&" as typed only when told not to take it for an accelerator; "&&"
+    // shows one ampersand.
+    CreateControl(window, L"BUTTON", L"Save && Run ZR9", WS_TABSTOP, SaveAndRunZR9);
+    CreateControl(window, L"BUTTON", L"About", WS_TABSTOP, About);
+    // Notifies, for the tooltip that names the files saved.
+    CreateControl(window, L"STATIC", L"", SS_NOPREFIX | SS_ENDELLIPSIS | SS_NOTIFY, SaveStatusLine);
+    HWND tabs =
+        CreateControl(window, WC_TABCONTROLW, L"", WS_TABSTOP | WS_CLIPSIBLINGS, PageControl1);
+    const std::array<const wchar_t*, 3> captions{L"Cars", L"Sceneries", L"Missions"};
+    for (int page = 0; page < 3; ++page) {
+        TCITEMW item{};
+        item.mask = TCIF_TEXT;
+        item.pszText = const_cast<wchar_t*>(captions[static_cast<std::size_t>(page)]);
+        TabCtrl_InsertItem(tabs, page, &item);
+    }
+}
+
+void TForm1::BuildPages() {
+    for (std::size_t page = 0; page < pages_.size(); ++page) {
+        pages_[page] = CreatePage(Handle(), kPageIds[page]);
+    }
+    HWND cars = pages_[0];
+    Label(cars, Label141, L"Available cars:");
+    HWND carList =
+        CreateControl(cars, WC_COMBOBOXW, L"",
+                      WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST | CBS_HASSTRINGS, CBCars);
+    SendMessageW(carList, CB_SETMINVISIBLE, 28, 0);
+    CreateInfoBox(cars, TInfoBox::CarInfo);
+    CreateControl(cars, L"BUTTON", L"  Hint  ", BS_GROUPBOX, HintBox);
+    // Wraps its words.
+    CreateControl(cars, L"STATIC", L"Cars organized in groups same way they are in ZR9 menu",
+                  SS_NOPREFIX, HintText);
+    Label(cars, CarsMenuLabel, L"Cars menu order");
+    PlainList(cars, ListCars2, false);
+
+    HWND sceneries = pages_[1];
+    Label(sceneries, Label127, L"Available sceneries:");
+    CreateCheckList(sceneries, CLBSceneries);
+    CreateInfoBox(sceneries, TInfoBox::SceneryInfo);
+    Label(sceneries, TracksLabel, L"Scenery tracks:");
+    PlainList(sceneries, LBTracks, true);
+    CreateInfoBox(sceneries, TInfoBox::TrackInfo);
+
+    HWND missions = pages_[2];
+    Label(missions, MissionsLabel, L"Available missions:");
+    CreateCheckList(missions, CLBMissions);
+    CreateInfoBox(missions, TInfoBox::MissionInfo);
+    Label(missions, StockMissionsLabel, L"Stock missions:");
+    CreateControl(missions, WC_TREEVIEWW, L"",
+                  WS_TABSTOP | WS_BORDER | TVS_HASLINES | TVS_HASBUTTONS | TVS_LINESATROOT |
+                      TVS_SHOWSELALWAYS,
+                  TWMissions);
+}
+
+int TForm1::ColumnWidth(const TScale& scale) const {
+    // Wider only where the screen's font needs more room for a caption.
+    int width = kColumnWidth;
+    for (int id : kOptionBoxes) {
+        HWND box = Control(id);
+        width = std::max(width, TextWidth(box, WindowText(box), scale) + kCheckBoxRoom + 8 + 4);
+    }
+    HWND none = Control(ScNone);
+    return std::max(width, 2 * (TextWidth(none, WindowText(none), scale) + 12) + 4);
+}
+
+void TForm1::AddValueTips() {
+    valueTips_ = CreateValueTips(Handle());
+    for (const TInfoBox box :
+         {TInfoBox::SceneryInfo, TInfoBox::TrackInfo, TInfoBox::CarInfo, TInfoBox::MissionInfo}) {
+        const std::vector<std::string_view>& rows = InfoBoxRows(box).Rows;
+        for (std::size_t row = 0; row < rows.size(); ++row) {
+            if (rows[row] != kCommentRow) {
+                AddValueTip(valueTips_, Control(InfoValueId(box, static_cast<int>(row))));
+            }
+        }
+    }
+}
+
+void TForm1::Layout(bool fitWindow) {
+    const TScale scale = ScaleOf(Handle());
+    HWND window = Handle();
+    DeleteObject(font_);
+    font_ = CreateWindowFont(scale);
+    ApplyFont(window, font_);
+    const int width = ColumnWidth(scale);
+    clientWidth_ = kClientWidth + width - kColumnWidth;
+    if (fitWindow) {
+        FitClientArea(clientWidth_, kClientHeight);
+    }
+    // Rows from the bottom of the column up; the profiles take what is left above.
+    const int x = kMargin;
+    int bottom = kClientHeight - kMargin;
+    const auto take = [&bottom](int height, int gap = 4) {
+        bottom -= height;
+        const int top = bottom;
+        bottom -= gap;
+        return top;
+    };
+    Place(GetDlgItem(window, SaveStatusLine), scale, x, take(14, 2), width, 14);
+    for (const auto& [id, picture] : kButtonPictures) {
+        Place(GetDlgItem(window, id), scale, x, take(kButtonHeight), width, kButtonHeight);
+        const HICON old = reinterpret_cast<HICON>(
+            SendDlgItemMessageW(window, id, BM_SETIMAGE, IMAGE_ICON,
+                                reinterpret_cast<LPARAM>(ButtonPicture(picture, scale(16)))));
+        DestroyIcon(old);
+    }
+    const int selectRow = take(24);
+    const int half = (width - 4) / 2;
+    Place(GetDlgItem(window, ScAll), scale, x, selectRow, half, 24);
+    Place(GetDlgItem(window, ScNone), scale, x + half + 4, selectRow, width - half - 4, 24);
+    const int cheats = take(40);
+    Place(GetDlgItem(window, GBCheats), scale, x, cheats, width, 40);
+    Place(GetDlgItem(window, Cheat_AllCarsTracks), scale, x + 8, cheats + 16, width - 12, 17);
+    if (scriptOptionsVisible_) {
+        const int options = take(72);
+        Place(GetDlgItem(window, GB143), scale, x, options, width, 72);
+        int row = options + 16;
+        for (int id : {R_SceneryBG, R_WriteKM, r_Stats}) {
+            Place(GetDlgItem(window, id), scale, x + 8, row, width - 12, 17);
+            row += 17;
+        }
+    }
+    Place(GetDlgItem(window, ProfilesLabel), scale, x, kMargin, width, 14);
+    Place(GetDlgItem(window, CLBProfiles), scale, x, kMargin + 16, width, bottom - kMargin - 16);
+
+    const int tabsLeft = x + width + 6;
+    Place(GetDlgItem(window, PageControl1), scale, tabsLeft, kMargin,
+          clientWidth_ - tabsLeft - kMargin, kClientHeight - 2 * kMargin);
+    RECT inside{};
+    GetWindowRect(GetDlgItem(window, PageControl1), &inside);
+    MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&inside), 2);
+    TabCtrl_AdjustRect(GetDlgItem(window, PageControl1), FALSE, &inside);
+    for (HWND page : pages_) {
+        SetWindowPos(page, HWND_TOP, inside.left, inside.top, inside.right - inside.left,
+                     inside.bottom - inside.top, SWP_NOACTIVATE);
+    }
+    LayoutPages(MulDiv(inside.right - inside.left, USER_DEFAULT_SCREEN_DPI, scale.Dpi),
+                MulDiv(inside.bottom - inside.top, USER_DEFAULT_SCREEN_DPI, scale.Dpi));
+    for (HWND list : {Control(CLBProfiles), Control(CLBSceneries), Control(CLBMissions)}) {
+        FitColumn(list);
+    }
+}
+
+void TForm1::LayoutPages(int width, int height) {
+    const TScale scale = ScaleOf(Handle());
+    // Two columns: the right one holds the track list, the car menu or the mission tree.
+    constexpr int kRight = 240;
+    constexpr int kPad = 6;
+    const int leftWidth = width - 2 * kPad - 8 - kRight;
+    const int right = kPad + leftWidth + 8;
+    const int listTop = kPad + 16;
+    const auto place = [&scale](HWND page, int id, int x, int y, int w, int h) {
+        Place(GetDlgItem(page, id), scale, x, y, w, h);
+    };
+
+    HWND cars = pages_[0];
+    place(cars, Label141, kPad, kPad, leftWidth, 14);
+    // A drop-down list's height is that of the list it drops down.
+    place(cars, CBCars, kPad, listTop, leftWidth, 300);
+    const int carInfo = listTop + 28;
+    const int carInfoHeight =
+        PlaceInfoBox(cars, TInfoBox::CarInfo, scale, kPad, carInfo, leftWidth);
+    const int hint = carInfo + carInfoHeight + 6;
+    place(cars, HintBox, kPad, hint, leftWidth, 52);
+    place(cars, HintText, kPad + 8, hint + 18, leftWidth - 16, 28);
+    place(cars, CarsMenuLabel, right, kPad, kRight, 14);
+    place(cars, ListCars2, right, listTop, kRight, height - kPad - listTop);
+
+    HWND sceneries = pages_[1];
+    const int infoHeight =
+        std::max(InfoBoxHeight(TInfoBox::SceneryInfo), InfoBoxHeight(TInfoBox::TrackInfo));
+    const int infoTop = height - kPad - infoHeight;
+    place(sceneries, Label127, kPad, kPad, leftWidth, 14);
+    place(sceneries, CLBSceneries, kPad, listTop, leftWidth, infoTop - 6 - listTop);
+    PlaceInfoBox(sceneries, TInfoBox::SceneryInfo, scale, kPad, infoTop, leftWidth, infoHeight);
+    place(sceneries, TracksLabel, right, kPad, kRight, 14);
+    place(sceneries, LBTracks, right, listTop, kRight, infoTop - 6 - listTop);
+    PlaceInfoBox(sceneries, TInfoBox::TrackInfo, scale, right, infoTop, kRight, infoHeight);
+
+    HWND missions = pages_[2];
+    const int missionTop = height - kPad - InfoBoxHeight(TInfoBox::MissionInfo);
+    place(missions, MissionsLabel, kPad, kPad, leftWidth, 14);
+    place(missions, CLBMissions, kPad, listTop, leftWidth, missionTop - 6 - listTop);
+    PlaceInfoBox(missions, TInfoBox::MissionInfo, scale, kPad, missionTop, leftWidth);
+    place(missions, StockMissionsLabel, right, kPad, kRight, 14);
+    place(missions, TWMissions, right, listTop, kRight, height - kPad - listTop);
+}
+
+HWND TForm1::Control(int id) const {
+    if (HWND control = GetDlgItem(Handle(), id)) {
+        return control;
+    }
+    for (HWND page : pages_) {
+        if (HWND control = GetDlgItem(page, id)) {
+            return control;
+        }
+    }
+    return nullptr;
+}
+
+int TForm1::CurrentPage() const {
+    return TabCtrl_GetCurSel(Control(PageControl1));
+}
+
+void TForm1::ShowPage(int page) {
+    TabCtrl_SetCurSel(Control(PageControl1), page);
+    for (std::size_t shown = 0; shown < pages_.size(); ++shown) {
+        ShowWindow(pages_[shown], static_cast<int>(shown) == page ? SW_SHOW : SW_HIDE);
+    }
+}
+
+void TForm1::SetScriptOptionsVisible(bool visible) {
+    scriptOptionsVisible_ = visible;
+    for (int id : {GB143, R_SceneryBG, R_WriteKM, r_Stats}) {
+        ShowWindow(Control(id), visible ? SW_SHOW : SW_HIDE);
+    }
+    Layout(false);
+}
+
+void TForm1::Close() {
+    if (Handle() == nullptr) {
+        return;
+    }
+    if (OnClose) {
+        OnClose();
+    }
+    DestroyWindow(Handle());
+}
+
+void TForm1::Report(const TControlEvent& event) {
+    if (OnEvent) {
+        OnEvent(event);
+    }
+}
+
+void TForm1::Command(int id, int code, HWND control) {
+    if (code == BN_CLICKED && std::find(kButtons.begin(), kButtons.end(), id) != kButtons.end()) {
+        Report({id, TEventKind::Clicked});
+    } else if (code == BN_CLICKED &&
+               std::find(kOptionBoxes.begin(), kOptionBoxes.end(), id) != kOptionBoxes.end()) {
+        Report({id, TEventKind::Clicked, -1, IsChecked(control)});
+    } else if (id == CBCars && code == CBN_SELCHANGE) {
+        Report(
+            {id, TEventKind::Picked, static_cast<int>(SendMessageW(control, CB_GETCURSEL, 0, 0))});
+    } else if (id == LBTracks && code == LBN_SELCHANGE) {
+        Report(
+            {id, TEventKind::Picked, static_cast<int>(SendMessageW(control, LB_GETCURSEL, 0, 0))});
+    }
+}
+
+LRESULT TForm1::Notify(NMHDR& notice) {
+    const int id = static_cast<int>(notice.idFrom);
+    switch (notice.code) {
+        case LVN_ITEMCHANGING:
+            return RefusesChange(reinterpret_cast<const NMLISTVIEW&>(notice)) ? TRUE : FALSE;
+        case LVN_ITEMCHANGED:
+            if (const auto change = PlayerChange(reinterpret_cast<const NMLISTVIEW&>(notice))) {
+                // The toggled line becomes the selected line, as a click on its text makes it.
+                if (change->Toggled && SelectedLine(notice.hwndFrom) != change->Line) {
+                    SelectCheckLine(notice.hwndFrom, change->Line);
+                    Report({id, TEventKind::Picked, change->Line});
+                }
+                if (change->Picked) {
+                    Report({id, TEventKind::Picked, change->Line});
+                }
+                if (change->Toggled) {
+                    Report({id, TEventKind::Toggled, change->Line, change->Checked});
+                }
+            }
+            return 0;
+        case NM_CUSTOMDRAW:
+            if (id == CLBProfiles || id == CLBSceneries || id == CLBMissions) {
+                return DrawGrayedLines(reinterpret_cast<NMLVCUSTOMDRAW&>(notice));
+            }
+            return CDRF_DODEFAULT;
+        case TTN_GETDISPINFOW:
+            AnswerValueTip(reinterpret_cast<NMTTDISPINFOW&>(notice), valueTip_);
+            return 0;
+        case TVN_SELCHANGEDW: {
+            // A stock mission's node opens when it is selected.
+            const auto& tree = reinterpret_cast<const NMTREEVIEWW&>(notice);
+            if (tree.itemNew.hItem != nullptr) {
+                TreeView_Expand(notice.hwndFrom, tree.itemNew.hItem, TVE_EXPAND);
+            }
+            return 0;
+        }
+        case TCN_SELCHANGE:
+            ShowPage(CurrentPage());
+            return 0;
+        default:
+            return 0;
+    }
+}
+
+LRESULT TForm1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+        case WM_COMMAND:
+            Command(LOWORD(wParam), HIWORD(wParam), reinterpret_cast<HWND>(lParam));
+            return 0;
+        case WM_NOTIFY:
+            return Notify(*reinterpret_cast<NMHDR*>(lParam));
+        case WM_CLOSE:
+            Close();
+            return 0;
+        case WM_ENDSESSION:
+            // The player logs off or Windows shuts down: the window closes as by its button.
+            if (wParam != FALSE) {
+                Close();
+            }
+            return 0;
+        case WM_DESTROY:
+            if (OnDestroyed) {
+                OnDestroyed();
+            }
+            return 0;
+        case WM_DPICHANGED:
+            Layout(true);
+            return 0;
+        default:
+            return OwnWindow::HandleMessage(message, wParam, lParam);
+    }
+}
+
+}  // namespace zr9::win32

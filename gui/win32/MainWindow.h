@@ -1,0 +1,78 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <string>
+
+#include "gui/win32/Controls.h"
+#include "gui/win32/OwnWindow.h"
+#include "view/View.h"
+
+namespace zr9::win32 {
+
+// What the player did to a control of the main window.
+enum class TEventKind {
+    Clicked,  // a button or an option box (Checked: its mark now)
+    Picked,   // a line became the selected one (Line)
+    Toggled,  // the check mark of a line (Line, Checked)
+};
+struct TControlEvent {
+    int Control = 0;
+    TEventKind Kind = TEventKind::Clicked;
+    int Line = -1;
+    bool Checked = false;
+};
+
+// The main window: the profiles, options and commands in a column on the left, the cars,
+// sceneries and missions on three pages beside it, "Sceneries" shown first. Its client area
+// is 712 by 501 at 96 DPI (wider only where the screen's font needs more room in the
+// column) and keeps that size at any DPI; the border is fixed. Created
+// hidden. It knows nothing of the catalogue: the view fills it, and what the player does
+// reaches OnEvent.
+class TForm1 final : public OwnWindow {
+  public:
+    TForm1();
+    ~TForm1() override;
+
+    std::function<void(const TControlEvent&)> OnEvent;
+    // Runs when the window closes (whatever closes it), if set.
+    std::function<void()> OnClose;
+    // Runs once the window is gone.
+    std::function<void()> OnDestroyed;
+
+    // A control of the window or of one of its pages, by its id (gui/win32/ControlIds.h).
+    HWND Control(int id) const;
+    int CurrentPage() const;
+    void ShowPage(int page);
+    // The group of script options; the profiles take its room while it is hidden.
+    void SetScriptOptionsVisible(bool visible);
+    // Closes the window as its close button does.
+    void Close();
+
+  protected:
+    LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+  private:
+    void BuildColumn();
+    void BuildPages();
+    // A value of the info boxes cut off with "…" shows whole on hover.
+    void AddValueTips();
+    // The column's width at 96 DPI.
+    int ColumnWidth(const TScale& scale) const;
+    // Places every control for the window's DPI; `fitWindow` also sizes and centres the
+    // window around its client area.
+    void Layout(bool fitWindow);
+    void LayoutPages(int width, int height);
+    LRESULT Notify(NMHDR& notice);
+    void Command(int id, int code, HWND control);
+    void Report(const TControlEvent& event);
+
+    std::array<HWND, 3> pages_{};
+    HFONT font_ = nullptr;
+    bool scriptOptionsVisible_ = true;
+    int clientWidth_ = 0;
+    HWND valueTips_ = nullptr;
+    std::wstring valueTip_;  // the text of the tip shown
+};
+
+}  // namespace zr9::win32

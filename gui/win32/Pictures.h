@@ -1,0 +1,24 @@
+#pragma once
+
+#include <windows.h>
+
+namespace zr9::win32 {
+
+// The pictures of the windows, drawn here rather than loaded from files.
+
+inline constexpr int kSplashWidth = 571;
+inline constexpr int kSplashHeight = 262;
+
+// The splash background at 96 DPI (the caller scales the device context): a road running
+// towards the horizon at dusk, with the tool's name.
+void PaintSplashPicture(HDC device);
+
+// The program's icon at `size` by `size` pixels: a chequered flag on red. The caller owns it.
+HICON ProgramIcon(int size);
+
+// The pictures of the three command buttons: a floppy disk, a green arrow to play, a blue
+// circle with an "i". The caller owns them.
+enum class TButtonPicture { Save, Run, About };
+HICON ButtonPicture(TButtonPicture picture, int size);
+
+}  // namespace zr9::win32

@@ -1,0 +1,26 @@
+#include "gui/win32/ScreenText.h"
+
+#include "common/ControlCharacters.h"
+#include "platform/Cp1252.h"
+#include "platform/WideText.h"
+#include "state/ListLines.h"
+
+namespace zr9::win32 {
+
+std::wstring ToScreen(std::string_view cp1252) {
+    return WideFromUtf8(Cp1252ToUtf8(cp1252));
+}
+
+std::wstring MessageToScreen(std::string_view cp1252) {
+    return Utf8MessageToScreen(Cp1252ToUtf8(cp1252));
+}
+
+std::wstring Utf8MessageToScreen(std::string_view utf8) {
+    return WideFromUtf8(EscapeControlCharacters(utf8));
+}
+
+std::string VisiblePart(const std::string& line) {
+    return line.substr(0, line.find(ItemPad));
+}
+
+}  // namespace zr9::win32

@@ -1,0 +1,38 @@
+#include "gui/win32/ValueTips.h"
+
+#include "gui/win32/Controls.h"
+
+namespace zr9::win32 {
+
+HWND CreateValueTips(HWND owner) {
+    HWND tips =
+        CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
+                        WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP, CW_USEDEFAULT, CW_USEDEFAULT,
+                        CW_USEDEFAULT, CW_USEDEFAULT, owner, nullptr, nullptr, nullptr);
+    // A long value wraps within the tip.
+    SendMessageW(tips, TTM_SETMAXTIPWIDTH, 0, ScaleOf(owner)(400));
+    return tips;
+}
+
+void AddValueTip(HWND tips, HWND value) {
+    TTTOOLINFOW tool{};
+    tool.cbSize = sizeof tool;
+    tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+    tool.hwnd = GetParent(value);
+    tool.uId = reinterpret_cast<UINT_PTR>(value);
+    tool.lpszText = LPSTR_TEXTCALLBACKW;
+    SendMessageW(tips, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+}
+
+void AnswerValueTip(NMTTDISPINFOW& request, std::wstring& text) {
+    HWND value = reinterpret_cast<HWND>(request.hdr.idFrom);
+    text = WindowText(value);
+    RECT room{};
+    GetClientRect(value, &room);
+    if (TextPixels(value, text) <= room.right) {
+        text.clear();
+    }
+    request.lpszText = text.data();
+}
+
+}  // namespace zr9::win32

@@ -1,0 +1,232 @@
+// The main window of zr9man.exe, driven with window messages on a generated game folder.
+#include <tuple>
+
+#include "app/InfoPanes.h"
+#include "app/Startup.h"
+#include "gui/win32/InfoBoxes.h"
+#include "gui/win32/ScreenText.h"
+#include "state/ListLines.h"
+#include "tests/win32/Win32Session.h"
+#include "view/PlainView.h"
+
+namespace zr9::test {
+
+namespace {
+
+using win32::TMark;
+
+class Win32MainWindowTest : public ::testing::Test {
+  protected:
+    void SetUp() override { ASSERT_TRUE(session.Start()); }
+
+    // The marks of the lines of a check list, from `first` on.
+    std::vector<TMark> Marks(HWND list, int first = 0) {
+        std::vector<TMark> marks;
+        for (int line = first; line < ListView_GetItemCount(list); ++line) {
+            marks.push_back(MarkOf(list, line));
+        }
+        return marks;
+    }
+
+    TWin32Session session;
+};
+
+TEST_F(Win32MainWindowTest, ShowsTheCatalogueWithTheCaptionsOfTheWindows) {
+    EXPECT_EQ(TextOf(session.Window()), win32::ToScreen(kMainCaption));
+    EXPECT_TRUE(IsWindowVisible(session.Window()));
+    EXPECT_EQ(session.Program().View().Splash(), nullptr);
+    EXPECT_TRUE(session.Desktop.Messages.empty());
+
+    // The client area at the window's DPI: 501 high, and 712 wide unless the screen's font
+    // needs a wider column.
+    RECT client{};
+    GetClientRect(session.Window(), &client);
+    const UINT dpi = GetDpiForWindow(session.Window());
+    EXPECT_EQ(client.bottom, MulDiv(501, static_cast<int>(dpi), 96));
+    EXPECT_GE(client.right, MulDiv(712, static_cast<int>(dpi), 96));
+
+    HWND tabs = session.Control(win32::PageControl1);
+    EXPECT_EQ(TabCtrl_GetItemCount(tabs), 3);
+    EXPECT_EQ(TabCtrl_GetCurSel(tabs), static_cast<int>(TPage::Sceneries));
+    EXPECT_TRUE(IsWindowVisible(session.Control(win32::CLBSceneries)));
+    EXPECT_FALSE(IsWindowVisible(session.Control(win32::CBCars)));
+
+    const TState& state = session.State();
+    const std::vector<std::wstring> sceneries =
+        CheckListLines(session.Control(win32::CLBSceneries));
+    ASSERT_EQ(sceneries.size(), static_cast<std::size_t>(kStockSceneryLines + state.SceneryCount));
+    for (int scenery = 1; scenery <= state.SceneryCount; ++scenery) {
+        EXPECT_EQ(sceneries[static_cast<std::size_t>(kStockSceneryLines + scenery - 1)],
+                  win32::ToScreen(" " + state.Sceneries[scenery].Name));
+    }
+    EXPECT_EQ(Marks(session.Control(win32::CLBSceneries)).front(), TMark::Grayed);
+    const std::vector<std::wstring> profiles = CheckListLines(session.Control(win32::CLBProfiles));
+    ASSERT_EQ(profiles.size(), static_cast<std::size_t>(state.ProfileCount));
+    EXPECT_EQ(profiles[0], win32::ToScreen(state.Profiles[1].Name));
+    EXPECT_EQ(CheckListLines(session.Control(win32::CLBMissions)).size(),
+              static_cast<std::size_t>(state.MissionCount));
+
+    HWND cars = session.Control(win32::CBCars);
+    EXPECT_EQ(SendMessageW(cars, CB_GETCOUNT, 0, 0), static_cast<LRESULT>(state.CarList.size()));
+    EXPECT_EQ(SendMessageW(cars, CB_GETCURSEL, 0, 0), 0);
+    // Dropped down, its list shows 28 lines.
+    ClickTab(tabs, static_cast<int>(TPage::Cars));
+    SendMessageW(cars, CB_SHOWDROPDOWN, TRUE, 0);
+    COMBOBOXINFO dropDown{};
+    dropDown.cbSize = sizeof dropDown;
+    ASSERT_TRUE(GetComboBoxInfo(cars, &dropDown));
+    RECT shown{};
+    GetClientRect(dropDown.hwndList, &shown);
+    EXPECT_EQ(shown.bottom / SendMessageW(cars, CB_GETITEMHEIGHT, 0, 0), 28);
+    SendMessageW(cars, CB_SHOWDROPDOWN, FALSE, 0);
+    EXPECT_EQ(SendMessageW(session.Control(win32::ListCars2), LB_GETCOUNT, 0, 0),
+              static_cast<LRESULT>(state.CarMenu.size()));
+    EXPECT_EQ(TreeView_GetCount(session.Control(win32::TWMissions)),
+              static_cast<UINT>(state.StockMissions.size()));
+    // Nothing picked yet: every value reads "nil".
+    EXPECT_EQ(TextOf(session.Control(win32::InfoValueId(TInfoBox::CarInfo, 0))), L"nil");
+}
+
+TEST_F(Win32MainWindowTest, ControlsCarryTheirCaptions) {
+    const std::vector<std::tuple<int, std::wstring, bool>> controls{
+        {win32::GB143, L"  MPX version features  ", false},
+        {win32::R_SceneryBG, L"Scenery images in menu", true},
+        {win32::R_WriteKM, L"Show mileage in menu", false},
+        {win32::r_Stats, L"Show advanced stats", false},
+        {win32::GBCheats, L"  Cheats  ", false},
+        {win32::Cheat_AllCarsTracks, L"Buy all cars and tracks", true},
+        {win32::ScAll, L"Select all", false},
+        {win32::ScNone, L"Select none", false},
+        {win32::SaveAllChanges, L"Save all changes", false},
+        {win32::SaveAndRunZR9, L"Save && Run ZR9", false},
+        {win32::About, L"About", false},
+        {win32::HintText, L"Cars organized in groups same way they are in ZR9 menu", false},
+        {win32::InfoBoxId(TInfoBox::SceneryInfo), L"  Scenery Info  ", false},
+        {win32::InfoBoxId(TInfoBox::MissionInfo), L"  Mission Info  ", false},
+    };
+    for (const auto& [id, caption, checked] : controls) {
+        HWND control = session.Control(id);
+        ASSERT_NE(control, nullptr) << id;
+        EXPECT_EQ(TextOf(control), caption) << id;
+        EXPECT_EQ(SendMessageW(control, BM_GETCHECK, 0, 0) == BST_CHECKED, checked) << id;
+    }
+}
+
+TEST_F(Win32MainWindowTest, ACheckMarkClickedChangesTheChoiceAndAStockSceneryRefusesIt) {
+    struct TCase {
+        int List;
+        int Line;
+        std::function<std::int32_t(const TState&)> Selected;  // what the line chooses
+    };
+    const std::vector<TCase> cases{
+        {win32::CLBSceneries, kStockSceneryLines + 1,
+         [](const TState& state) { return state.Sceneries[2].Selected; }},
+        {win32::CLBMissions, 0, [](const TState& state) { return state.Missions[1].Selected; }},
+        {win32::CLBProfiles, 2, [](const TState& state) { return state.Profiles[3].Selected; }},
+    };
+    for (const TCase& toggle : cases) {
+        HWND list = session.Control(toggle.List);
+        ClickCheckBox(list, toggle.Line);
+        EXPECT_NE(toggle.Selected(session.State()), 0) << toggle.List;
+        EXPECT_EQ(MarkOf(list, toggle.Line), TMark::Checked) << toggle.List;
+        // The toggled line is the selected line.
+        EXPECT_EQ(win32::SelectedLine(list), toggle.Line) << toggle.List;
+        EXPECT_EQ(TextOf(session.Control(win32::SaveStatusLine)), L"Changes not saved yet");
+        ClickCheckBox(list, toggle.Line);
+        EXPECT_EQ(toggle.Selected(session.State()), 0) << toggle.List;
+        EXPECT_EQ(MarkOf(list, toggle.Line), TMark::Unchecked) << toggle.List;
+        // The marks are those of the start-up again.
+        EXPECT_EQ(TextOf(session.Control(win32::SaveStatusLine)), L"");
+    }
+
+    HWND sceneries = session.Control(win32::CLBSceneries);
+    ClickCheckBox(sceneries, 0);
+    ListView_SetCheckState(sceneries, 1, TRUE);
+    EXPECT_EQ(MarkOf(sceneries, 0), TMark::Grayed);
+    EXPECT_EQ(MarkOf(sceneries, 1), TMark::Grayed);
+    EXPECT_TRUE(session.Desktop.Messages.empty());
+}
+
+TEST_F(Win32MainWindowTest, SelectAllAndNoneActOnThePageShown) {
+    HWND tabs = session.Control(win32::PageControl1);
+    HWND sceneries = session.Control(win32::CLBSceneries);
+    HWND missions = session.Control(win32::CLBMissions);
+    const auto all = [](HWND list, int first, TMark mark) {
+        return std::vector<TMark>(static_cast<std::size_t>(ListView_GetItemCount(list) - first),
+                                  mark);
+    };
+
+    Click(session.Control(win32::ScAll));
+    EXPECT_EQ(Marks(sceneries, kStockSceneryLines),
+              all(sceneries, kStockSceneryLines, TMark::Checked));
+    EXPECT_EQ(Marks(missions), all(missions, 0, TMark::Unchecked));
+    EXPECT_EQ(Marks(sceneries).front(), TMark::Grayed);
+
+    ClickTab(tabs, static_cast<int>(TPage::Missions));
+    EXPECT_TRUE(IsWindowVisible(missions));
+    Click(session.Control(win32::ScAll));
+    EXPECT_EQ(Marks(missions), all(missions, 0, TMark::Checked));
+    Click(session.Control(win32::ScNone));
+    EXPECT_EQ(Marks(missions), all(missions, 0, TMark::Unchecked));
+    EXPECT_EQ(Marks(sceneries, kStockSceneryLines),
+              all(sceneries, kStockSceneryLines, TMark::Checked));
+
+    ClickTab(tabs, static_cast<int>(TPage::Cars));
+    Click(session.Control(win32::ScNone));
+    EXPECT_EQ(Marks(sceneries, kStockSceneryLines),
+              all(sceneries, kStockSceneryLines, TMark::Checked));
+    for (int scenery = 1; scenery <= session.State().SceneryCount; ++scenery) {
+        EXPECT_NE(session.State().Sceneries[scenery].Selected, 0);
+    }
+}
+
+TEST_F(Win32MainWindowTest, APickedLineShowsItsDetailsAsTheHandlersGiveThem) {
+    const int line = kStockSceneryLines + 1;
+    PickLine(session.Control(win32::CLBSceneries), line);
+    HWND tracks = session.Control(win32::LBTracks);
+    SendMessageW(tracks, LB_SETCURSEL, 1, 0);
+    SendMessageW(GetParent(tracks), WM_COMMAND, MAKEWPARAM(win32::LBTracks, LBN_SELCHANGE),
+                 reinterpret_cast<LPARAM>(tracks));
+
+    // What the same handlers show in the plain view.
+    PlainView expected;
+    CLBSceneriesClick(session.State(), expected, line);
+    LBTracksClick(session.State(), expected, line, 1);
+    EXPECT_EQ(SendMessageW(tracks, LB_GETCOUNT, 0, 0),
+              static_cast<LRESULT>(expected.Lines(TListId::LBTracks).size()));
+    for (const TInfoBox box : {TInfoBox::SceneryInfo, TInfoBox::TrackInfo}) {
+        const std::vector<std::string_view>& rows = win32::InfoBoxRows(box).Rows;
+        for (std::size_t row = 0; row < rows.size(); ++row) {
+            const std::string value = expected.InfoValues[box][std::string(rows[row])];
+            if (rows[row] != win32::kCommentRow) {
+                EXPECT_EQ(TextOf(session.Control(win32::InfoValueId(box, static_cast<int>(row)))),
+                          win32::ToScreen(value))
+                    << rows[row];
+            }
+        }
+        EXPECT_EQ(TextOf(session.Control(win32::InfoBoxId(box))),
+                  win32::ToScreen(expected.InfoCaptions[box]));
+    }
+    EXPECT_TRUE(session.Desktop.Messages.empty());
+}
+
+TEST_F(Win32MainWindowTest, AValueCutOffShowsWholeOnHover) {
+    HWND value = session.Control(win32::InfoValueId(TInfoBox::SceneryInfo, 2));
+    const std::wstring whole(120, L'w');
+    for (const auto& [text, tip] :
+         {std::pair{whole, whole}, std::pair{std::wstring(L"Ann"), std::wstring()}}) {
+        SetWindowTextW(value, text.c_str());
+        // What the tooltip asks when the mouse rests on the value.
+        NMTTDISPINFOW request{};
+        request.hdr.hwndFrom = nullptr;
+        request.hdr.idFrom = reinterpret_cast<UINT_PTR>(value);
+        request.hdr.code = TTN_GETDISPINFOW;
+        SendMessageW(GetParent(value), WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&request));
+        ASSERT_NE(request.lpszText, nullptr);
+        EXPECT_EQ(std::wstring(request.lpszText), tip);
+    }
+}
+
+}  // namespace
+
+}  // namespace zr9::test

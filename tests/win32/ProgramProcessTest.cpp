@@ -1,0 +1,111 @@
+// zr9man.exe as a player starts it: in the game folder, with no arguments.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "app/Startup.h"
+#include "gui/win32/ScreenText.h"
+#include "tools/gamegen/GameFolder.h"
+#include "tools/gamegen/GameFolderOptions.h"
+#include "tools/testkit/TempFolder.h"
+
+namespace zr9::test {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The program running in a folder; ended at the end of the test if it still runs.
+class TProgramProcess {
+  public:
+    explicit TProgramProcess(const fs::path& folder) {
+        std::wstring command = L"\"" + fs::path(ZR9_GUI_PATH).wstring() + L"\"";
+        STARTUPINFOW startup{};
+        startup.cb = sizeof startup;
+        started_ = CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                                  folder.wstring().c_str(), &startup, &process_) != FALSE;
+    }
+    TProgramProcess(const TProgramProcess&) = delete;
+    TProgramProcess& operator=(const TProgramProcess&) = delete;
+    ~TProgramProcess() {
+        if (started_) {
+            if (WaitForSingleObject(process_.hProcess, 0) == WAIT_TIMEOUT) {
+                TerminateProcess(process_.hProcess, 99);
+            }
+            CloseHandle(process_.hThread);
+            CloseHandle(process_.hProcess);
+        }
+    }
+
+    bool Started() const { return started_; }
+
+    // A visible top-level window of the program of `windowClass`, waited for up to 60 seconds
+    // (a start-up under Wine on a busy machine).
+    HWND WaitForWindow(const wchar_t* windowClass) const {
+        for (int tries = 0; tries < 600; ++tries) {
+            HWND window = FindWindowW(windowClass, nullptr);
+            DWORD owner = 0;
+            if (window != nullptr && GetWindowThreadProcessId(window, &owner) != 0 &&
+                owner == process_.dwProcessId && IsWindowVisible(window)) {
+                return window;
+            }
+            Sleep(100);
+        }
+        return nullptr;
+    }
+
+    // The exit status, once the program ended within 60 seconds; -1 when it did not.
+    int ExitStatus() const {
+        if (WaitForSingleObject(process_.hProcess, 60000) != WAIT_OBJECT_0) {
+            return -1;
+        }
+        DWORD status = 0;
+        GetExitCodeProcess(process_.hProcess, &status);
+        return static_cast<int>(status);
+    }
+
+  private:
+    PROCESS_INFORMATION process_{};
+    bool started_ = false;
+};
+
+TEST(Win32ProgramProcessTest, StartsInTheGameFolderShowsTheMainWindowAndRemembersOnClose) {
+    TempFolder game;
+    gamegen::GenerateGameFolder(game.Path(), gamegen::DemoPreset());
+    TProgramProcess program(game.Path());
+    ASSERT_TRUE(program.Started());
+
+    HWND window = program.WaitForWindow(L"ZR9Main");
+    ASSERT_NE(window, nullptr);
+    wchar_t caption[256] = {};
+    GetWindowTextW(window, caption, 256);
+    EXPECT_EQ(std::wstring(caption), win32::ToScreen(kMainCaption));
+    EXPECT_EQ(FindWindowW(L"ZR9Splash", nullptr), nullptr);
+
+    PostMessageW(window, WM_CLOSE, 0, 0);
+    EXPECT_EQ(program.ExitStatus(), 0);
+    EXPECT_TRUE(fs::exists(game / "ZR9Man.ini"));
+}
+
+TEST(Win32ProgramProcessTest, AFailedStartUpShowsItsMessageAndEndsWithoutWritingTheSettings) {
+    TempFolder game;  // no database
+    TProgramProcess program(game.Path());
+    ASSERT_TRUE(program.Started());
+
+    // The system's message box, with OK alone.
+    HWND box = program.WaitForWindow(L"#32770");
+    ASSERT_NE(box, nullptr);
+    EXPECT_NE(GetDlgItem(box, IDOK), nullptr);
+    EXPECT_EQ(GetDlgItem(box, IDCANCEL), nullptr);
+    PostMessageW(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+
+    EXPECT_EQ(program.ExitStatus(), 1);
+    EXPECT_FALSE(fs::exists(game / "ZR9Man.ini"));
+}
+
+}  // namespace
+
+}  // namespace zr9::test

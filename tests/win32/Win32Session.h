@@ -1,0 +1,128 @@
+#pragma once
+
+#include <windows.h>
+
+#include <commctrl.h>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "gui/win32/CheckList.h"
+#include "gui/win32/ControlIds.h"
+#include "gui/win32/DesktopProgram.h"
+#include "tools/gamegen/GameFolder.h"
+#include "tools/gamegen/GameFolderOptions.h"
+#include "tools/testkit/TempFolder.h"
+
+namespace zr9::test {
+
+// A message box as the program asked for it.
+struct TShownMessage {
+    HWND Owner = nullptr;
+    std::wstring Text;
+    std::wstring Caption;
+};
+
+// The desktop, recorded: message boxes return at once, and nothing is opened.
+struct TRecordingDesktop {
+    std::vector<TShownMessage> Messages;
+    std::vector<std::wstring> Opened;
+    bool RefuseOpen = false;
+
+    win32::TDesktopServices Services() {
+        win32::TDesktopServices services;
+        services.ShowMessageBox = [this](HWND owner, const std::wstring& text,
+                                         const std::wstring& caption) {
+            Messages.push_back({owner, text, caption});
+        };
+        services.Open = [this](HWND, const std::wstring& target, const std::wstring&) {
+            Opened.push_back(target);
+            return !RefuseOpen;
+        };
+        return services;
+    }
+};
+
+// The desktop program's windows on a generated game folder.
+class TWin32Session {
+  public:
+    explicit TWin32Session(const gamegen::TGameFolderOptions& options = gamegen::DemoPreset()) {
+        gamegen::GenerateGameFolder(Game.Path(), options);
+        program_ = std::make_unique<win32::DesktopProgram>(services_, clock_);
+    }
+
+    bool Start() { return program_->Start(Game.Path()); }
+
+    HWND Control(int id) { return program_->MainWindow().Control(id); }
+    HWND Window() { return program_->MainWindow().Handle(); }
+    const TState& State() const { return program_->State(); }
+    win32::DesktopProgram& Program() { return *program_; }
+
+    TempFolder Game;
+    TRecordingDesktop Desktop;
+
+  private:
+    SystemClock clock_;
+    win32::TDesktopServices services_ = Desktop.Services();
+    std::unique_ptr<win32::DesktopProgram> program_;
+};
+
+inline std::wstring TextOf(HWND window) {
+    wchar_t text[512] = {};
+    GetWindowTextW(window, text, 512);
+    return text;
+}
+
+inline std::vector<std::wstring> CheckListLines(HWND list) {
+    std::vector<std::wstring> lines;
+    for (int line = 0; line < ListView_GetItemCount(list); ++line) {
+        wchar_t text[512] = {};
+        ListView_GetItemText(list, line, 0, text, 512);
+        lines.emplace_back(text);
+    }
+    return lines;
+}
+
+// A click of the mouse on the check box of a line, where the list's hit test finds it.
+inline void ClickCheckBox(HWND list, int line) {
+    RECT bounds{};
+    ListView_GetItemRect(list, line, &bounds, LVIR_BOUNDS);
+    const int y = (bounds.top + bounds.bottom) / 2;
+    for (int x = bounds.left; x < bounds.right; ++x) {
+        LVHITTESTINFO hit{};
+        hit.pt = {x, y};
+        if (ListView_HitTest(list, &hit) == line && (hit.flags & LVHT_ONITEMSTATEICON) != 0) {
+            SendMessageW(list, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, y));
+            SendMessageW(list, WM_LBUTTONUP, 0, MAKELPARAM(x, y));
+            return;
+        }
+    }
+    ADD_FAILURE() << "no check box on line " << line;
+}
+
+// The player picks a line of a check list.
+inline void PickLine(HWND list, int line) {
+    ListView_SetItemState(list, line, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+}
+
+// A click on the tab of a page.
+inline void ClickTab(HWND tabs, int page) {
+    RECT tab{};
+    TabCtrl_GetItemRect(tabs, page, &tab);
+    const LPARAM at = MAKELPARAM((tab.left + tab.right) / 2, (tab.top + tab.bottom) / 2);
+    SendMessageW(tabs, WM_LBUTTONDOWN, MK_LBUTTON, at);
+    SendMessageW(tabs, WM_LBUTTONUP, 0, at);
+}
+
+inline void Click(HWND button) {
+    SendMessageW(button, BM_CLICK, 0, 0);
+}
+
+inline win32::TMark MarkOf(HWND list, int line) {
+    return win32::MarkOf(list, line);
+}
+
+}  // namespace zr9::test
