@@ -19,8 +19,8 @@
 
 #include "app/Startup.h"
 #include "bench/RatioReporter.h"
-#include "gui/DesktopProgram.h"
-#include "gui/Entry.h"
+#include "gui/qt/DesktopProgram.h"
+#include "gui/qt/Entry.h"
 #include "platform/Clock.h"
 #include "tools/gamegen/GameFolder.h"
 #include "tools/testkit/TempFolder.h"

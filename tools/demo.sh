@@ -17,10 +17,10 @@ $cli -C demo select --all-sceneries --all-missions --profile Sten
 $cli -C demo save --dry-run
 $cli -C demo save
 if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
-    exec build/release/gui/zr9man -C demo
+    exec build/release/gui/qt/zr9man -C demo
 fi
 $cli -C demo list
 echo
 echo "No display here, so this was the command line. To open the window, run on a desktop:"
-echo "    build/release/gui/zr9man -C demo"
-echo "or, without one, on a virtual display: xvfb-run build/release/gui/zr9man -C demo"
+echo "    build/release/gui/qt/zr9man -C demo"
+echo "or, without one, on a virtual display: xvfb-run build/release/gui/qt/zr9man -C demo"

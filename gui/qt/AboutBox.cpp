@@ -1,0 +1,92 @@
+#include "gui/qt/AboutBox.h"
+
+#include <QFrame>
+#include <QKeyEvent>
+#include <QScreen>
+
+#include "gui/qt/Pictures.h"
+
+namespace zr9::gui {
+
+const char kHomePage[] = "https://zr9man.example.org/";
+const char kContactAddress[] = "contributors@zr9man.example";
+
+namespace {
+
+constexpr int kWidth = 256;
+constexpr int kHeight = 176;
+
+QLabel* Line(const char* name, int x, int y, int width, QWidget* parent) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(QLatin1String(name));
+    label->setGeometry(x, y, width, 16);
+    return label;
+}
+
+}  // namespace
+
+TAboutForm::TAboutForm(QWidget* owner)
+    : QWidget(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                         Qt::WindowStaysOnTopHint) {
+    setObjectName(QStringLiteral("AboutForm"));
+    setWindowTitle(QStringLiteral("About ..."));
+    setFixedSize(kWidth, kHeight);
+
+    auto* icon = new QLabel(this);
+    icon->setPixmap(QPixmap::fromImage(ProgramIcon(32)));
+    icon->setGeometry(8, 8, 32, 32);
+    LTitle1 = Line("LTitle1", 52, 8, 196, this);
+    QFont title = LTitle1->font();
+    title.setBold(true);
+    LTitle1->setFont(title);
+    LTitle2 = Line("LTitle2", 52, 26, 196, this);
+    LVersi = Line("LVersi", 52, 44, 196, this);
+    LDescr = Line("LDescr", 8, 68, 240, this);
+    LDescr->setWordWrap(true);
+    LDescr->setFixedHeight(40);
+    LDescr->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    auto* divider = new QFrame(this);
+    divider->setFrameShape(QFrame::HLine);
+    divider->setFrameShadow(QFrame::Sunken);
+    divider->setGeometry(8, 114, 240, 4);
+
+    // Two lines: the makers, and where to write to them.
+    auto* credit = Line("Credit", 8, 120, 240, this);
+    credit->setFixedHeight(28);
+    credit->setText(QStringLiteral("By the ZR9 Manager contributors\n%1").arg(kContactAddress));
+    About_Link = Line("About_Link", 8, 148, 240, this);
+    About_Link->setText(QLatin1String(kHomePage));
+    QFont link = About_Link->font();
+    link.setUnderline(true);
+    About_Link->setFont(link);
+    QPalette palette = About_Link->palette();
+    palette.setColor(QPalette::WindowText, QColor(0, 0, 128));  // navy
+    About_Link->setPalette(palette);
+    About_Link->setCursor(Qt::PointingHandCursor);
+    About_Link->installEventFilter(this);
+}
+
+void TAboutForm::keyReleaseEvent(QKeyEvent* event) {
+    // FormKeyUp: Escape closes the box; other keys do nothing.
+    if (event->key() == Qt::Key_Escape) {
+        close();
+    }
+    QWidget::keyReleaseEvent(event);
+}
+
+void TAboutForm::showEvent(QShowEvent* event) {
+    if (const QScreen* shown = screen()) {
+        move(shown->availableGeometry().center() - frameGeometry().center() + pos());
+    }
+    QWidget::showEvent(event);
+}
+
+bool TAboutForm::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == About_Link && event->type() == QEvent::MouseButtonRelease && OnLinkClick) {
+        OnLinkClick();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+}  // namespace zr9::gui

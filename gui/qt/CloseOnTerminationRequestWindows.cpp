@@ -1,0 +1,12 @@
+#include "gui/qt/CloseOnTerminationRequest.h"
+
+#include <QSocketNotifier>
+
+namespace zr9::gui {
+
+// The system closes the window itself (WM_CLOSE, the end of the session).
+CloseOnTerminationRequest::CloseOnTerminationRequest(QWidget&) {}
+
+CloseOnTerminationRequest::~CloseOnTerminationRequest() = default;
+
+}  // namespace zr9::gui

@@ -1,0 +1,94 @@
+#include "gui/qt/InfoBox.h"
+
+#include <QGridLayout>
+#include <QHelpEvent>
+#include <QToolTip>
+
+#include "gui/qt/CommentView.h"
+#include "gui/qt/ElidedLabel.h"
+
+namespace zr9::gui {
+
+namespace {
+
+const QString kComment = QStringLiteral("Comment");
+constexpr int kCommentWidth = 145;
+// The comment's room: longer comments scroll within it.
+constexpr int kCommentLines = 3;
+// The style draws the title inside the frame, a few pixels in from either edge.
+constexpr int kTitleInset = 8;
+
+}  // namespace
+
+InfoBox::InfoBox(const QString& objectName, const QString& title, const QStringList& rows,
+                 QWidget* parent)
+    : QGroupBox(title, parent), title_(title) {
+    setObjectName(objectName);
+    auto* grid = new QGridLayout(this);
+    grid->setContentsMargins(6, 4, 6, 4);
+    grid->setHorizontalSpacing(8);
+    grid->setVerticalSpacing(1);
+    // Captions and values at the top of their row, whatever its height, share a baseline.
+    const Qt::Alignment top = Qt::AlignLeft | Qt::AlignTop;
+    for (int row = 0; row < rows.size(); ++row) {
+        auto* caption = new QLabel(rows[row], this);
+        caption->setAlignment(top);
+        grid->addWidget(caption, row, 0);
+        QLabel* value = nullptr;
+        if (rows[row] == kComment) {
+            auto* comment = new CommentView(kCommentWidth, kCommentLines, this);
+            value = comment->Text();
+            value->setText(QString(29, QLatin1Char('x')));
+            // Aligned in its cell, the fixed column leaves the value column free to grow.
+            grid->addWidget(comment, row, 1, top);
+        } else {
+            value = new ElidedLabel(this);
+            value->setText(QStringLiteral("nil"));
+            grid->addWidget(value, row, 1);
+        }
+        value->setObjectName(rows[row]);
+        value->setTextFormat(Qt::PlainText);  // add-on texts are never markup
+        value->setAlignment(top);
+    }
+    // Values take the width beside their captions; a taller box leaves its room below.
+    grid->setColumnStretch(1, 1);
+    grid->setRowStretch(static_cast<int>(rows.size()), 1);
+}
+
+QLabel* InfoBox::Value(const QString& row) const {
+    return findChild<QLabel*>(row);
+}
+
+void InfoBox::SetTitle(const QString& title) {
+    title_ = title;
+    ShowTitle();
+}
+
+void InfoBox::ShowTitle() {
+    // Styles such as Fusion draw the title in bold: measure it so.
+    QFont bold = font();
+    bold.setBold(true);
+    const QString shown =
+        QFontMetrics(bold).elidedText(title_, Qt::ElideRight, width() - 2 * kTitleInset);
+    titleElided_ = shown != title_;
+    // A single ampersand would mark a keyboard accelerator.
+    setTitle(QString(shown).replace(QLatin1Char('&'), QStringLiteral("&&")));
+}
+
+void InfoBox::resizeEvent(QResizeEvent* event) {
+    ShowTitle();
+    QGroupBox::resizeEvent(event);
+}
+
+bool InfoBox::event(QEvent* event) {
+    if (event->type() == QEvent::ToolTip && IsTitleElided()) {
+        const auto* help = static_cast<QHelpEvent*>(event);
+        if (help->pos().y() < contentsRect().top()) {
+            QToolTip::showText(help->globalPos(), title_, this);
+            return true;
+        }
+    }
+    return QGroupBox::event(event);
+}
+
+}  // namespace zr9::gui

@@ -1,0 +1,273 @@
+#include "gui/qt/QtView.h"
+
+#include <QSignalBlocker>
+
+#include "common/Error.h"
+#include "gui/qt/Text.h"
+
+namespace zr9::gui {
+
+namespace {
+
+// The whole Windows-1252 text of a line, beside what the screen shows.
+constexpr int kLineRole = Qt::UserRole;
+
+QVariant LineData(const std::string& text) {
+    return QByteArray::fromStdString(text);
+}
+
+}  // namespace
+
+QtView::QtView(TForm1& form1, TForm2* splash, const TDesktopServices& desktop)
+    : form1_(form1), splash_(splash), desktop_(desktop) {}
+
+void QtView::HideMainWindow() {
+    form1_.hide();
+}
+
+void QtView::SetMainCaption(const std::string& text) {
+    form1_.setWindowTitle(ToScreen(text));
+}
+
+void QtView::ShowSplash(const std::string& text) {
+    if (splash_ != nullptr) {
+        splash_->Open(ToScreen(text));
+    }
+}
+
+void QtView::SetScanPhase(const std::string& text) {
+    if (splash_ != nullptr) {
+        splash_->ShowPhase(ToScreen(text));
+    }
+}
+
+void QtView::SetScanItem(const std::string& text) {
+    if (splash_ != nullptr) {
+        splash_->ShowItem(ToScreen(text));
+    }
+}
+
+void QtView::HideScanItem() {
+    if (splash_ != nullptr) {
+        splash_->HideItem();
+    }
+}
+
+QWidget* QtView::BoxOwner() const {
+    // During the start-up the splash is what the player sees; the main window is hidden.
+    if (splash_ != nullptr && splash_->isVisible()) {
+        return splash_;
+    }
+    return &form1_;
+}
+
+void QtView::ShowBox(const std::string& text, const std::string& caption) {
+    desktop_.ShowMessageBox(BoxOwner(), MessageToScreen(text), MessageToScreen(caption));
+}
+
+void QtView::ShowScanMessage(const std::string& text, const std::string& caption) {
+    if (splash_ == nullptr) {
+        ShowBox(text, caption);
+        return;
+    }
+    splash_->SetStaysOnTop(false);
+    ShowBox(text, caption);
+    if (splash_ != nullptr) {
+        splash_->SetStaysOnTop(true);
+    }
+}
+
+void QtView::CloseSplash() {
+    delete splash_.data();
+}
+
+void QtView::SetScriptOptionGroupVisible(bool visible) {
+    form1_.GB143->setVisible(visible);
+}
+
+void QtView::ShowMainWindow() {
+    form1_.show();
+}
+
+void QtView::WarnAndClose(const std::string& text, const std::string& caption) {
+    ShowBox(text, caption);
+    form1_.close();
+}
+
+void QtView::ShowMessage(const std::string& text, const std::string& caption) {
+    ShowBox(text, caption);
+}
+
+void QtView::ShowError(const Error& error) {
+    // The report is UTF-8 already: it names files as the file system spells them.
+    desktop_.ShowMessageBox(BoxOwner(), Utf8MessageToScreen(error.what()), QStringLiteral("Error"));
+}
+
+QListWidget* QtView::Lines(TListId list) const {
+    switch (list) {
+        case TListId::CLBProfiles:
+            return form1_.CLBProfiles;
+        case TListId::CLBSceneries:
+            return form1_.CLBSceneries;
+        case TListId::CLBMissions:
+            return form1_.CLBMissions;
+        case TListId::ListCars2:
+            return form1_.ListCars2;
+        case TListId::LBTracks:
+            return form1_.LBTracks;
+        case TListId::CBCars:
+            break;
+    }
+    throw RangeCheckError().WithDetail("the drop-down list CBCars is no list box");
+}
+
+int QtView::LineCount(TListId list) const {
+    return list == TListId::CBCars ? form1_.CBCars->count() : Lines(list)->count();
+}
+
+QListWidgetItem* QtView::Item(TListId list, int position) const {
+    QListWidgetItem* item = Lines(list)->item(position);
+    if (item == nullptr) {
+        throw RangeCheckError();
+    }
+    return item;
+}
+
+void QtView::AppendLine(TListId list, const std::string& text) {
+    const QString shown = ToScreen(VisiblePart(text));
+    if (list == TListId::CBCars) {
+        const QSignalBlocker blocker(form1_.CBCars);
+        form1_.CBCars->addItem(shown, LineData(text));
+        return;
+    }
+    QListWidget* lines = Lines(list);
+    const QSignalBlocker blocker(lines);
+    auto* item = new QListWidgetItem(shown);
+    item->setData(kLineRole, LineData(text));
+    if (list == TListId::CLBProfiles || list == TListId::CLBSceneries ||
+        list == TListId::CLBMissions) {
+        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        item->setCheckState(Qt::Unchecked);
+    }
+    lines->addItem(item);
+}
+
+void QtView::SetChecked(TListId list, int position, bool checked) {
+    QListWidgetItem* item = Item(list, position);
+    const QSignalBlocker blocker(Lines(list));
+    item->setCheckState(checked ? Qt::Checked : Qt::Unchecked);
+}
+
+void QtView::SetGrayedAndDisabled(TListId list, int position) {
+    QListWidgetItem* item = Item(list, position);
+    const QSignalBlocker blocker(Lines(list));
+    // Still selectable, to show its details, but its mark cannot be toggled.
+    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    item->setCheckState(Qt::PartiallyChecked);
+    // Its text grayed like its box: stock scenery is no add-on to choose.
+    item->setForeground(Lines(list)->palette().brush(QPalette::Disabled, QPalette::Text));
+}
+
+void QtView::SelectFirstLine(TListId list) {
+    if (LineCount(list) > 0) {
+        SelectLine(list, 0);
+    }
+}
+
+void QtView::SelectLine(TListId list, int position) {
+    if (position < 0 || position >= LineCount(list)) {
+        throw RangeCheckError();
+    }
+    if (list == TListId::CBCars) {
+        const QSignalBlocker blocker(form1_.CBCars);
+        form1_.CBCars->setCurrentIndex(position);
+        return;
+    }
+    QListWidget* lines = Lines(list);
+    const QSignalBlocker blocker(lines);
+    lines->setCurrentRow(position, QItemSelectionModel::ClearAndSelect);
+}
+
+void QtView::ClearList(TListId list) {
+    if (list == TListId::CBCars) {
+        const QSignalBlocker blocker(form1_.CBCars);
+        form1_.CBCars->clear();
+        return;
+    }
+    const QSignalBlocker blocker(Lines(list));
+    Lines(list)->clear();
+}
+
+void QtView::SetTopLine(TListId list, int position) {
+    Lines(list)->scrollToItem(Item(list, position), QAbstractItemView::PositionAtTop);
+}
+
+TTreeNode QtView::AddTreeNode(const std::string& text, TTreeNode parent) {
+    if (parent < kNoTreeNode || parent > static_cast<int>(treeNodes_.size())) {
+        throw RangeCheckError();
+    }
+    const QStringList columns{ToScreen(text)};
+    auto* node =
+        parent == kNoTreeNode
+            ? new QTreeWidgetItem(form1_.TWMissions, columns)
+            : new QTreeWidgetItem(treeNodes_[static_cast<std::size_t>(parent - 1)], columns);
+    treeNodes_.push_back(node);
+    return static_cast<TTreeNode>(treeNodes_.size());
+}
+
+void QtView::SetLabel(TLabelId label, const std::string& text) {
+    (label == TLabelId::Label127 ? form1_.Label127 : form1_.Label141)->setText(ToScreen(text));
+}
+
+QCheckBox* QtView::Option(TOptionBox box) const {
+    switch (box) {
+        case TOptionBox::R_SceneryBG:
+            return form1_.R_SceneryBG;
+        case TOptionBox::R_WriteKM:
+            return form1_.R_WriteKM;
+        case TOptionBox::r_Stats:
+            return form1_.r_Stats;
+        case TOptionBox::Cheat_AllCarsTracks:
+            break;
+    }
+    return form1_.Cheat_AllCarsTracks;
+}
+
+void QtView::SetOptionChecked(TOptionBox box, bool checked) {
+    const QSignalBlocker blocker(Option(box));
+    Option(box)->setChecked(checked);
+}
+
+InfoBox* QtView::Box(TInfoBox box) const {
+    switch (box) {
+        case TInfoBox::SceneryInfo:
+            return form1_.SceneryInfo;
+        case TInfoBox::TrackInfo:
+            return form1_.TrackInfo;
+        case TInfoBox::CarInfo:
+            return form1_.CarInfo;
+        case TInfoBox::MissionInfo:
+            break;
+    }
+    return form1_.MissionInfo;
+}
+
+void QtView::SetInfoCaption(TInfoBox box, const std::string& text) {
+    Box(box)->SetTitle(ToScreen(text));
+}
+
+void QtView::SetInfoValue(TInfoBox box, const std::string& row, const std::string& text) {
+    QLabel* value = Box(box)->Value(QString::fromStdString(row));
+    if (value == nullptr) {
+        throw RangeCheckError().WithDetail("the info box has no row \"" + row + "\"");
+    }
+    value->setText(ToScreen(text));
+}
+
+void QtView::SetSaveAllChangesCaption(const std::string& text) {
+    form1_.SaveAllChanges->setText(ToScreen(text));
+    // The save runs without handling paint messages: show "Saving..." before it starts.
+    form1_.SaveAllChanges->repaint();
+}
+
+}  // namespace zr9::gui

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QPointer>
+#include <vector>
+
+#include "gui/qt/AboutBox.h"
+#include "gui/qt/DesktopServices.h"
+#include "gui/qt/MainWindow.h"
+#include "gui/qt/SplashWindow.h"
+#include "view/View.h"
+
+class QTreeWidgetItem;
+
+namespace zr9::gui {
+
+// The window operations of the start-up, the scans and the handlers, carried out on the real
+// windows. A list line keeps its whole Windows-1252 text, hidden numbers and all, as the window
+// has always held it; the screen shows its visible part converted. Operations never run the
+// handlers of the controls they change.
+class QtView final : public View {
+  public:
+    // `splash` is destroyed by CloseSplash.
+    QtView(TForm1& form1, TForm2* splash, const TDesktopServices& desktop);
+
+    void HideMainWindow() override;
+    void SetMainCaption(const std::string& text) override;
+    void ShowSplash(const std::string& text) override;
+    void SetScanPhase(const std::string& text) override;
+    void SetScanItem(const std::string& text) override;
+    void HideScanItem() override;
+    void ShowScanMessage(const std::string& text, const std::string& caption) override;
+    void CloseSplash() override;
+    void SetScriptOptionGroupVisible(bool visible) override;
+    void ShowMainWindow() override;
+    void WarnAndClose(const std::string& text, const std::string& caption) override;
+    void ShowMessage(const std::string& text, const std::string& caption) override;
+    void ShowError(const Error& error) override;
+
+    void AppendLine(TListId list, const std::string& text) override;
+    void SetChecked(TListId list, int position, bool checked) override;
+    void SetGrayedAndDisabled(TListId list, int position) override;
+    void SelectFirstLine(TListId list) override;
+    void SelectLine(TListId list, int position) override;
+    void ClearList(TListId list) override;
+    void SetTopLine(TListId list, int position) override;
+    TTreeNode AddTreeNode(const std::string& text, TTreeNode parent) override;
+    void SetLabel(TLabelId label, const std::string& text) override;
+    void SetOptionChecked(TOptionBox box, bool checked) override;
+    void SetInfoCaption(TInfoBox box, const std::string& text) override;
+    void SetInfoValue(TInfoBox box, const std::string& row, const std::string& text) override;
+    void SetSaveAllChangesCaption(const std::string& text) override;
+
+  private:
+    QListWidget* Lines(TListId list) const;
+    int LineCount(TListId list) const;
+    QListWidgetItem* Item(TListId list, int position) const;
+    QCheckBox* Option(TOptionBox box) const;
+    InfoBox* Box(TInfoBox box) const;
+    // The window a message box is centred over.
+    QWidget* BoxOwner() const;
+    void ShowBox(const std::string& text, const std::string& caption);
+
+    TForm1& form1_;
+    QPointer<TForm2> splash_;
+    const TDesktopServices& desktop_;
+    std::vector<QTreeWidgetItem*> treeNodes_;  // node n is treeNodes_[n - 1]
+};
+
+}  // namespace zr9::gui

@@ -1,0 +1,26 @@
+#include "gui/qt/Text.h"
+
+#include "common/ControlCharacters.h"
+#include "platform/Cp1252.h"
+#include "state/ListLines.h"
+
+namespace zr9::gui {
+
+QString ToScreen(std::string_view cp1252) {
+    const std::string utf8 = Cp1252ToUtf8(cp1252);
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
+QString MessageToScreen(std::string_view cp1252) {
+    return Utf8MessageToScreen(Cp1252ToUtf8(cp1252));
+}
+
+QString Utf8MessageToScreen(std::string_view utf8) {
+    return QString::fromStdString(EscapeControlCharacters(utf8));
+}
+
+std::string VisiblePart(const std::string& line) {
+    return line.substr(0, line.find(ItemPad));
+}
+
+}  // namespace zr9::gui
