@@ -6,6 +6,9 @@
 
 namespace zr9 {
 
+// The game itself, which "Save && Run ZR9" starts.
+inline constexpr char kGameProgram[] = "ZR9_PC.exe";
+
 inline constexpr char kFrontEndFolder[] = "FrontEnd";
 // The database as the start-up reads it, and as a save reports writing it.
 inline constexpr char kDatabaseFile[] = "FrontEnd\\zr9.ds";

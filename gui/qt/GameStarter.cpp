@@ -4,6 +4,7 @@
 #include <string>
 
 #include "common/Error.h"
+#include "common/GameFiles.h"
 #include "gui/qt/QtPaths.h"
 #include "platform/FileSystem.h"
 #include "platform/GamePath.h"
@@ -12,8 +13,6 @@
 namespace zr9::gui {
 
 namespace {
-
-constexpr char kGameProgram[] = "ZR9_PC.exe";
 
 std::string Quoted(const std::filesystem::path& path) {
     return "\"" + PathToUtf8(path) + "\"";

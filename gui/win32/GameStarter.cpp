@@ -3,6 +3,7 @@
 #include <string>
 
 #include "common/Error.h"
+#include "common/GameFiles.h"
 #include "platform/FileSystem.h"
 #include "platform/GamePath.h"
 #include "platform/PathText.h"
@@ -10,8 +11,6 @@
 namespace zr9::win32 {
 
 namespace {
-
-constexpr char kGameProgram[] = "ZR9_PC.exe";
 
 std::string Quoted(const std::filesystem::path& path) {
     return "\"" + PathToUtf8(path) + "\"";
