@@ -7,6 +7,10 @@
 
 namespace zr9 {
 
+std::string VisiblePart(const std::string& line) {
+    return line.substr(0, line.find(ItemPad));
+}
+
 namespace {
 
 // The database row of stock scenery or stock car n: row 1 is neither.

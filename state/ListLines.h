@@ -17,6 +17,10 @@ namespace zr9 {
 // The spaces that push the hidden record numbers of a list line out of sight.
 inline const std::string ItemPad(106, ' ');
 
+// The part of a list line that the player sees: the hidden record numbers are left out, so
+// they neither show at the edge of a wide list nor widen its columns.
+std::string VisiblePart(const std::string& line);
+
 // The first character of a car or scenery line tells what it stands for: an add-on car, or an
 // item of the game's own (a stock car or a stock scenery).
 inline constexpr char kAddonCarMarker = '`';

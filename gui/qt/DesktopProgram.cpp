@@ -1,21 +1,20 @@
 #include "gui/qt/DesktopProgram.h"
 
 #include "app/InfoPanes.h"
-#include "app/SaveAllChanges.h"
 #include "app/SelectionHandlers.h"
 #include "app/Startup.h"
-#include "common/Error.h"
 #include "gui/qt/GameStarter.h"
+#include "gui/qt/SaveStatus.h"
 #include "gui/qt/SplashWindow.h"
 
 namespace zr9::gui {
 
 DesktopProgram::DesktopProgram(const TDesktopServices& desktop, const Clock& clock)
     : desktop_(desktop),
-      clock_(clock),
       about_(&form1_),
       view_(form1_, new TForm2, desktop),
-      saveStatus_(form1_) {
+      session_(view_, clock) {
+    form1_.OnClose = [this] { session_.Close(); };
     ConnectHandlers();
 }
 
@@ -24,27 +23,18 @@ DesktopProgram::~DesktopProgram() {
 }
 
 bool DesktopProgram::Start(const std::filesystem::path& folder) {
-    if (!RunStartup(state_, view_, folder)) {
-        return false;
-    }
-    if (state_.CloseRequested) {
+    if (!session_.Start(folder)) {
         form1_.close();
         return false;
     }
-    // Only a completed start-up has a selection worth remembering.
-    form1_.OnClose = [this] { FormClose(state_, view_); };
-    saveStatus_.Started();
+    ShowSaveStatus(form1_, session_);
     return true;
 }
 
-void DesktopProgram::Run(const std::function<void()>& handler) {
-    try {
-        handler();
-    } catch (...) {
-        view_.ShowError(CurrentError());
-    }
+void DesktopProgram::Run(const DesktopSession::THandler& handler) {
+    session_.Run(handler);
     // Handlers change check marks without the lists telling.
-    saveStatus_.Update();
+    ShowSaveStatus(form1_, session_);
 }
 
 namespace {
@@ -59,60 +49,68 @@ int PickedLine(const QListWidget* list) {
 
 void DesktopProgram::ConnectCheckList(QListWidget* list,
                                       void (*clickCheck)(TState&, View&, int, bool)) {
-    QObject::connect(
-        list, &QListWidget::itemChanged, list, [this, list, clickCheck](QListWidgetItem* item) {
-            // The toggled line becomes the selected line, as a click on its text would
-            // make it.
-            if (!item->isSelected()) {
-                list->setCurrentItem(item, QItemSelectionModel::ClearAndSelect);
-            }
-            const int line = list->row(item);
-            const bool checked = item->checkState() == Qt::Checked;
-            Run([this, clickCheck, line, checked] { clickCheck(state_, view_, line, checked); });
-        });
+    QObject::connect(list, &QListWidget::itemChanged, list,
+                     [this, list, clickCheck](QListWidgetItem* item) {
+                         // The toggled line becomes the selected line, as a click on its text would
+                         // make it.
+                         if (!item->isSelected()) {
+                             list->setCurrentItem(item, QItemSelectionModel::ClearAndSelect);
+                         }
+                         const int line = list->row(item);
+                         const bool checked = item->checkState() == Qt::Checked;
+                         Run([clickCheck, line, checked](auto& state, auto& view) {
+                             clickCheck(state, view, line, checked);
+                         });
+                     });
 }
 
 void DesktopProgram::ConnectOptionBox(QCheckBox* box, TOptionBox option) {
     QObject::connect(box, &QCheckBox::toggled, &form1_, [this, option](bool checked) {
-        Run([this, option, checked] { OptionBoxClick(state_, view_, option, checked); });
+        Run([option, checked](auto& state, auto& view) {
+            OptionBoxClick(state, view, option, checked);
+        });
     });
 }
 
 void DesktopProgram::ConnectHandlers() {
-    const auto onSelection = [this](QListWidget* list, const std::function<void(int)>& click) {
-        QObject::connect(list, &QListWidget::itemSelectionChanged, list,
-                         [this, list, click] { Run([list, click] { click(PickedLine(list)); }); });
+    using TPickHandler = std::function<void(TState&, View&, int)>;
+    const auto onSelection = [this](QListWidget* list, const TPickHandler& click) {
+        QObject::connect(list, &QListWidget::itemSelectionChanged, list, [this, list, click] {
+            Run([list, click](auto& state, auto& view) { click(state, view, PickedLine(list)); });
+        });
     };
-    onSelection(form1_.CLBSceneries, [this](int line) { CLBSceneriesClick(state_, view_, line); });
-    onSelection(form1_.LBTracks, [this](int track) {
-        LBTracksClick(state_, view_, PickedLine(form1_.CLBSceneries), track);
+    onSelection(form1_.CLBSceneries, CLBSceneriesClick);
+    onSelection(form1_.LBTracks, [this](TState& state, View& view, int track) {
+        LBTracksClick(state, view, PickedLine(form1_.CLBSceneries), track);
     });
-    onSelection(form1_.CLBMissions, [this](int line) { CLBMissionsClick(state_, view_, line); });
+    onSelection(form1_.CLBMissions, CLBMissionsClick);
     ConnectCheckList(form1_.CLBSceneries, CLBSceneriesClickCheck);
     ConnectCheckList(form1_.CLBMissions, CLBMissionsClickCheck);
     ConnectCheckList(form1_.CLBProfiles, CLBProfilesClickCheck);
     QObject::connect(form1_.CBCars, &QComboBox::activated, form1_.CBCars, [this] {
-        Run([this] { CBCarsChange(state_, view_, form1_.CBCars->currentIndex()); });
+        Run([this](auto& state, auto& view) {
+            CBCarsChange(state, view, form1_.CBCars->currentIndex());
+        });
     });
 
     for (const bool selectAll : {true, false}) {
         QObject::connect(selectAll ? form1_.ScAll : form1_.ScNone, &QPushButton::clicked, &form1_,
                          [this, selectAll] {
-                             Run([this, selectAll] {
+                             Run([this, selectAll](auto& state, auto& view) {
                                  const auto page =
                                      static_cast<TPage>(form1_.PageControl1->currentIndex());
-                                 ScAllClick(state_, view_, page, selectAll);
+                                 ScAllClick(state, view, page, selectAll);
                              });
                          });
     }
     QObject::connect(form1_.SaveAllChanges, &QPushButton::clicked, &form1_,
-                     [this] { Run([this] { SaveClick(); }); });
+                     [this] { SaveClick(); });
     ConnectOptionBox(form1_.R_SceneryBG, TOptionBox::R_SceneryBG);
     ConnectOptionBox(form1_.R_WriteKM, TOptionBox::R_WriteKM);
     ConnectOptionBox(form1_.r_Stats, TOptionBox::r_Stats);
     ConnectOptionBox(form1_.Cheat_AllCarsTracks, TOptionBox::Cheat_AllCarsTracks);
     QObject::connect(form1_.SaveAndRunZR9, &QPushButton::clicked, &form1_,
-                     [this] { Run([this] { SaveAndRunZR9Click(); }); });
+                     [this] { Run([this](auto&, auto&) { SaveAndRunZR9Click(); }); });
     QObject::connect(form1_.About, &QPushButton::clicked, &form1_, [this] { AboutClick(); });
     about_.OnLinkClick = [this] { desktop_.OpenUrl(QUrl(QLatin1String(kHomePage))); };
 }
@@ -121,17 +119,14 @@ void DesktopProgram::SaveAndRunZR9Click() {
     // A save that stopped leaves the game unstarted and the window open; a game that cannot be
     // started leaves the window open too, the save done, and Run says why.
     if (SaveClick()) {
-        StartGame(desktop_, state_.GameFolder);
+        StartGame(desktop_, session_.State().GameFolder);
         form1_.close();
     }
 }
 
 bool DesktopProgram::SaveClick() {
-    TSaveReport report;
-    const bool saved = SaveAllChangesClick(state_, view_, clock_, report);
-    if (saved) {
-        saveStatus_.Saved(clock_.Now(), report.Written);
-    }
+    const bool saved = session_.Save();
+    ShowSaveStatus(form1_, session_);
     return saved;
 }
 

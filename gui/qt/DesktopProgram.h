@@ -3,11 +3,11 @@
 #include <filesystem>
 #include <functional>
 
+#include "app/DesktopSession.h"
 #include "gui/qt/AboutBox.h"
 #include "gui/qt/DesktopServices.h"
 #include "gui/qt/MainWindow.h"
 #include "gui/qt/QtView.h"
-#include "gui/qt/SaveStatus.h"
 #include "platform/Clock.h"
 #include "state/State.h"
 #include "view/View.h"
@@ -31,27 +31,25 @@ class DesktopProgram {
 
     TForm1& MainWindow() { return form1_; }
     TAboutForm& AboutBox() { return about_; }
-    const TState& State() const { return state_; }
+    const TState& State() const { return session_.State(); }
 
   private:
     void ConnectHandlers();
     void ConnectCheckList(QListWidget* list, void (*clickCheck)(TState&, View&, int, bool));
     void ConnectOptionBox(QCheckBox* box, TOptionBox option);
-    // Runs a handler of the windows: an error stops it, is reported, and the window stays
-    // usable.
-    void Run(const std::function<void()>& handler);
+    // Runs a handler of the windows (an error stops it, is reported, and the window stays
+    // usable) and shows whether the choices are saved.
+    void Run(const DesktopSession::THandler& handler);
     // "Save all changes": true when every step ran.
     bool SaveClick();
     void SaveAndRunZR9Click();
     void AboutClick();
 
     const TDesktopServices& desktop_;
-    const Clock& clock_;
-    TState state_;
     TForm1 form1_;
     TAboutForm about_;
     QtView view_;
-    SaveStatus saveStatus_;
+    DesktopSession session_;
 };
 
 }  // namespace zr9::gui

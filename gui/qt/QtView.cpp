@@ -4,6 +4,7 @@
 
 #include "common/Error.h"
 #include "gui/qt/Text.h"
+#include "state/ListLines.h"
 
 namespace zr9::gui {
 

@@ -2,7 +2,6 @@
 
 #include "common/ControlCharacters.h"
 #include "platform/Cp1252.h"
-#include "state/ListLines.h"
 
 namespace zr9::gui {
 
@@ -17,10 +16,6 @@ QString MessageToScreen(std::string_view cp1252) {
 
 QString Utf8MessageToScreen(std::string_view utf8) {
     return QString::fromStdString(EscapeControlCharacters(utf8));
-}
-
-std::string VisiblePart(const std::string& line) {
-    return line.substr(0, line.find(ItemPad));
 }
 
 }  // namespace zr9::gui

@@ -14,8 +14,4 @@ QString ToScreen(std::string_view cp1252);
 QString MessageToScreen(std::string_view cp1252);
 QString Utf8MessageToScreen(std::string_view utf8);
 
-// The part of a list line that the user sees: the hidden record numbers behind ItemPad are
-// left out, so they neither show at the edge of a wide list nor widen its columns.
-std::string VisiblePart(const std::string& line);
-
 }  // namespace zr9::gui

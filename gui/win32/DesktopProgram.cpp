@@ -3,10 +3,8 @@
 #include <optional>
 
 #include "app/InfoPanes.h"
-#include "app/SaveAllChanges.h"
 #include "app/SelectionHandlers.h"
 #include "app/Startup.h"
-#include "common/Error.h"
 #include "gui/win32/CheckList.h"
 #include "gui/win32/ControlIds.h"
 #include "gui/win32/GameStarter.h"
@@ -36,36 +34,28 @@ std::optional<TOptionBox> OptionOf(int control) {
 
 DesktopProgram::DesktopProgram(const TDesktopServices& desktop, const Clock& clock)
     : desktop_(desktop),
-      clock_(clock),
       about_(form1_.Handle()),
       view_(form1_, std::make_unique<TForm2>(), desktop),
+      session_(view_, clock),
       saveStatus_(form1_) {
     form1_.OnEvent = [this](const TControlEvent& event) { OnEvent(event); };
+    form1_.OnClose = [this] { session_.Close(); };
     about_.OnLinkClick = [this] { desktop_.Open(about_.Handle(), kHomePage, L""); };
 }
 
 bool DesktopProgram::Start(const std::filesystem::path& folder) {
-    if (!RunStartup(state_, view_, folder)) {
-        return false;
-    }
-    if (state_.CloseRequested) {
+    if (!session_.Start(folder)) {
         form1_.Close();
         return false;
     }
-    // Only a completed start-up has a selection worth remembering.
-    form1_.OnClose = [this] { FormClose(state_, view_); };
-    saveStatus_.Started();
+    saveStatus_.Show(session_.StatusLine(), session_.FilesWritten());
     return true;
 }
 
-void DesktopProgram::Run(const std::function<void()>& handler) {
-    try {
-        handler();
-    } catch (...) {
-        view_.ShowError(CurrentError());
-    }
+void DesktopProgram::Run(const DesktopSession::THandler& handler) {
+    session_.Run(handler);
     // Handlers change check marks without the lists telling.
-    saveStatus_.Update();
+    saveStatus_.Show(session_.StatusLine(), session_.FilesWritten());
 }
 
 void DesktopProgram::OnEvent(const TControlEvent& event) {
@@ -78,42 +68,52 @@ void DesktopProgram::OnEvent(const TControlEvent& event) {
     const int line = event.Line;
     const bool checked = event.Checked;
     if (picked(CLBSceneries)) {
-        Run([this, line] { CLBSceneriesClick(state_, view_, line); });
+        Run([line](auto& state, auto& view) { CLBSceneriesClick(state, view, line); });
     } else if (picked(LBTracks)) {
         const int scenery = SelectedLine(form1_.Control(CLBSceneries));
-        Run([this, scenery, line] { LBTracksClick(state_, view_, scenery, line); });
+        Run([scenery, line](auto& state, auto& view) {
+            LBTracksClick(state, view, scenery, line);
+        });
     } else if (picked(CLBMissions)) {
-        Run([this, line] { CLBMissionsClick(state_, view_, line); });
+        Run([line](auto& state, auto& view) { CLBMissionsClick(state, view, line); });
     } else if (picked(CBCars)) {
-        Run([this, line] { CBCarsChange(state_, view_, line); });
+        Run([line](auto& state, auto& view) { CBCarsChange(state, view, line); });
     } else if (toggled(CLBSceneries)) {
-        Run([this, line, checked] { CLBSceneriesClickCheck(state_, view_, line, checked); });
+        Run([line, checked](auto& state, auto& view) {
+            CLBSceneriesClickCheck(state, view, line, checked);
+        });
     } else if (toggled(CLBMissions)) {
-        Run([this, line, checked] { CLBMissionsClickCheck(state_, view_, line, checked); });
+        Run([line, checked](auto& state, auto& view) {
+            CLBMissionsClickCheck(state, view, line, checked);
+        });
     } else if (toggled(CLBProfiles)) {
-        Run([this, line, checked] { CLBProfilesClickCheck(state_, view_, line, checked); });
+        Run([line, checked](auto& state, auto& view) {
+            CLBProfilesClickCheck(state, view, line, checked);
+        });
     } else if (event.Kind == TEventKind::Clicked) {
         switch (event.Control) {
             case ScAll:
             case ScNone: {
                 const auto page = static_cast<TPage>(form1_.CurrentPage());
                 const bool selectAll = event.Control == ScAll;
-                Run([this, page, selectAll] { ScAllClick(state_, view_, page, selectAll); });
+                Run([page, selectAll](auto& state, auto& view) {
+                    ScAllClick(state, view, page, selectAll);
+                });
                 break;
             }
             case SaveAllChanges:
-                Run([this] { SaveClick(); });
+                SaveClick();
                 break;
             case SaveAndRunZR9:
-                Run([this] { SaveAndRunZR9Click(); });
+                Run([this](auto&, auto&) { SaveAndRunZR9Click(); });
                 break;
             case About:
                 AboutClick();
                 break;
             default:
                 if (const auto option = OptionOf(event.Control)) {
-                    Run([this, option, checked] {
-                        OptionBoxClick(state_, view_, *option, checked);
+                    Run([option, checked](auto& state, auto& view) {
+                        OptionBoxClick(state, view, *option, checked);
                     });
                 }
                 break;
@@ -125,17 +125,14 @@ void DesktopProgram::SaveAndRunZR9Click() {
     // A save that stopped leaves the game unstarted and the window open; a game that cannot be
     // started leaves the window open too, the save done, and Run says why.
     if (SaveClick()) {
-        StartGame(desktop_, form1_.Handle(), PathFromUtf8(state_.GameFolder));
+        StartGame(desktop_, form1_.Handle(), PathFromUtf8(session_.State().GameFolder));
         form1_.Close();
     }
 }
 
 bool DesktopProgram::SaveClick() {
-    TSaveReport report;
-    const bool saved = SaveAllChangesClick(state_, view_, clock_, report);
-    if (saved) {
-        saveStatus_.Saved(clock_.Now(), report.Written);
-    }
+    const bool saved = session_.Save();
+    saveStatus_.Show(session_.StatusLine(), session_.FilesWritten());
     return saved;
 }
 

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "app/DesktopSession.h"
 #include "gui/win32/AboutBox.h"
 #include "gui/win32/DesktopServices.h"
 #include "gui/win32/MainWindow.h"
@@ -10,6 +11,7 @@
 #include "gui/win32/Win32View.h"
 #include "platform/Clock.h"
 #include "state/State.h"
+#include "view/View.h"
 
 namespace zr9::win32 {
 
@@ -30,24 +32,23 @@ class DesktopProgram {
     TForm1& MainWindow() { return form1_; }
     TAboutForm& AboutBox() { return about_; }
     const Win32View& View() const { return view_; }
-    const TState& State() const { return state_; }
+    const TState& State() const { return session_.State(); }
 
   private:
     void OnEvent(const TControlEvent& event);
-    // Runs a handler of the windows: an error stops it, is reported, and the window stays
-    // usable.
-    void Run(const std::function<void()>& handler);
+    // Runs a handler of the windows (an error stops it, is reported, and the window stays
+    // usable) and shows whether the choices are saved.
+    void Run(const DesktopSession::THandler& handler);
     // "Save all changes": true when every step ran.
     bool SaveClick();
     void SaveAndRunZR9Click();
     void AboutClick();
 
     const TDesktopServices& desktop_;
-    const Clock& clock_;
-    TState state_;
     TForm1 form1_;
     TAboutForm about_;
     Win32View view_;
+    DesktopSession session_;
     SaveStatus saveStatus_;
 };
 

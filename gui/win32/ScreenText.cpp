@@ -3,7 +3,6 @@
 #include "common/ControlCharacters.h"
 #include "platform/Cp1252.h"
 #include "platform/WideText.h"
-#include "state/ListLines.h"
 
 namespace zr9::win32 {
 
@@ -17,10 +16,6 @@ std::wstring MessageToScreen(std::string_view cp1252) {
 
 std::wstring Utf8MessageToScreen(std::string_view utf8) {
     return WideFromUtf8(EscapeControlCharacters(utf8));
-}
-
-std::string VisiblePart(const std::string& line) {
-    return line.substr(0, line.find(ItemPad));
 }
 
 }  // namespace zr9::win32

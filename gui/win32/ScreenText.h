@@ -13,8 +13,4 @@ std::wstring ToScreen(std::string_view cp1252);
 std::wstring MessageToScreen(std::string_view cp1252);
 std::wstring Utf8MessageToScreen(std::string_view utf8);
 
-// The part of a list line that the player sees: the hidden record numbers behind ItemPad are
-// left out, so they neither show at the edge of a wide list nor widen it.
-std::string VisiblePart(const std::string& line);
-
 }  // namespace zr9::win32

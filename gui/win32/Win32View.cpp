@@ -6,6 +6,7 @@
 #include "gui/win32/Controls.h"
 #include "gui/win32/InfoBoxes.h"
 #include "gui/win32/ScreenText.h"
+#include "state/ListLines.h"
 
 namespace zr9::win32 {
 

@@ -114,7 +114,7 @@ using TListedLine = std::tuple<std::string, QString, Qt::CheckState>;
 std::vector<TListedLine> Listed(const std::vector<TPlainLine>& lines) {
     std::vector<TListedLine> listed;
     for (const TPlainLine& line : lines) {
-        listed.emplace_back(line.Text, gui::ToScreen(gui::VisiblePart(line.Text)),
+        listed.emplace_back(line.Text, gui::ToScreen(VisiblePart(line.Text)),
                             line.Grayed    ? Qt::PartiallyChecked
                             : line.Checked ? Qt::Checked
                                            : Qt::Unchecked);
@@ -321,7 +321,7 @@ void MainWindowTest::missionAndCarPicksFillTheirInfoBoxes() {
     QCOMPARE(w.CBCars->currentIndex(), last);
     const std::string picked = w.CBCars->itemData(last).toByteArray().toStdString();
     QVERIFY(InfoValue(w.CarInfo, "Score") != QStringLiteral("nil"));
-    QVERIFY(w.CarInfo->title().contains(gui::ToScreen(gui::VisiblePart(picked).substr(1))));
+    QVERIFY(w.CarInfo->title().contains(gui::ToScreen(VisiblePart(picked).substr(1))));
     const std::string menuLine = LineOf(w.ListCars2, w.ListCars2->currentRow());
     QCOMPARE(menuLine.substr(0, menuLine.rfind(' ')), picked);
     QVERIFY(w.ListCars2->currentItem()->isSelected());

@@ -1,0 +1,71 @@
+#include "app/DesktopSession.h"
+
+#include <cstdio>
+
+#include "app/SaveAllChanges.h"
+#include "app/Startup.h"
+#include "common/Error.h"
+
+namespace zr9 {
+
+DesktopSession::DesktopSession(View& view, const Clock& clock) : view_(view), clock_(clock) {}
+
+bool DesktopSession::Start(const std::filesystem::path& folder) {
+    started_ = RunStartup(state_, view_, folder) && !state_.CloseRequested;
+    savedChoices_ = Choices();
+    return started_;
+}
+
+void DesktopSession::Run(const THandler& handler) {
+    try {
+        handler(state_, view_);
+    } catch (...) {
+        view_.ShowError(CurrentError());
+    }
+}
+
+bool DesktopSession::Save() {
+    TSaveReport report;
+    if (!SaveAllChangesClick(state_, view_, clock_, report)) {
+        return false;
+    }
+    const TLocalDateTime at = clock_.Now();
+    char line[32];
+    std::snprintf(line, sizeof line, "Saved at %02d:%02d:%02d", at.Hour, at.Minute, at.Second);
+    savedLine_ = line;
+    savedChoices_ = Choices();
+    written_ = std::move(report.Written);
+    return true;
+}
+
+void DesktopSession::Close() {
+    // Only a completed start-up has a selection worth remembering.
+    if (started_) {
+        FormClose(state_, view_);
+    }
+}
+
+std::string DesktopSession::StatusLine() const {
+    return Choices() == savedChoices_ ? savedLine_ : "Changes not saved yet";
+}
+
+std::vector<std::int32_t> DesktopSession::Choices() const {
+    std::vector<std::int32_t> choices;
+    for (std::int32_t profile = 1; profile <= state_.ProfileCount; ++profile) {
+        choices.push_back(state_.Profiles[profile].Selected);
+    }
+    for (std::int32_t scenery = 1; scenery <= state_.SceneryCount; ++scenery) {
+        choices.push_back(state_.Sceneries[scenery].Selected);
+    }
+    for (std::int32_t mission = 1; mission <= state_.MissionCount; ++mission) {
+        choices.push_back(state_.Missions[mission].Selected);
+    }
+    const TOptions& options = state_.Options;
+    for (const bool option :
+         {options.SceneryBG, options.WriteKM, options.AdvancedStats, options.BuyAllCarsTracks}) {
+        choices.push_back(option ? 1 : 0);
+    }
+    return choices;
+}
+
+}  // namespace zr9

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/Clock.h"
+#include "state/State.h"
+#include "view/View.h"
+
+namespace zr9 {
+
+// What a desktop program does beyond its windows, the same for every toolkit: the start-up,
+// the windows' handlers run so that an error is reported and leaves the window usable,
+// "Save all changes", the close, and the line under the buttons that tells whether the
+// player's choices are what the game's files hold.
+class DesktopSession {
+  public:
+    DesktopSession(View& view, const Clock& clock);
+    DesktopSession(const DesktopSession&) = delete;
+    DesktopSession& operator=(const DesktopSession&) = delete;
+
+    // The start-up in `folder`, reporting on the splash. False when the tool is to end instead
+    // of running its windows: the start-up failed (its message shown), or a scan asked for the
+    // end. The settings are written only on a close after a start-up that returned true.
+    bool Start(const std::filesystem::path& folder);
+
+    // A handler of the windows, from app/SelectionHandlers.h or app/InfoPanes.h.
+    using THandler = std::function<void(TState&, View&)>;
+    // Runs a handler: an error stops it and is reported.
+    void Run(const THandler& handler);
+
+    // "Save all changes": true when every step ran.
+    bool Save();
+
+    // The main window closes: the settings are saved after a completed start-up.
+    void Close();
+
+    // "Saved at 10:03:46" after a save, "Changes not saved yet" while the choices differ from
+    // those last saved or found at the start-up, and nothing before the first change.
+    std::string StatusLine() const;
+    // The files the last completed save wrote, as the game names them.
+    const std::vector<std::string>& FilesWritten() const { return written_; }
+
+    const TState& State() const { return state_; }
+
+  private:
+    // Every Selected flag the player can change, and the options, in a fixed order.
+    std::vector<std::int32_t> Choices() const;
+
+    View& view_;
+    const Clock& clock_;
+    TState state_;
+    bool started_ = false;
+    std::vector<std::int32_t> savedChoices_;
+    std::string savedLine_;
+    std::vector<std::string> written_;
+};
+
+}  // namespace zr9
