@@ -65,6 +65,19 @@ int TextPixels(HWND control, const std::wstring& text) {
     return size.cx;
 }
 
+std::wstring ElidedText(HWND control, const std::wstring& text, int pixels) {
+    if (TextPixels(control, text) <= pixels) {
+        return text;
+    }
+    const std::wstring ellipsis = L"\u2026";
+    std::wstring shown = text;
+    // Letters go from the end until the rest and the ellipsis fit: a title is short.
+    while (!shown.empty() && TextPixels(control, shown + ellipsis) > pixels) {
+        shown.pop_back();
+    }
+    return shown + ellipsis;
+}
+
 int TextWidth(HWND control, const std::wstring& text, const TScale& scale) {
     return MulDiv(TextPixels(control, text), USER_DEFAULT_SCREEN_DPI, scale.Dpi) + 1;
 }

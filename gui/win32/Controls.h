@@ -34,6 +34,8 @@ void ApplyFont(HWND window, HFONT font);
 int TextPixels(HWND control, const std::wstring& text);
 // The same at 96 DPI.
 int TextWidth(HWND control, const std::wstring& text, const TScale& scale);
+// The text as it fits in `pixels` of the control's font: whole, or cut off with "…".
+std::wstring ElidedText(HWND control, const std::wstring& text, int pixels);
 
 // Whether a box's check mark is on.
 bool IsChecked(HWND box);

@@ -31,6 +31,8 @@ constexpr std::array<std::pair<int, TButtonPicture>, 3> kButtonPictures{{
     {SaveAllChanges, TButtonPicture::Save},
 }};
 constexpr std::array kOptionBoxes{R_SceneryBG, R_WriteKM, r_Stats, Cheat_AllCarsTracks};
+constexpr std::array kInfoBoxes{TInfoBox::SceneryInfo, TInfoBox::TrackInfo, TInfoBox::CarInfo,
+                                TInfoBox::MissionInfo};
 
 void AddOptionBox(HWND parent, int id, const wchar_t* caption, bool checked) {
     HWND box = CreateControl(parent, L"BUTTON", caption, WS_TABSTOP | BS_AUTOCHECKBOX, id);
@@ -60,6 +62,13 @@ HWND Label(HWND parent, int id, const wchar_t* text) {
     return CreateControl(parent, L"STATIC", text, SS_NOPREFIX | SS_ENDELLIPSIS, id);
 }
 
+// The pixels a group box has for its title: it draws it a few pixels in from either edge.
+int TitleRoom(HWND group) {
+    RECT room{};
+    GetClientRect(group, &room);
+    return room.right - ScaleOf(group)(16);
+}
+
 HWND PlainList(HWND parent, int id, bool notify) {
     return CreateControl(parent, L"LISTBOX", L"",
                          WS_TABSTOP | WS_BORDER | WS_VSCROLL | WS_HSCROLL | LBS_NOINTEGRALHEIGHT |
@@ -74,6 +83,9 @@ TForm1::TForm1() {
            WS_EX_CONTROLPARENT, nullptr, kClientWidth, kClientHeight);
     BuildColumn();
     BuildPages();
+    for (const TInfoBox box : kInfoBoxes) {
+        infoTitles_[static_cast<std::size_t>(box)] = InfoBoxRows(box).Title;
+    }
     AddValueTips();
     Layout(true);
     ShowPage(static_cast<int>(TPage::Sceneries));
@@ -168,8 +180,8 @@ int TForm1::ColumnWidth(const TScale& scale) const {
 
 void TForm1::AddValueTips() {
     valueTips_ = CreateValueTips(Handle());
-    for (const TInfoBox box :
-         {TInfoBox::SceneryInfo, TInfoBox::TrackInfo, TInfoBox::CarInfo, TInfoBox::MissionInfo}) {
+    for (const TInfoBox box : kInfoBoxes) {
+        AddTitleTip(valueTips_, Control(InfoBoxId(box)));
         const std::vector<std::string_view>& rows = InfoBoxRows(box).Rows;
         for (std::size_t row = 0; row < rows.size(); ++row) {
             if (rows[row] != kCommentRow) {
@@ -180,6 +192,8 @@ void TForm1::AddValueTips() {
 }
 
 void TForm1::Layout(bool fitWindow) {
+    // The controls are placed as if the client area were not scrolled.
+    ScrollToOrigin();
     const TScale scale = ScaleOf(Handle());
     HWND window = Handle();
     DeleteObject(font_);
@@ -242,6 +256,27 @@ void TForm1::Layout(bool fitWindow) {
     for (HWND list : {Control(CLBProfiles), Control(CLBSceneries), Control(CLBMissions)}) {
         FitColumn(list);
     }
+    for (const TInfoBox box : kInfoBoxes) {
+        PlaceTitleTip(valueTips_, Control(InfoBoxId(box)));
+        ShowInfoTitle(box);
+    }
+}
+
+void TForm1::SetInfoTitle(TInfoBox box, const std::wstring& title) {
+    infoTitles_[static_cast<std::size_t>(box)] = title;
+    ShowInfoTitle(box);
+}
+
+void TForm1::ShowInfoTitle(TInfoBox box) {
+    HWND group = Control(InfoBoxId(box));
+    std::wstring shown =
+        ElidedText(group, infoTitles_[static_cast<std::size_t>(box)], TitleRoom(group));
+    // A single ampersand would mark a keyboard accelerator.
+    for (std::size_t at = shown.find(L'&'); at != std::wstring::npos;
+         at = shown.find(L'&', at + 2)) {
+        shown.insert(at, 1, L'&');
+    }
+    SetWindowTextW(group, shown.c_str());
 }
 
 void TForm1::LayoutPages(int width, int height) {
@@ -287,6 +322,20 @@ void TForm1::LayoutPages(int width, int height) {
     PlaceInfoBox(missions, TInfoBox::MissionInfo, scale, kPad, missionTop, leftWidth);
     place(missions, StockMissionsLabel, right, kPad, kRight, 14);
     place(missions, TWMissions, right, listTop, kRight, height - kPad - listTop);
+}
+
+bool TForm1::AnswerTitleTip(NMTTDISPINFOW& request) {
+    for (const TInfoBox box : kInfoBoxes) {
+        if (static_cast<UINT_PTR>(InfoBoxId(box)) != request.hdr.idFrom) {
+            continue;
+        }
+        HWND group = Control(InfoBoxId(box));
+        const std::wstring& whole = infoTitles_[static_cast<std::size_t>(box)];
+        valueTip_ = ElidedText(group, whole, TitleRoom(group)) == whole ? L"" : whole;
+        request.lpszText = valueTip_.data();
+        return true;
+    }
+    return false;
 }
 
 HWND TForm1::Control(int id) const {
@@ -376,9 +425,13 @@ LRESULT TForm1::Notify(NMHDR& notice) {
                 return DrawGrayedLines(reinterpret_cast<NMLVCUSTOMDRAW&>(notice));
             }
             return CDRF_DODEFAULT;
-        case TTN_GETDISPINFOW:
-            AnswerValueTip(reinterpret_cast<NMTTDISPINFOW&>(notice), valueTip_);
+        case TTN_GETDISPINFOW: {
+            auto& request = reinterpret_cast<NMTTDISPINFOW&>(notice);
+            if (!AnswerTitleTip(request)) {
+                AnswerValueTip(request, valueTip_);
+            }
             return 0;
+        }
         case TVN_SELCHANGEDW: {
             // A stock mission's node opens when it is selected.
             const auto& tree = reinterpret_cast<const NMTREEVIEWW&>(notice);

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <windows.h>
+
+#include <commctrl.h>
+
 #include <array>
 #include <functional>
 #include <string>
@@ -26,9 +30,9 @@ struct TControlEvent {
 // The main window: the profiles, options and commands in a column on the left, the cars,
 // sceneries and missions on three pages beside it, "Sceneries" shown first. Its client area
 // is 712 by 501 at 96 DPI (wider only where the screen's font needs more room in the
-// column) and keeps that size at any DPI; the border is fixed. Created
-// hidden. It knows nothing of the catalogue: the view fills it, and what the player does
-// reaches OnEvent.
+// column) and keeps that size at any DPI; the border is fixed. On a screen too small for it
+// the window takes the screen's free area and its client area scrolls. Created hidden. It knows
+// nothing of the catalogue: the view fills it, and what the player does reaches OnEvent.
 class TForm1 final : public OwnWindow {
   public:
     TForm1();
@@ -44,6 +48,8 @@ class TForm1 final : public OwnWindow {
     HWND Control(int id) const;
     int CurrentPage() const;
     void ShowPage(int page);
+    // An info box's title; one too long for the box ends in "…" and shows whole on hover.
+    void SetInfoTitle(TInfoBox box, const std::wstring& title);
     // The group of script options; the profiles take its room while it is hidden.
     void SetScriptOptionsVisible(bool visible);
     // Closes the window as its close button does.
@@ -55,8 +61,12 @@ class TForm1 final : public OwnWindow {
   private:
     void BuildColumn();
     void BuildPages();
-    // A value of the info boxes cut off with "…" shows whole on hover.
+    // A value or a title of the info boxes cut off with "…" shows whole on hover.
     void AddValueTips();
+    void ShowInfoTitle(TInfoBox box);
+    // Answers a request for the tip of an info box's title: its whole title while the box
+    // shows it cut off. False when the request is for another tool.
+    bool AnswerTitleTip(NMTTDISPINFOW& request);
     // The column's width at 96 DPI.
     int ColumnWidth(const TScale& scale) const;
     // Places every control for the window's DPI; `fitWindow` also sizes and centres the
@@ -72,7 +82,8 @@ class TForm1 final : public OwnWindow {
     bool scriptOptionsVisible_ = true;
     int clientWidth_ = 0;
     HWND valueTips_ = nullptr;
-    std::wstring valueTip_;  // the text of the tip shown
+    std::wstring valueTip_;                   // the text of the tip shown
+    std::array<std::wstring, 4> infoTitles_;  // whole, by TInfoBox
 };
 
 }  // namespace zr9::win32

@@ -1,5 +1,8 @@
 #include "gui/win32/OwnWindow.h"
 
+#include <algorithm>
+#include <tuple>
+
 #include "gui/win32/Controls.h"
 #include "gui/win32/Pictures.h"
 
@@ -45,21 +48,135 @@ void OwnWindow::Create(const wchar_t* windowClass, const wchar_t* caption, DWORD
 }
 
 void OwnWindow::FitClientArea(int width, int height) {
+    ScrollToOrigin();
     const TScale scale = ScaleOf(window_);
-    RECT frame{0, 0, scale(width), scale(height)};
-    AdjustWindowRectExForDpi(&frame, static_cast<DWORD>(GetWindowLongPtrW(window_, GWL_STYLE)),
-                             FALSE, static_cast<DWORD>(GetWindowLongPtrW(window_, GWL_EXSTYLE)),
+    fullClient_ = {scale(width), scale(height)};
+    RECT frame{0, 0, fullClient_.cx, fullClient_.cy};
+    const auto style = static_cast<DWORD>(GetWindowLongPtrW(window_, GWL_STYLE));
+    AdjustWindowRectExForDpi(&frame, style & ~(WS_HSCROLL | WS_VSCROLL), FALSE,
+                             static_cast<DWORD>(GetWindowLongPtrW(window_, GWL_EXSTYLE)),
                              static_cast<UINT>(scale.Dpi));
     RECT free{};
     SystemParametersInfoW(SPI_GETWORKAREA, 0, &free, 0);
-    const int outerWidth = frame.right - frame.left;
-    const int outerHeight = frame.bottom - frame.top;
-    SetWindowPos(window_, nullptr, free.left + (free.right - free.left - outerWidth) / 2,
-                 free.top + (free.bottom - free.top - outerHeight) / 2, outerWidth, outerHeight,
+    const int freeWidth = free.right - free.left;
+    const int freeHeight = free.bottom - free.top;
+    int outerWidth = frame.right - frame.left;
+    int outerHeight = frame.bottom - frame.top;
+    // A scroll bar in one direction takes room from the other: the window grows by it as far
+    // as the screen allows.
+    if (outerHeight > freeHeight) {
+        outerWidth += GetSystemMetricsForDpi(SM_CXVSCROLL, static_cast<UINT>(scale.Dpi));
+    }
+    if (outerWidth > freeWidth) {
+        outerHeight += GetSystemMetricsForDpi(SM_CYHSCROLL, static_cast<UINT>(scale.Dpi));
+    }
+    outerWidth = std::min(outerWidth, freeWidth);
+    outerHeight = std::min(outerHeight, freeHeight);
+    SetWindowPos(window_, nullptr, free.left + (freeWidth - outerWidth) / 2,
+                 free.top + (freeHeight - outerHeight) / 2, outerWidth, outerHeight,
                  SWP_NOZORDER | SWP_NOACTIVATE);
+    UpdateScrollBars();
+}
+
+void OwnWindow::UpdateScrollBars() {
+    // Setting one bar can show or hide it and so change the room of the other: twice settles.
+    for (int pass = 0; pass < 2; ++pass) {
+        RECT room{};
+        GetClientRect(window_, &room);
+        for (const auto& [bar, full, shown] : {std::tuple{SB_HORZ, fullClient_.cx, room.right},
+                                               std::tuple{SB_VERT, fullClient_.cy, room.bottom}}) {
+            SCROLLINFO info{};
+            info.cbSize = sizeof info;
+            info.fMask = SIF_RANGE | SIF_PAGE;
+            info.nMax = std::max<int>(full, 1) - 1;
+            info.nPage = static_cast<UINT>(std::max<LONG>(shown, 0));
+            SetScrollInfo(window_, bar, &info, TRUE);
+        }
+    }
+    ScrollTo(SB_HORZ, scrolled_.x);
+    ScrollTo(SB_VERT, scrolled_.y);
+}
+
+void OwnWindow::ScrollToOrigin() {
+    ScrollTo(SB_HORZ, 0);
+    ScrollTo(SB_VERT, 0);
+}
+
+void OwnWindow::ScrollTo(int bar, int position) {
+    SCROLLINFO info{};
+    info.cbSize = sizeof info;
+    info.fMask = SIF_RANGE | SIF_PAGE;
+    GetScrollInfo(window_, bar, &info);
+    const int last = std::max(0, info.nMax + 1 - static_cast<int>(info.nPage));
+    position = std::clamp(position, 0, last);
+    LONG& at = bar == SB_HORZ ? scrolled_.x : scrolled_.y;
+    if (position != at) {
+        const int by = at - position;
+        ScrollWindowEx(window_, bar == SB_HORZ ? by : 0, bar == SB_VERT ? by : 0, nullptr, nullptr,
+                       nullptr, nullptr, SW_SCROLLCHILDREN | SW_INVALIDATE | SW_ERASE);
+        at = position;
+    }
+    SetScrollPos(window_, bar, position, TRUE);
+}
+
+void OwnWindow::OnScroll(int bar, int request) {
+    SCROLLINFO info{};
+    info.cbSize = sizeof info;
+    info.fMask = SIF_ALL;
+    GetScrollInfo(window_, bar, &info);
+    const int line = ScaleOf(window_)(20);
+    const int page = std::max(static_cast<int>(info.nPage) - line, line);
+    int position = info.nPos;
+    switch (request) {
+        case SB_LINEUP:
+            position -= line;
+            break;
+        case SB_LINEDOWN:
+            position += line;
+            break;
+        case SB_PAGEUP:
+            position -= page;
+            break;
+        case SB_PAGEDOWN:
+            position += page;
+            break;
+        case SB_TOP:
+            position = 0;
+            break;
+        case SB_BOTTOM:
+            position = info.nMax;
+            break;
+        case SB_THUMBTRACK:
+        case SB_THUMBPOSITION:
+            position = info.nTrackPos;
+            break;
+        default:
+            return;
+    }
+    ScrollTo(bar, position);
 }
 
 LRESULT OwnWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+        case WM_HSCROLL:
+        case WM_VSCROLL:
+            // Only the window's own bars: a scroll bar control names itself in lParam.
+            if (lParam == 0) {
+                OnScroll(message == WM_HSCROLL ? SB_HORZ : SB_VERT, LOWORD(wParam));
+                return 0;
+            }
+            break;
+        case WM_MOUSEWHEEL:
+            // What no child under the mouse took scrolls the window.
+            if ((GetWindowLongPtrW(window_, GWL_STYLE) & WS_VSCROLL) != 0) {
+                const int notches = GET_WHEEL_DELTA_WPARAM(wParam) / WHEEL_DELTA;
+                OnScroll(SB_VERT, notches > 0 ? SB_LINEUP : SB_LINEDOWN);
+                return 0;
+            }
+            break;
+        default:
+            break;
+    }
     return DefWindowProcW(window_, message, wParam, lParam);
 }
 

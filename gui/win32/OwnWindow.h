@@ -20,14 +20,27 @@ class OwnWindow {
     // `width` by `height` (at 96 DPI) centred on the primary screen's free area.
     void Create(const wchar_t* windowClass, const wchar_t* caption, DWORD style,
                 DWORD extendedStyle, HWND owner, int width, int height);
+    // The default handling, and the scrolling of a client area larger than the window's.
     virtual LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
-    // Keeps the client area at its size at the window's DPI and centres the window.
+    // Keeps the client area at its size at the window's DPI and centres the window on the
+    // screen's free area. A window that would not fit is made as large as the free area, and
+    // its client area scrolls.
     void FitClientArea(int width, int height);
+    // Scrolls the client area back to its top left corner, where the children are placed.
+    void ScrollToOrigin();
 
   private:
     static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    // The scroll bars for the client area's full size against the room the window gives it;
+    // a bar shows only while its direction lacks room.
+    void UpdateScrollBars();
+    // Scrolls to a position of a bar (SB_HORZ or SB_VERT), kept within its range.
+    void ScrollTo(int bar, int position);
+    void OnScroll(int bar, int request);
 
     HWND window_ = nullptr;
+    SIZE fullClient_{};  // in pixels of the screen
+    POINT scrolled_{};   // how far the client area is scrolled
 };
 
 // The program's instance, which owns the window classes.

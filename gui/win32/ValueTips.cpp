@@ -24,6 +24,34 @@ void AddValueTip(HWND tips, HWND value) {
     SendMessageW(tips, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
 }
 
+namespace {
+
+TTTOOLINFOW TitleTool(HWND box) {
+    TTTOOLINFOW tool{};
+    tool.cbSize = sizeof tool;
+    tool.uFlags = TTF_SUBCLASS;
+    tool.hwnd = GetParent(box);
+    tool.uId = static_cast<UINT_PTR>(GetDlgCtrlID(box));
+    tool.lpszText = LPSTR_TEXTCALLBACKW;
+    // The title's strip: the box's top edge, a line of text high.
+    GetWindowRect(box, &tool.rect);
+    MapWindowPoints(nullptr, tool.hwnd, reinterpret_cast<POINT*>(&tool.rect), 2);
+    tool.rect.bottom = tool.rect.top + ScaleOf(box)(14);
+    return tool;
+}
+
+}  // namespace
+
+void AddTitleTip(HWND tips, HWND box) {
+    TTTOOLINFOW tool = TitleTool(box);
+    SendMessageW(tips, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+}
+
+void PlaceTitleTip(HWND tips, HWND box) {
+    TTTOOLINFOW tool = TitleTool(box);
+    SendMessageW(tips, TTM_NEWTOOLRECTW, 0, reinterpret_cast<LPARAM>(&tool));
+}
+
 void AnswerValueTip(NMTTDISPINFOW& request, std::wstring& text) {
     HWND value = reinterpret_cast<HWND>(request.hdr.idFrom);
     text = WindowText(value);

@@ -17,4 +17,10 @@ void AddValueTip(HWND tips, HWND value);
 // while it fits.
 void AnswerValueTip(NMTTDISPINFOW& request, std::wstring& text);
 
+// A group box's title strip as a tool of the same tips: the box lets the mouse through to its
+// page, so the tool is a rectangle of the page, named by the box's id. Its text is asked for
+// as above; PlaceTitleTip follows the box when it moves.
+void AddTitleTip(HWND tips, HWND box);
+void PlaceTitleTip(HWND tips, HWND box);
+
 }  // namespace zr9::win32

@@ -255,13 +255,7 @@ void Win32View::SetOptionChecked(TOptionBox box, bool checked) {
 }
 
 void Win32View::SetInfoCaption(TInfoBox box, const std::string& text) {
-    // A single ampersand would mark a keyboard accelerator.
-    std::wstring shown = ToScreen(text);
-    for (std::size_t at = shown.find(L'&'); at != std::wstring::npos;
-         at = shown.find(L'&', at + 2)) {
-        shown.insert(at, 1, L'&');
-    }
-    SetWindowTextW(form1_.Control(InfoBoxId(box)), shown.c_str());
+    form1_.SetInfoTitle(box, ToScreen(text));
 }
 
 void Win32View::SetInfoValue(TInfoBox box, const std::string& row, const std::string& text) {

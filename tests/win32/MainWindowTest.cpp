@@ -227,6 +227,99 @@ TEST_F(Win32MainWindowTest, AValueCutOffShowsWholeOnHover) {
     }
 }
 
+TEST_F(Win32MainWindowTest, ATitleTooLongForItsBoxEndsInAnEllipsisAndShowsWholeOnHover) {
+    HWND group = session.Control(win32::InfoBoxId(TInfoBox::SceneryInfo));
+    RECT room{};
+    GetClientRect(group, &room);
+    const std::wstring longTitle = L" " + std::wstring(150, L'W') + L" & Co ";
+    for (const auto& [title, shown, tip] :
+         {std::tuple{longTitle, std::wstring(), longTitle},
+          std::tuple{std::wstring(L" Hills & Dales "), std::wstring(L" Hills && Dales "),
+                     std::wstring()}}) {
+        session.Program().MainWindow().SetInfoTitle(TInfoBox::SceneryInfo, title);
+        const std::wstring text = TextOf(group);
+        if (shown.empty()) {
+            EXPECT_TRUE(text.ends_with(L"\u2026")) << text;
+            EXPECT_LE(win32::TextPixels(group, text), room.right);
+        } else {
+            EXPECT_EQ(text, shown);
+        }
+        // What the tooltip asks when the mouse rests on the title.
+        NMTTDISPINFOW request{};
+        request.hdr.idFrom = static_cast<UINT_PTR>(GetDlgCtrlID(group));
+        request.hdr.code = TTN_GETDISPINFOW;
+        SendMessageW(GetParent(group), WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&request));
+        ASSERT_NE(request.lpszText, nullptr);
+        EXPECT_EQ(std::wstring(request.lpszText), tip);
+    }
+}
+
+// The screen's free area, made small for a test and given back after it.
+class ScreenFreeArea {
+  public:
+    explicit ScreenFreeArea(RECT area) {
+        SystemParametersInfoW(SPI_GETWORKAREA, 0, &saved_, 0);
+        SystemParametersInfoW(SPI_SETWORKAREA, 0, &area, 0);
+    }
+    ScreenFreeArea(const ScreenFreeArea&) = delete;
+    ScreenFreeArea& operator=(const ScreenFreeArea&) = delete;
+    ~ScreenFreeArea() { SystemParametersInfoW(SPI_SETWORKAREA, 0, &saved_, 0); }
+
+  private:
+    RECT saved_{};
+};
+
+// Where a control is within the client area of its top-level window.
+RECT InClientArea(HWND window, HWND control) {
+    RECT bounds{};
+    GetWindowRect(control, &bounds);
+    MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&bounds), 2);
+    return bounds;
+}
+
+TEST(Win32SmallScreenTest, TheMainWindowStaysWithinTheScreenAndScrollsToEveryControl) {
+    const RECT free{0, 0, 640, 400};
+    const ScreenFreeArea screen(free);
+    TWin32Session session;
+    ASSERT_TRUE(session.Start());
+    HWND window = session.Window();
+    RECT outer{};
+    GetWindowRect(window, &outer);
+    EXPECT_GE(outer.left, free.left);
+    EXPECT_GE(outer.top, free.top);
+    EXPECT_LE(outer.right, free.right);
+    EXPECT_LE(outer.bottom, free.bottom);
+    RECT client{};
+    GetClientRect(window, &client);
+
+    // "About" sits at the foot of the column, the pages reach the right edge: both out of
+    // sight until the window is scrolled there.
+    HWND about = session.Control(win32::About);
+    HWND tabs = session.Control(win32::PageControl1);
+    const RECT aboutAtStart = InClientArea(window, about);
+    EXPECT_GT(aboutAtStart.bottom, client.bottom);
+    EXPECT_GT(InClientArea(window, tabs).right, client.right);
+    SendMessageW(window, WM_VSCROLL, SB_BOTTOM, 0);
+    SendMessageW(window, WM_HSCROLL, SB_RIGHT, 0);
+    EXPECT_LE(InClientArea(window, about).bottom, client.bottom);
+    EXPECT_GE(InClientArea(window, about).top, 0);
+    EXPECT_LE(InClientArea(window, tabs).right, client.right);
+
+    // Scrolled, the controls still work: a check mark clicked is a choice made.
+    HWND sceneries = session.Control(win32::CLBSceneries);
+    const int addon = kStockSceneryLines;
+    const TMark before = MarkOf(sceneries, addon);
+    ClickCheckBox(sceneries, addon);
+    EXPECT_NE(MarkOf(sceneries, addon), before);
+
+    // Back at the top left, every control is where it was placed.
+    SendMessageW(window, WM_VSCROLL, SB_TOP, 0);
+    SendMessageW(window, WM_HSCROLL, SB_LEFT, 0);
+    const RECT aboutAtEnd = InClientArea(window, about);
+    EXPECT_EQ(aboutAtEnd.top, aboutAtStart.top);
+    EXPECT_EQ(aboutAtEnd.left, aboutAtStart.left);
+}
+
 }  // namespace
 
 }  // namespace zr9::test
