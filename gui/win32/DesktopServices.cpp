@@ -1,8 +1,44 @@
 #include "gui/win32/DesktopServices.h"
 
 #include <shellapi.h>
+#include <shobjidl.h>
 
 namespace zr9::win32 {
+
+namespace {
+
+// The shell's folder dialog (the thread has COM); nothing when cancelled or unavailable.
+std::wstring ShowFolderDialog(HWND owner, const std::wstring& start) {
+    IFileOpenDialog* dialog = nullptr;
+    if (FAILED(CoCreateInstance(CLSID_FileOpenDialog, nullptr, CLSCTX_INPROC_SERVER,
+                                IID_PPV_ARGS(&dialog)))) {
+        return {};
+    }
+    FILEOPENDIALOGOPTIONS options = 0;
+    dialog->GetOptions(&options);
+    dialog->SetOptions(options | FOS_PICKFOLDERS | FOS_FORCEFILESYSTEM | FOS_PATHMUSTEXIST);
+    dialog->SetTitle(L"Choose the Zyrax 9 folder");
+    IShellItem* folder = nullptr;
+    if (!start.empty() &&
+        SUCCEEDED(SHCreateItemFromParsingName(start.c_str(), nullptr, IID_PPV_ARGS(&folder)))) {
+        dialog->SetFolder(folder);
+        folder->Release();
+    }
+    std::wstring chosen;
+    IShellItem* picked = nullptr;
+    if (SUCCEEDED(dialog->Show(owner)) && SUCCEEDED(dialog->GetResult(&picked))) {
+        PWSTR path = nullptr;
+        if (SUCCEEDED(picked->GetDisplayName(SIGDN_FILESYSPATH, &path))) {
+            chosen = path;
+            CoTaskMemFree(path);
+        }
+        picked->Release();
+    }
+    dialog->Release();
+    return chosen;
+}
+
+}  // namespace
 
 TDesktopServices SystemDesktop() {
     TDesktopServices desktop;
@@ -16,6 +52,7 @@ TDesktopServices SystemDesktop() {
                           folder.empty() ? nullptr : folder.c_str(), SW_SHOWNORMAL));
         return result > 32;
     };
+    desktop.ChooseFolder = ShowFolderDialog;
     return desktop;
 }
 

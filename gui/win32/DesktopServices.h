@@ -15,6 +15,9 @@ struct TDesktopServices {
     // Asks the shell to open a file or an address (its "open" verb) in `folder` (empty: none).
     // False when the shell refused.
     std::function<bool(HWND owner, const std::wstring& target, const std::wstring& folder)> Open;
+    // The folder dialog, opened at `start` (empty: where the system likes): the folder picked,
+    // or nothing when the player cancelled.
+    std::function<std::wstring(HWND owner, const std::wstring& start)> ChooseFolder;
 };
 
 TDesktopServices SystemDesktop();

@@ -4,34 +4,51 @@
 #include <optional>
 
 #include "gui/win32/DesktopProgram.h"
+#include "gui/win32/FolderChoice.h"
 
 namespace zr9::win32 {
 
 namespace {
 
-// The folder to start in, as `-C DIR` or `-CDIR` gives it; nothing for a usage error. An
-// empty path is the current folder: the start-up enters the folder as given and reports one
-// it cannot enter.
-std::optional<std::filesystem::path> StartFolder(const std::vector<std::wstring>& arguments) {
+// What the arguments ask for.
+struct TStartRequest {
+    bool Usable = true;         // false: a usage error
+    bool ChooseFolder = false;  // --choose-folder: ask for the game folder first
+    // As `-C DIR` or `-CDIR` gives it. An empty path is the current folder: the start-up
+    // enters the folder as given and reports one it cannot enter.
+    std::filesystem::path Folder;
+};
+
+TStartRequest ReadArguments(const std::vector<std::wstring>& arguments) {
     if (arguments.size() <= 1) {
-        return std::filesystem::path();
+        return {};
+    }
+    if (arguments.size() == 2 && arguments[1] == L"--choose-folder") {
+        return {true, true, {}};
     }
     if (arguments.size() == 3 && arguments[1] == L"-C") {
-        return std::filesystem::path(arguments[2]);
+        return {true, false, arguments[2]};
     }
     if (arguments.size() == 2 && arguments[1].size() > 2 && arguments[1].starts_with(L"-C")) {
-        return std::filesystem::path(arguments[1].substr(2));
+        return {true, false, arguments[1].substr(2)};
     }
-    return std::nullopt;
+    return {false, false, {}};
 }
 
 }  // namespace
 
 int RunDesktopProgram(const std::vector<std::wstring>& arguments, const TDesktopServices& desktop) {
-    const std::optional<std::filesystem::path> folder = StartFolder(arguments);
-    if (!folder) {
-        desktop.ShowMessageBox(nullptr, L"Usage: zr9man [-C GAMEFOLDER]", L"ZR9 Manager");
+    const TStartRequest request = ReadArguments(arguments);
+    if (!request.Usable) {
+        desktop.ShowMessageBox(nullptr, L"Usage: zr9man [-C GAMEFOLDER | --choose-folder]",
+                               L"ZR9 Manager");
         return 2;
+    }
+    const std::optional<std::filesystem::path> folder =
+        request.ChooseFolder ? ChooseGameFolder(desktop) : request.Folder;
+    // A cancelled folder dialog ends the program, as the player asked.
+    if (!folder) {
+        return 0;
     }
     SystemClock clock;
     DesktopProgram program(desktop, clock);

@@ -13,6 +13,8 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     INITCOMMONCONTROLSEX controls{sizeof controls,
                                   ICC_WIN95_CLASSES | ICC_LINK_CLASS | ICC_TAB_CLASSES};
     InitCommonControlsEx(&controls);
+    // The shell's folder dialog is a COM object.
+    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
     int count = 0;
     wchar_t** values = CommandLineToArgvW(GetCommandLineW(), &count);
     const std::vector<std::wstring> arguments(values, values + count);

@@ -26,11 +26,14 @@ struct TShownMessage {
     std::wstring Caption;
 };
 
-// The desktop, recorded: message boxes return at once, and nothing is opened.
+// The desktop, recorded: message boxes return at once, nothing is opened, and the folder
+// dialog answers FolderAnswer (empty: cancelled).
 struct TRecordingDesktop {
     std::vector<TShownMessage> Messages;
     std::vector<std::wstring> Opened;
     bool RefuseOpen = false;
+    std::wstring FolderAnswer;
+    std::vector<std::wstring> FolderDialogStarts;
 
     win32::TDesktopServices Services() {
         win32::TDesktopServices services;
@@ -41,6 +44,10 @@ struct TRecordingDesktop {
         services.Open = [this](HWND, const std::wstring& target, const std::wstring&) {
             Opened.push_back(target);
             return !RefuseOpen;
+        };
+        services.ChooseFolder = [this](HWND, const std::wstring& start) {
+            FolderDialogStarts.push_back(start);
+            return FolderAnswer;
         };
         return services;
     }
