@@ -106,6 +106,20 @@ TEST(Win32ProgramProcessTest, AFailedStartUpShowsItsMessageAndEndsWithoutWriting
     EXPECT_FALSE(fs::exists(game / "ZR9Man.ini"));
 }
 
+TEST(Win32ProgramFileTest, CarriesTheProgramIconForExplorer) {
+    HMODULE program = LoadLibraryExW(fs::path(ZR9_GUI_PATH).wstring().c_str(), nullptr,
+                                     LOAD_LIBRARY_AS_IMAGE_RESOURCE | LOAD_LIBRARY_AS_DATAFILE);
+    ASSERT_NE(program, nullptr);
+    EXPECT_NE(FindResourceW(program, MAKEINTRESOURCEW(1), RT_GROUP_ICON), nullptr);
+    for (const int size : {16, 32, 48, 256}) {
+        auto* icon =
+            static_cast<HICON>(LoadImageW(program, MAKEINTRESOURCEW(1), IMAGE_ICON, size, size, 0));
+        EXPECT_NE(icon, nullptr) << size;
+        DestroyIcon(icon);
+    }
+    FreeLibrary(program);
+}
+
 }  // namespace
 
 }  // namespace zr9::test
