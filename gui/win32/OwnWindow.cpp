@@ -169,8 +169,8 @@ LRESULT OwnWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_MOUSEWHEEL:
             // What no child under the mouse took scrolls the window.
             if ((GetWindowLongPtrW(window_, GWL_STYLE) & WS_VSCROLL) != 0) {
-                const int notches = GET_WHEEL_DELTA_WPARAM(wParam) / WHEEL_DELTA;
-                OnScroll(SB_VERT, notches > 0 ? SB_LINEUP : SB_LINEDOWN);
+                // A touchpad turns less than a notch at a time: the sign alone tells the way.
+                OnScroll(SB_VERT, GET_WHEEL_DELTA_WPARAM(wParam) > 0 ? SB_LINEUP : SB_LINEDOWN);
                 return 0;
             }
             break;

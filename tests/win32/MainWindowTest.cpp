@@ -299,6 +299,14 @@ TEST(Win32SmallScreenTest, TheMainWindowStaysWithinTheScreenAndScrollsToEveryCon
     const RECT aboutAtStart = InClientArea(window, about);
     EXPECT_GT(aboutAtStart.bottom, client.bottom);
     EXPECT_GT(InClientArea(window, tabs).right, client.right);
+    // The wheel where no list takes it scrolls the window, by a touchpad's part-notch too.
+    const auto wheel = [window](short delta) {
+        SendMessageW(window, WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(delta)), 0);
+        return GetScrollPos(window, SB_VERT);
+    };
+    EXPECT_GT(wheel(-WHEEL_DELTA / 2), 0);
+    EXPECT_EQ(wheel(WHEEL_DELTA / 2), 0);
+
     SendMessageW(window, WM_VSCROLL, SB_BOTTOM, 0);
     SendMessageW(window, WM_HSCROLL, SB_RIGHT, 0);
     EXPECT_LE(InClientArea(window, about).bottom, client.bottom);
