@@ -11,9 +11,9 @@ namespace zr9 {
 DesktopSession::DesktopSession(View& view, const Clock& clock) : view_(view), clock_(clock) {}
 
 bool DesktopSession::Start(const std::filesystem::path& folder) {
-    started_ = RunStartup(state_, view_, folder) && !state_.CloseRequested;
+    const bool started = RunStartup(state_, view_, folder) && state_.StartupCompleted;
     savedChoices_ = Choices();
-    return started_;
+    return started;
 }
 
 void DesktopSession::Run(const THandler& handler) {
@@ -39,10 +39,8 @@ bool DesktopSession::Save() {
 }
 
 void DesktopSession::Close() {
-    // Only a completed start-up has a selection worth remembering.
-    if (started_) {
-        FormClose(state_, view_);
-    }
+    // Only after a completed start-up: there is no selection worth remembering before.
+    FormClose(state_, view_);
 }
 
 std::string DesktopSession::StatusLine() const {

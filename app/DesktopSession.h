@@ -52,7 +52,6 @@ class DesktopSession {
     View& view_;
     const Clock& clock_;
     TState state_;
-    bool started_ = false;
     std::vector<std::int32_t> savedChoices_;
     std::string savedLine_;
     std::vector<std::string> written_;
