@@ -1,6 +1,6 @@
 #include "gui/win32/Controls.h"
 
-#include <vector>
+#include <algorithm>
 
 namespace zr9::win32 {
 
@@ -54,28 +54,47 @@ void ApplyFont(HWND window, HFONT font) {
         reinterpret_cast<LPARAM>(font));
 }
 
-int TextPixels(HWND control, const std::wstring& text) {
+namespace {
+
+// What `measure` gives on a device context that holds the control's font.
+template <typename TMeasure>
+auto InControlFont(HWND control, const TMeasure& measure) {
     HDC device = GetDC(control);
     HGDIOBJ old =
         SelectObject(device, reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)));
-    SIZE size{};
-    GetTextExtentPoint32W(device, text.c_str(), static_cast<int>(text.size()), &size);
+    const auto result = measure(device);
     SelectObject(device, old);
     ReleaseDC(control, device);
+    return result;
+}
+
+int Pixels(HDC device, const std::wstring& text) {
+    SIZE size{};
+    GetTextExtentPoint32W(device, text.c_str(), static_cast<int>(text.size()), &size);
     return size.cx;
 }
 
+}  // namespace
+
+int TextPixels(HWND control, const std::wstring& text) {
+    return InControlFont(control, [&text](HDC device) { return Pixels(device, text); });
+}
+
 std::wstring ElidedText(HWND control, const std::wstring& text, int pixels) {
-    if (TextPixels(control, text) <= pixels) {
-        return text;
-    }
-    const std::wstring ellipsis = L"\u2026";
-    std::wstring shown = text;
-    // Letters go from the end until the rest and the ellipsis fit: a title is short.
-    while (!shown.empty() && TextPixels(control, shown + ellipsis) > pixels) {
-        shown.pop_back();
-    }
-    return shown + ellipsis;
+    return InControlFont(control, [&text, pixels](HDC device) {
+        if (Pixels(device, text) <= pixels) {
+            return text;
+        }
+        const std::wstring ellipsis = L"\u2026";
+        // One measure tells how many letters fit beside the ellipsis: a name from an add-on
+        // file may run to 65535 letters.
+        int fit = 0;
+        SIZE size{};
+        GetTextExtentExPointW(device, text.c_str(), static_cast<int>(text.size()),
+                              std::max(pixels - Pixels(device, ellipsis), 0), &fit, nullptr,
+                              &size);
+        return text.substr(0, static_cast<std::size_t>(fit)) + ellipsis;
+    });
 }
 
 int TextWidth(HWND control, const std::wstring& text, const TScale& scale) {

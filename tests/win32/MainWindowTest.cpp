@@ -232,8 +232,11 @@ TEST_F(Win32MainWindowTest, ATitleTooLongForItsBoxEndsInAnEllipsisAndShowsWholeO
     RECT room{};
     GetClientRect(group, &room);
     const std::wstring longTitle = L" " + std::wstring(150, L'W') + L" & Co ";
+    // The longest name an add-on file can hold.
+    const std::wstring longestName(65535, L'i');
     for (const auto& [title, shown, tip] :
          {std::tuple{longTitle, std::wstring(), longTitle},
+          std::tuple{longestName, std::wstring(), longestName},
           std::tuple{std::wstring(L" Hills & Dales "), std::wstring(L" Hills && Dales "),
                      std::wstring()}}) {
         session.Program().MainWindow().SetInfoTitle(TInfoBox::SceneryInfo, title);
