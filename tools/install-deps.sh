@@ -12,7 +12,7 @@ demo="cmake ninja-build g++ libcli11-dev nlohmann-json3-dev qt6-base-dev scdoc"
 # What the tests add to the demo's packages.
 tests="clang libclang-rt-14-dev clang-format libgtest-dev libgmock-dev googletest
 libbenchmark-dev xvfb xdotool dpkg-dev file g++-mingw-w64-x86-64-posix wine64
-lintian appstream desktop-file-utils zsh fish"
+lintian appstream desktop-file-utils librsvg2-bin zsh fish"
 
 case "${1:-all}" in
     demo) packages=$demo ;;

@@ -26,6 +26,16 @@ foreach(file usr/bin/zr9man usr/bin/zr9man-cli usr/share/applications/zr9man.des
   endif()
 endforeach()
 
+# The icon theme's sizes, and the drawing for any other size.
+foreach(size 16 24 32 48 64 128 256)
+  if(NOT contents MATCHES " \\./usr/share/icons/hicolor/${size}x${size}/apps/zr9man\\.png\n")
+    message(FATAL_ERROR "the package lacks the icon of ${size} pixels:\n${contents}")
+  endif()
+endforeach()
+if(NOT contents MATCHES " \\./usr/share/icons/hicolor/scalable/apps/zr9man\\.svg\n")
+  message(FATAL_ERROR "the package lacks the scalable icon:\n${contents}")
+endif()
+
 execute_process(COMMAND dpkg-deb -f "${packages}" Depends OUTPUT_VARIABLE depends
   COMMAND_ERROR_IS_FATAL ANY)
 foreach(dependency libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins)
