@@ -5,7 +5,7 @@
 set -eu
 cd "$(dirname "$0")/.."
 
-tools/install-deps.sh
+tools/install-deps.sh demo
 cmake --preset release >/dev/null
 cmake --build --preset release
 

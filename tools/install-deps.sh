@@ -1,12 +1,27 @@
 #!/bin/sh
-# Installs the Debian 12 packages that building and testing ZR9 Manager needs, if any is
-# missing. Run as root, or as a user who may use sudo.
+# Installs the Debian 12 packages ZR9 Manager needs, if any is missing. Run as root, or as a
+# user who may use sudo.
+#   tools/install-deps.sh demo   what tools/demo.sh needs: building the programs and their
+#                                manual pages (no test tools, no Windows build, no clang)
+#   tools/install-deps.sh all    everything tools/test.sh needs: the tests, the sanitizers
+#                                and fuzzers (clang), the Windows build under Wine, and the
+#                                checks of the package (the default)
 set -eu
 
-packages="cmake ninja-build g++ clang libclang-rt-14-dev clang-format
-libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev nlohmann-json3-dev
-qt6-base-dev xvfb xdotool dpkg-dev file
-g++-mingw-w64-x86-64-posix wine64 googletest"
+demo="cmake ninja-build g++ libcli11-dev nlohmann-json3-dev qt6-base-dev scdoc"
+# What the tests add to the demo's packages.
+tests="clang libclang-rt-14-dev clang-format libgtest-dev libgmock-dev googletest
+libbenchmark-dev xvfb xdotool dpkg-dev file g++-mingw-w64-x86-64-posix wine64
+lintian appstream desktop-file-utils librsvg2-bin zsh fish"
+
+case "${1:-all}" in
+    demo) packages=$demo ;;
+    all) packages="$demo $tests" ;;
+    *)
+        echo "usage: tools/install-deps.sh [demo|all]" >&2
+        exit 2
+        ;;
+esac
 
 missing=""
 for package in $packages; do

@@ -1,16 +1,18 @@
 #!/bin/sh
 # Sets up everything and runs every test: the unit and end-to-end tests in an optimised build
-# (warnings are errors, benchmarks built), again under AddressSanitizer and
-# UndefinedBehaviorSanitizer, the Windows build under Wine, then each fuzzer for a bounded time.
+# (warnings are errors, benchmarks built) and the checks of what it installs and of its Debian
+# package, the tests again under AddressSanitizer and UndefinedBehaviorSanitizer, the Windows
+# build under Wine, then each fuzzer for a bounded time.
 set -eu
 cd "$(dirname "$0")/.."
 fuzz_seconds="${ZR9_FUZZ_SECONDS:-60}"
 
-tools/install-deps.sh
+tools/install-deps.sh all
 
 cmake --preset ci
 cmake --build --preset ci
 ctest --preset ci
+tools/check-install.sh build/ci
 # Each benchmark briefly: they must run, and each ratio is printed beside its goal. A timing
 # on a shared machine cannot fail the build; a ratio over its goal is marked. The desktop
 # program's windows are drawn on Qt's offscreen platform, without a display.

@@ -13,11 +13,28 @@ endif()
 
 execute_process(COMMAND dpkg-deb -c "${packages}" OUTPUT_VARIABLE contents COMMAND_ERROR_IS_FATAL ANY)
 foreach(file usr/bin/zr9man usr/bin/zr9man-cli usr/share/applications/zr9man.desktop
-             usr/share/icons/hicolor/128x128/apps/zr9man.png)
+             usr/share/icons/hicolor/128x128/apps/zr9man.png
+             usr/share/man/man1/zr9man.1.gz usr/share/man/man1/zr9man-cli.1.gz
+             usr/share/bash-completion/completions/zr9man-cli
+             usr/share/zsh/vendor-completions/_zr9man-cli
+             usr/share/fish/vendor_completions.d/zr9man-cli.fish
+             usr/share/zr9man/zr9man-cli-names.awk
+             usr/share/metainfo/org.example.zr9man.metainfo.xml
+             usr/share/doc/zr9man/copyright usr/share/doc/zr9man/changelog.gz)
   if(NOT contents MATCHES " \\./${file}\n")
     message(FATAL_ERROR "the package lacks ${file}:\n${contents}")
   endif()
 endforeach()
+
+# The icon theme's sizes, and the drawing for any other size.
+foreach(size 16 24 32 48 64 128 256)
+  if(NOT contents MATCHES " \\./usr/share/icons/hicolor/${size}x${size}/apps/zr9man\\.png\n")
+    message(FATAL_ERROR "the package lacks the icon of ${size} pixels:\n${contents}")
+  endif()
+endforeach()
+if(NOT contents MATCHES " \\./usr/share/icons/hicolor/scalable/apps/zr9man\\.svg\n")
+  message(FATAL_ERROR "the package lacks the scalable icon:\n${contents}")
+endif()
 
 execute_process(COMMAND dpkg-deb -f "${packages}" Depends OUTPUT_VARIABLE depends
   COMMAND_ERROR_IS_FATAL ANY)
@@ -36,4 +53,10 @@ foreach(line "Exec=zr9man --choose-folder" "Icon=zr9man" "Categories=Game;")
     message(FATAL_ERROR "the menu entry lacks \"${line}\":\n${entry}")
   endif()
 endforeach()
+# The version the window shows, and a maintainer who can be written to.
+execute_process(COMMAND dpkg-deb -f "${packages}" Version Maintainer OUTPUT_VARIABLE fields
+  COMMAND_ERROR_IS_FATAL ANY)
+if(NOT fields MATCHES "Version: 0\\.3i\n" OR NOT fields MATCHES "Maintainer: [^\n]+ <[^@>]+@[^>]+>\n")
+  message(FATAL_ERROR "the package's fields: ${fields}")
+endif()
 message(STATUS "${packages}: ${depends}")
