@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "common/GameFiles.h"
 #include "addons/CarFile.h"
 #include "addons/ScanSupport.h"
+#include "common/GameFiles.h"
 #include "ds/DatabaseLayout.h"
 #include "platform/GamePath.h"
 #include "state/ListLines.h"
@@ -16,7 +16,6 @@
 namespace zr9 {
 
 namespace {
-
 
 // The car menu has one group per class 1 to 2048; other classes are in no group.
 constexpr std::int32_t kMaxMenuClass = 2048;
@@ -84,8 +83,8 @@ std::int32_t LastStockRow(const TDsDatabase& db) {
 // Every car: the stock rows by row, then the add-ons by number.
 std::vector<TMenuCar> AllCars(const TState& state) {
     std::vector<TMenuCar> cars;
-    for (std::int32_t r = 2; r <= LastStockRow(state.Database); ++r) {
-        const TItemRef car{false, r - 1};
+    for (std::int32_t r = kStockCars.FirstRecordRow; r <= LastStockRow(state.Database); ++r) {
+        const TItemRef car{false, kStockCars.RecordOfRow(r)};
         cars.push_back({car, CarScore(state, car), CarMenuClass(state, car)});
     }
     for (std::int32_t n = 1; n <= state.CarCount; ++n) {

@@ -1,8 +1,8 @@
 #include "addons/MissionScan.h"
 
 #include <map>
-#include <vector>
 #include <string_view>
+#include <vector>
 
 #include "addons/MissionFile.h"
 #include "addons/ScanSupport.h"
@@ -18,8 +18,8 @@ namespace {
 
 // The stock missions: rows 2 to 74 of the mission table, named by a text reference and
 // grouped by their mission class.
-constexpr std::int64_t kFirstStockRow = 2;
-constexpr std::int64_t kLastStockRow = 74;
+constexpr std::int64_t kFirstStockRow = kStockMissions.FirstRecordRow;
+constexpr std::int64_t kLastStockRow = kStockMissions.KeptRows;
 
 constexpr std::string_view kMissionExtension = ".MIS";
 

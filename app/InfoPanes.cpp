@@ -55,7 +55,7 @@ TDsValue TrackValue(const TState& state, std::int32_t column, std::int64_t row) 
 }
 
 TDsValue SceneryValue(const TState& state, std::int32_t column, std::int32_t s) {
-    return ValueAt(state.Database, kSceneryTable, column, s + 1);
+    return ValueAt(state.Database, kSceneryTable, column, kStockSceneries.RecordRow(s));
 }
 
 void ShowSceneryCredits(View& view, const std::string& author, const std::string& converter,
@@ -210,7 +210,7 @@ void UpdateCarInfo(const TState& state, View& view, TItemRef picked) {
         return;
     }
     const TDsDatabase& db = state.Database;
-    const std::int64_t r = std::int64_t{picked.Number} + 1;
+    const std::int64_t r = kStockCars.RecordRow(picked.Number);
     const auto car = [&](std::int32_t column) -> TDsValue {
         return ValueAt(db, kCarTable, column, r);
     };

@@ -1,8 +1,10 @@
 #include "cli/DumpCommand.h"
 
+#include <cctype>
 #include <charconv>
 #include <iostream>
 
+#include "addons/CarFile.h"
 #include "cli/ErrorReport.h"
 #include "cli/JsonText.h"
 #include "common/Error.h"
@@ -93,7 +95,52 @@ void PrintDumpJson(const TDsDatabase& db, std::ostream& out) {
     out << "}\n";
 }
 
+namespace {
+
+// A car file is read as the car scan reads it, whatever its folder.
+bool IsCarFile(const std::filesystem::path& file) {
+    std::string extension = PathToUtf8(file.extension());
+    for (char& c : extension) {
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    return extension == ".car";
+}
+
+void Print(const TDsDatabase& db, bool json) {
+    if (json) {
+        PrintDumpJson(db, std::cout);
+    } else {
+        PrintDump(db, std::cout);
+    }
+}
+
+int DumpCarFile(const std::filesystem::path& file, bool json) {
+    TCarFileWalk walk;
+    try {
+        walk = LoadCarFile(file);
+    } catch (const Error& error) {
+        PrintError(error.what());
+        return 1;
+    }
+    Print(walk.Scratch, json);
+    if (walk.Damage) {
+        PrintError(PathToUtf8(file) + " is damaged at byte " + std::to_string(walk.Damage->Offset) +
+                   ": " + walk.Damage->Detail + "; the car scan leaves the values after it empty");
+        return 1;
+    }
+    if (walk.Scratch.ReadStopped) {
+        PrintError(PathToUtf8(file) + " is read up to byte " + std::to_string(kCarFileReadLimit) +
+                   ", as the car scan reads it; the values after it are left empty");
+    }
+    return 0;
+}
+
+}  // namespace
+
 int RunDump(const std::filesystem::path& file, bool json) {
+    if (IsCarFile(file)) {
+        return DumpCarFile(file, json);
+    }
     TDsDatabase db;
     try {
         LoadDatabase(db, file);
@@ -101,11 +148,7 @@ int RunDump(const std::filesystem::path& file, bool json) {
         PrintError(error.what());
         return 1;
     }
-    if (json) {
-        PrintDumpJson(db, std::cout);
-    } else {
-        PrintDump(db, std::cout);
-    }
+    Print(db, json);
     if (db.ReadStopped) {
         PrintError(PathToUtf8(file) +
                    " was read only in part: a value of unknown kind stands at byte " +

@@ -13,7 +13,8 @@ namespace zr9::cli {
 void PrintDump(const TDsDatabase& db, std::ostream& out);
 void PrintDumpJson(const TDsDatabase& db, std::ostream& out);
 
-// `zr9man-cli dump FILE [--json]`; gives the exit status.
+// `zr9man-cli dump FILE [--json]`; gives the exit status. A car file (".car") is shown as the
+// car scan reads it, any other file as the database reader reads it.
 int RunDump(const std::filesystem::path& file, bool json);
 
 }  // namespace zr9::cli

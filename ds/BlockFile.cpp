@@ -43,7 +43,7 @@ void WriteShortString(ByteWriter& out, std::string_view text) {
 }
 
 // The conditions block, whose tag has been read already.
-void ReadConditions(ByteReader& in, TDsTable& table) {
+void ReadConditions(ByteReader& in, const TBlockReading& reading, TDsTable& table) {
     const std::size_t countOffset = in.Offset();
     const std::uint16_t count = WordOf(in.Take(kBlockFieldSize), 0);
     if (count > kMaxConditions) {
@@ -56,7 +56,7 @@ void ReadConditions(ByteReader& in, TDsTable& table) {
     table.Conditions.Resize(count);
     for (std::int64_t j = 1; j <= count; ++j) {
         const std::uint16_t length = WordOf(in.Take(kBlockFieldSize), 0);
-        TakeConditionText(kDatabaseReading, table.Conditions[j],
+        TakeConditionText(reading, table.Conditions[j],
                           in.Take(length + std::size_t{1}).substr(0, length));
     }
 }
@@ -72,16 +72,25 @@ constexpr std::size_t kSmallestColumnSize = kBlockTagSize + kColumnFixedPart.Siz
                                             kColumnVAiUAndVASM.Size +
                                             kColumnStringsAfterVASM * kColumnStringPart.Size;
 
-// Reads the `count` values of a column into `values`. Gives the offset of a value of unknown
-// kind, at which the reading of the file stops. The values read before an error stay.
-// `batch` is room for the values on their way into the list, made once for the file.
-std::optional<std::size_t> ReadValues(ByteReader& in, const TFileBytes& file, std::int32_t count,
-                                      TDsValueList& values, TValueBatch& batch) {
+// Where and why the reading of a file stops before its end.
+struct TStop {
+    std::size_t Offset = 0;
+    TDsReadStop::TCause Cause = TDsReadStop::TCause::UnknownKind;
+};
+
+// Reads the `count` values of a column into `values`. Gives where a value of unknown kind, or
+// a flaw that `reading` stops at, stops the reading of the file. The values read before an
+// error stay. `batch` is room for the values on their way into the list, made once for the
+// file.
+std::optional<TStop> ReadValues(ByteReader& in, const TFileBytes& file,
+                                const TBlockReading& reading, std::int32_t count,
+                                TDsValueList& values, TValueBatch& batch) {
     std::size_t read = 0;
     const auto put = [&] {
-        values.AppendLoaded(std::span(batch).first(read), file);
+        values.AppendLoaded(std::span(batch).first(read), file, reading.TextEnd);
         read = 0;
     };
+    const bool stopsAtFlaws = reading.Flaws == TBlockReading::TFlaws::Stop;
     try {
         for (std::int32_t r = 0; r < count; ++r) {
             if (read == batch.size()) {
@@ -92,11 +101,16 @@ std::optional<std::size_t> ReadValues(ByteReader& in, const TFileBytes& file, st
             const std::uint8_t tag = in.Byte();
             if (tag != kValueTagInteger && tag != kValueTagFloat && tag != kValueTagString) {
                 put();
-                return value.Begin;
+                return TStop{value.Begin, TDsReadStop::TCause::UnknownKind};
             }
             const auto bits = static_cast<std::uint32_t>(in.Int32());
             if (tag == kValueTagString) {
-                if (bits > kMaxStringValueLength) {
+                if (stopsAtFlaws && static_cast<std::int32_t>(bits) < 0) {
+                    put();
+                    return TStop{value.Begin, TDsReadStop::TCause::NegativeLength};
+                }
+                // Where flaws stop the reading, the bytes bound a string, not this limit.
+                if (!stopsAtFlaws && bits > kMaxStringValueLength) {
                     throw in.At(RangeCheckError().WithDetail(
                                     "string value of " + std::to_string(bits) + " bytes; at most " +
                                     std::to_string(kMaxStringValueLength) + " are supported"),
@@ -127,13 +141,14 @@ std::optional<std::size_t> ReadValues(ByteReader& in, const TFileBytes& file, st
     return std::nullopt;
 }
 
-// Reads a column after its "NDCO" tag: fixed part, label, four strings, values. Gives the
-// offset of a value of unknown kind, at which the reading of the file stops.
-std::optional<std::size_t> ReadColumn(ByteReader& in, const TFileBytes& file, std::int64_t table,
-                                      const TBlockFileRoom& room, TDsColumn& column,
-                                      TValueBatch& batch) {
+// Reads a column after its "NDCO" tag: fixed part, label, four strings, values. Gives where
+// the reading of the file stops, if it does.
+std::optional<TStop> ReadColumn(ByteReader& in, const TFileBytes& file,
+                                const TBlockReading& reading, std::int64_t table,
+                                const TBlockFileRoom& room, TDsColumn& column, TValueBatch& batch) {
     const std::string_view fixed = in.Take(kColumnFixedPart.Size);
-    column.ValueCount = WordOf(fixed, kColumnValueCountAt);
+    // The counts are set once their room is made: a reading that stops before leaves them 0.
+    const std::int32_t valueCount = WordOf(fixed, kColumnValueCountAt);
     column.Id = WordOf(fixed, kColumnIdAt);
     column.Label = ReadStringAfter(in, kColumnFixedPart, fixed);
     const std::string_view unit = in.Take(kColumnVAiUAndVASM.Size);
@@ -144,25 +159,38 @@ std::optional<std::size_t> ReadColumn(ByteReader& in, const TFileBytes& file, st
     }
     // The spare rows are room only: they take memory once a merge fills them. Memory follows
     // the bytes left, not the count a file announces.
-    column.Values.Resize(column.ValueCount + (room.SpareRows ? SpareRows(table) : 0));
+    column.Values.Resize(valueCount + (room.SpareRows ? SpareRows(table) : 0));
+    column.ValueCount = valueCount;
     column.Values.Reserve(std::min(std::int64_t{column.ValueCount},
                                    static_cast<std::int64_t>(in.Remaining() / kValueFixedSize)));
-    return ReadValues(in, file, column.ValueCount, column.Values, batch);
+    return ReadValues(in, file, reading, column.ValueCount, column.Values, batch);
 }
 
 // Reads table t: fixed part, label, and its columns with their values (the conditions block
 // stands ahead of a column). Tells where reading stopped, if it did.
-std::optional<TDsReadStop> ReadTable(ByteReader& in, const TFileBytes& file, std::int64_t t,
+std::optional<TDsReadStop> ReadTable(ByteReader& in, const TFileBytes& file,
+                                     const TBlockReading& reading, std::int64_t t,
                                      const TBlockFileRoom& room, TDsTable& table,
                                      TValueBatch& batch) {
+    const std::size_t tableAt = in.Offset();
     const std::string_view fixed = in.Take(kTableFixedPart.Size);
-    table.ColumnCount = WordOf(fixed, kTableColumnCountAt);
+    const std::int32_t columnCount = WordOf(fixed, kTableColumnCountAt);
     table.Id = WordOf(fixed, kTableIdAt);
     table.VAiC = ByteOf(fixed, kTableVAiCAt);
+    const bool fixedRoom = room.ColumnsPerTable > 0;
+    if (fixedRoom && room.RefusedAtTheCount && columnCount > room.ColumnsPerTable) {
+        throw in.At(RangeCheckError().WithDetail("a table of " + std::to_string(columnCount) +
+                                                 " columns; at most " +
+                                                 std::to_string(room.ColumnsPerTable) + " fit"),
+                    tableAt + kTableColumnCountAt);
+    }
     table.Label = ReadStringAfter(in, kTableFixedPart, fixed);
-    if (table.ColumnCount == 0 && in.Peek(kBlockTagSize) == kConditionsTag) {
+    if (columnCount == 0 && in.Peek(kBlockTagSize) == kConditionsTag) {
         // Conditions are looked for only ahead of a column: the next table would be read from
         // the middle of this block, and after the last table they would be lost on saving.
+        if (reading.Flaws == TBlockReading::TFlaws::Stop) {
+            return TDsReadStop{in.Offset(), t, 0, TDsReadStop::TCause::ConditionsWithoutColumns};
+        }
         throw in.Here(
             Error("Unsupported table")
                 .WithDetail("table " + std::to_string(t) + " has conditions but no columns"));
@@ -170,13 +198,14 @@ std::optional<TDsReadStop> ReadTable(ByteReader& in, const TFileBytes& file, std
     // Without a fixed room a table has the columns it announces, as far as the bytes left
     // could hold them: more are made only as they are read, so that a count no file could
     // hold costs nothing. Where reading stops, the table keeps that room and the count is cut
-    // to it.
-    const bool fixedRoom = room.ColumnsPerTable > 0;
-    const std::int64_t columnRoom = fixedRoom ? room.ColumnsPerTable : table.ColumnCount;
+    // to it. A room refused at the count is the count.
+    const std::int64_t columnRoom =
+        fixedRoom && !room.RefusedAtTheCount ? room.ColumnsPerTable : columnCount;
     table.Columns.Resize(
         fixedRoom ? columnRoom
                   : std::min(columnRoom,
                              static_cast<std::int64_t>(in.Remaining() / kSmallestColumnSize)));
+    table.ColumnCount = columnCount;
     for (std::int64_t c = 1; c <= table.ColumnCount; ++c) {
         if (c > columnRoom) {
             throw in.Here(RangeCheckError().WithDetail(
@@ -188,14 +217,14 @@ std::optional<TDsReadStop> ReadTable(ByteReader& in, const TFileBytes& file, std
         }
         if (in.Take(kBlockTagSize) != kColumnTag) {
             // Any other tag is taken as "Cond"; the column's own tag follows the block.
-            ReadConditions(in, table);
+            ReadConditions(in, reading, table);
             in.Skip(kBlockTagSize);
         }
-        if (const auto stoppedAt = ReadColumn(in, file, t, room, table.Columns[c], batch)) {
+        if (const auto stop = ReadColumn(in, file, reading, t, room, table.Columns[c], batch)) {
             if (!fixedRoom) {
                 table.ColumnCount = static_cast<std::int32_t>(table.Columns.Room());
             }
-            return TDsReadStop{*stoppedAt, t, c};
+            return TDsReadStop{stop->Offset, t, c, stop->Cause};
         }
     }
     return std::nullopt;
@@ -209,26 +238,60 @@ std::int32_t SpareRows(std::int64_t table) {
     return extended ? 2047 : 9;
 }
 
+namespace {
+
+// The header; gives the table count.
+std::int32_t ReadHeader(ByteReader& in, const TBlockReading& reading, TDsDatabase& into) {
+    if (reading.Header == TBlockReading::THeader::Whole) {
+        into.Header = std::string(in.Take(kBlockFileHeaderSize));
+        return ByteOf(into.Header, kBlockFileTableCountOffset);
+    }
+    // As much of the header as there is, but its table count.
+    if (in.Remaining() <= kBlockFileTableCountOffset) {
+        throw in.At(ReadBeyondEndOfFile(), kBlockFileTableCountOffset);
+    }
+    into.Header = std::string(in.Take(std::min(kBlockFileHeaderSize, in.Remaining())));
+    return ByteOf(into.Header, kBlockFileTableCountOffset);
+}
+
+}  // namespace
+
 void ReadBlockFile(std::string bytes, const std::string& file, const TBlockFileRoom& room,
-                   TDsDatabase& into) {
+                   TDsDatabase& into, const TBlockReading& reading) {
     into = TDsDatabase{};
     into.File = file;
     const auto kept = std::make_shared<const std::string>(std::move(bytes));
     ByteReader in(*kept, file);
-    into.Header = std::string(in.Take(kBlockFileHeaderSize));
-    into.TableCount = ByteOf(into.Header, kBlockFileTableCountOffset);
-    into.Tables.Resize(room.Tables > 0 ? room.Tables : into.TableCount);
-    TValueBatch batch;
-    for (std::int64_t t = 1; t <= into.TableCount; ++t) {
-        if (!into.Tables.Has(t)) {
-            throw in.Here(RangeCheckError().WithDetail("table " + std::to_string(t) +
-                                                       " does not fit; at most " +
-                                                       std::to_string(into.Tables.Room()) + " do"));
+    std::int64_t t = 0;
+    try {
+        into.TableCount = ReadHeader(in, reading, into);
+        const bool fixedRoom = room.Tables > 0;
+        if (fixedRoom && room.RefusedAtTheCount && into.TableCount > room.Tables) {
+            throw in.At(RangeCheckError().WithDetail(
+                            "a file of " + std::to_string(into.TableCount) + " tables; at most " +
+                            std::to_string(room.Tables) + " fit"),
+                        kBlockFileTableCountOffset);
         }
-        if (const auto stopped = ReadTable(in, kept, t, room, into.Tables[t], batch)) {
-            into.ReadStopped = stopped;
-            return;
+        into.Tables.Resize(fixedRoom && !room.RefusedAtTheCount ? room.Tables : into.TableCount);
+        TValueBatch batch;
+        for (t = 1; t <= into.TableCount; ++t) {
+            if (!into.Tables.Has(t)) {
+                throw in.Here(RangeCheckError().WithDetail(
+                    "table " + std::to_string(t) + " does not fit; at most " +
+                    std::to_string(into.Tables.Room()) + " do"));
+            }
+            if (auto stopped = ReadTable(in, kept, reading, t, room, into.Tables[t], batch)) {
+                into.ReadStopped = std::move(stopped);
+                return;
+            }
         }
+    } catch (const Error& error) {
+        if (reading.Flaws != TBlockReading::TFlaws::Stop ||
+            error.Text() != ReadBeyondEndOfFile().Text()) {
+            throw;
+        }
+        into.ReadStopped = TDsReadStop{error.Offset().value_or(in.Offset()), t, 0,
+                                       TDsReadStop::TCause::EndOfBytes};
     }
 }
 

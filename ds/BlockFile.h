@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "ds/BlockLayout.h"
+#include "ds/BlockReading.h"
 #include "ds/DsModel.h"
 
 namespace zr9 {
@@ -20,9 +21,14 @@ struct TBlockFileRoom {
     std::int32_t ColumnsPerTable = 0;
     // Room for rows that the merges add behind the loaded ones.
     bool SpareRows = true;
+    // A fixed room is refused where the file announces more tables or columns than fit,
+    // rather than at the first that does not; the room is then exactly what it announces.
+    bool RefusedAtTheCount = false;
 };
 
-inline constexpr TBlockFileRoom kDatabaseRoom{0, 0, true};
+inline constexpr TBlockFileRoom kDatabaseRoom{0, 0, true, false};
+// The car scan's scratch: a few tables of many columns, refused as soon as announced.
+inline constexpr TBlockFileRoom kCarFileRoom{3, 512, false, true};
 
 // Rows a loaded column can take beyond its values: many in the tables the merges extend
 // (tracks, sceneries, missions, races), a few elsewhere.
@@ -31,12 +37,13 @@ std::int32_t SpareRows(std::int64_t table);
 // The longest string value the format supports here.
 inline constexpr std::uint32_t kMaxStringValueLength = 1'023'999;
 
-// Reads a whole file of the block format into `into`, replacing its content. What was read
-// before an error stays. A value of unknown kind stops the reading quietly and marks the
-// model as read only in part (ReadStopped). The model keeps the bytes: its string values
-// refer to them.
+// Reads a whole file of the block format into `into`, replacing its content, as `reading`
+// says. What was read before an error stays. A value of unknown kind, or any flaw that
+// `reading` stops at, stops the reading quietly and marks the model as read only in part
+// (ReadStopped); the values not reached stay empty. The model keeps the bytes: its string
+// values refer to them.
 void ReadBlockFile(std::string bytes, const std::string& file, const TBlockFileRoom& room,
-                   TDsDatabase& into);
+                   TDsDatabase& into, const TBlockReading& reading = kDatabaseReading);
 
 // The bytes of the model in the block format. Refuses, naming `file`, a model that was read
 // only in part or that the format cannot hold, so that no such file is ever written.

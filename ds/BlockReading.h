@@ -13,12 +13,20 @@ struct TBlockReading {
     enum class TConditions { Appended, Replacing } Conditions;
     // A string value: its text ends at its first 0 byte, or is every byte its length announces.
     enum class TTextEnd { FirstZeroByte, AnnouncedLength } TextEnd;
+    // The header: all of its bytes are read, or only the table count is looked at.
+    enum class THeader { Whole, TableCountOnly } Header;
+    // A file that ends before its last value, a string value of negative length or a table
+    // with conditions but no columns: the standard error, or the reading stops there as at a
+    // value of unknown kind, the file read only in part.
+    enum class TFlaws { Fail, Stop } Flaws;
 };
 
-inline constexpr TBlockReading kDatabaseReading{TBlockReading::TConditions::Appended,
-                                                TBlockReading::TTextEnd::FirstZeroByte};
-inline constexpr TBlockReading kCarFileReading{TBlockReading::TConditions::Replacing,
-                                               TBlockReading::TTextEnd::AnnouncedLength};
+inline constexpr TBlockReading kDatabaseReading{
+    TBlockReading::TConditions::Appended, TBlockReading::TTextEnd::FirstZeroByte,
+    TBlockReading::THeader::Whole, TBlockReading::TFlaws::Fail};
+inline constexpr TBlockReading kCarFileReading{
+    TBlockReading::TConditions::Replacing, TBlockReading::TTextEnd::AnnouncedLength,
+    TBlockReading::THeader::TableCountOnly, TBlockReading::TFlaws::Stop};
 
 // Condition `condition` as a conditions block with `text` for it leaves it.
 inline void TakeConditionText(const TBlockReading& reading, std::string& condition,

@@ -16,12 +16,39 @@ namespace zr9 {
 inline constexpr std::int32_t kTextTable = 1;
 inline constexpr std::int32_t kTextColumn = 3;  // text N stands in row N + 1
 
-// Rows of the game's own content; add-on rows follow them and are rebuilt at every merge.
-// The id of a row in these tables is its number minus 1.
-inline constexpr std::int32_t kStockTrackRows = 184;
-inline constexpr std::int32_t kStockSceneryRows = 7;   // row 1 is no scenery
-inline constexpr std::int32_t kStockMissionRows = 74;  // row 1 is no mission
-inline constexpr std::int32_t kStockRaceRows = 128;
+// The game's own rows of a table: the merges keep them and rebuild the add-on rows behind
+// them at every merge; the first of them may be no record (row 1 of the scenery, mission and
+// car tables). The id of a row is its number minus 1. The merges, the career update, the
+// lists and the info panes all read these.
+struct TStockRows {
+    std::int32_t KeptRows = 0;
+    std::int32_t FirstRecordRow = 1;
+    // The row of stock record n, from 1.
+    constexpr std::int32_t RecordRow(std::int32_t n) const { return FirstRecordRow + n - 1; }
+    // The stock record a row holds.
+    constexpr std::int32_t RecordOfRow(std::int64_t row) const {
+        return static_cast<std::int32_t>(row) - FirstRecordRow + 1;
+    }
+    constexpr std::int32_t Records() const { return KeptRows - FirstRecordRow + 1; }
+    // The row of add-on n, from 1: the first add-on row is KeptRows + 1.
+    constexpr std::int32_t AddonRow(std::int32_t n) const { return KeptRows + n; }
+};
+constexpr std::int32_t IdOfRow(std::int32_t row) {
+    return row - 1;
+}
+
+inline constexpr TStockRows kStockTracks{184, 1};
+inline constexpr TStockRows kStockSceneries{7, 2};  // the six stock sceneries
+inline constexpr TStockRows kStockMissions{74, 2};
+inline constexpr TStockRows kStockRaces{128, 1};
+// The stock cars: rows 2 to the count of the model column (row 1 is no car); none is added.
+inline constexpr TStockRows kStockCars{0, 2};
+
+inline constexpr std::int32_t kStockTrackRows = kStockTracks.KeptRows;
+inline constexpr std::int32_t kStockSceneryRows = kStockSceneries.KeptRows;
+inline constexpr std::int32_t kStockMissionRows = kStockMissions.KeptRows;
+inline constexpr std::int32_t kStockRaceRows = kStockRaces.KeptRows;
+static_assert(kStockSceneries.Records() == 6 && kStockMissions.Records() == 73);
 
 // Tracks: a track row as the scenery merge fills it.
 inline constexpr std::int32_t kTrackTable = 14;

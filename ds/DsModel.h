@@ -34,11 +34,19 @@ struct TDsTable {
     bool operator==(const TDsTable&) const = default;
 };
 
-// Where reading stopped at a value of unknown kind: the value's offset, its table and column.
+// Where reading stopped, at a value of unknown kind or, for a reading that stops at flaws,
+// at the first flaw: its offset (of the value's tag, or of the first byte missing), its table
+// and column (0 when not inside one), and why.
 struct TDsReadStop {
     std::uint64_t Offset = 0;
     std::int64_t Table = 0;
     std::int64_t Column = 0;
+    enum class TCause {
+        UnknownKind,
+        NegativeLength,
+        ConditionsWithoutColumns,
+        EndOfBytes
+    } Cause = TCause::UnknownKind;
     bool operator==(const TDsReadStop&) const = default;
 };
 
@@ -48,8 +56,8 @@ struct TDsDatabase {
     std::string Header;  // the 33 header bytes, kept as read
     std::int32_t TableCount = 0;
     OneBased<TDsTable> Tables;
-    // Set when reading stopped at a value of unknown kind. Such a file was read only in part
-    // and is never written back.
+    // Set when reading stopped before the end. Such a file was read only in part and is never
+    // written back.
     std::optional<TDsReadStop> ReadStopped;
     bool operator==(const TDsDatabase&) const = default;
 };

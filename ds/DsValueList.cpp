@@ -165,21 +165,26 @@ struct TDsValueList::Rows {
     }
 
     // Makes an empty cell the string whose length M stands at `offset` of `from`, followed by
-    // the M bytes and a terminator (none when M is 0). The text ends at the first 0 byte among
-    // them; as a rule it is just the M bytes, and then the cell refers to them.
+    // the M bytes and a terminator (none when M is 0). The text is the M bytes, or ends at the
+    // first 0 byte among them and the terminator; as a rule it is just the M bytes, and then
+    // the cell refers to them.
     void PutLoadedText(char* cell, const std::shared_ptr<const std::string>& from,
-                       std::size_t offset, std::uint32_t length) {
+                       std::size_t offset, std::uint32_t length, TBlockReading::TTextEnd textEnd) {
         if (length == 0) {
             PutCell(cell, kCellEmptyText, 0);
             return;
         }
         const char* bytes = from->data() + offset + 4;
-        const bool announced = bytes[length] == '\0' && !std::memchr(bytes, 0, length);
+        const bool wholeText = textEnd == TBlockReading::TTextEnd::AnnouncedLength;
+        const bool announced =
+            wholeText || (bytes[length] == '\0' && !std::memchr(bytes, 0, length));
         if (!announced || (file && file != from) ||
             offset > std::numeric_limits<std::uint32_t>::max()) {
             // Not the announced bytes, or ones the cell cannot refer to: the text is copied.
-            const std::string_view withTerminator(bytes, length + std::size_t{1});
-            const std::string_view text = TextOfStringValue(kDatabaseReading, withTerminator);
+            const std::string_view text =
+                wholeText ? std::string_view(bytes, length)
+                          : TextOfStringValue(kDatabaseReading,
+                                              std::string_view(bytes, length + std::size_t{1}));
             PutCell(cell, text.empty() ? kCellEmptyText : kCellOwnText,
                     text.empty() ? 0 : AddText(text, 1));
             return;
@@ -402,7 +407,8 @@ void TDsValueList::Reserve(std::int64_t rows) {
 }
 
 void TDsValueList::AppendLoaded(std::span<const TDsLoadedValue> values,
-                                const std::shared_ptr<const std::string>& file) {
+                                const std::shared_ptr<const std::string>& file,
+                                TBlockReading::TTextEnd textEnd) {
     if (values.empty()) {
         return;
     }
@@ -421,7 +427,7 @@ void TDsValueList::AppendLoaded(std::span<const TDsLoadedValue> values,
                 break;
             case kKindString:
                 // The length follows the tag.
-                rows.PutLoadedText(cell, file, value.Begin + 1, value.Bits);
+                rows.PutLoadedText(cell, file, value.Begin + 1, value.Bits, textEnd);
                 break;
             default:
                 throw RangeCheckError().WithDetail("a value of kind " + std::to_string(value.Kind));

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <utility>
 
+#include "ds/BlockReading.h"
+
 namespace zr9 {
 
 // Kinds of a value; the file's tag bytes 1, 2 and 16 map to the first three.
@@ -86,12 +88,13 @@ class TDsValueList {
     // For the reader of the block format. Reserve makes room in memory for the rows a loaded
     // column fills, so that they take no more than that. AppendLoaded puts `values`, which
     // follow one another in `file`, in the rows after those written so far, a batch at a time.
-    // A string's M bytes follow its length, then a terminator; its text ends at the first 0
-    // byte among them, and when that is just the M bytes, as a rule, the text stays in the
-    // loaded file's bytes, which the list keeps.
+    // A string's M bytes follow its length, then a terminator; its text ends as `textEnd`
+    // says, and when that is just the M bytes, as a rule, the text stays in the loaded file's
+    // bytes, which the list keeps.
     void Reserve(std::int64_t rows);
     void AppendLoaded(std::span<const TDsLoadedValue> values,
-                      const std::shared_ptr<const std::string>& file);
+                      const std::shared_ptr<const std::string>& file,
+                      TBlockReading::TTextEnd textEnd = TBlockReading::TTextEnd::FirstZeroByte);
 
     // For the writer: the rows from row 1 that hold verbatim values as loaded, unchanged since
     // (a string among them stays in the file's bytes), and the bytes they were read from,

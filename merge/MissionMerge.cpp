@@ -137,7 +137,7 @@ void MergeRaceRows(TState& state, const TSelection& selection) {
             continue;
         }
         ++n;
-        const std::int32_t missionId = kStockMissionRows + n - 1;
+        const std::int32_t missionId = IdOfRow(kStockMissions.AddonRow(n));
         for (std::int32_t t = 1; t <= mission.RaceCount; ++t) {
             ++r;
             CopyKindsFromRowBefore(races, r);

@@ -105,7 +105,7 @@ void MergeTracks(TState& state, const TSelection& selection) {
         // The id of the row that the free-ride track is about to receive.
         scenery.FreeRideRow = r + scenery.FreeRideTrack - 1;
         ++n;
-        const std::int32_t sceneryId = kStockSceneryRows + n - 1;
+        const std::int32_t sceneryId = IdOfRow(kStockSceneries.AddonRow(n));
         for (std::int32_t t = 1; t <= scenery.TrackCount; ++t) {
             ++r;
             CopyKindsFromRowBefore(tracks, r, kTrackStockOnlyColumns);

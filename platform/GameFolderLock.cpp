@@ -86,8 +86,9 @@ std::optional<GameFolderLock> GameFolderLock::TryTake(const fs::path& gameFolder
     return GameFolderLock(std::move(key));
 }
 
-GameFolderLock GameFolderLock::Take(const fs::path& gameFolder) {
-    if (auto lock = TryTake(gameFolder, kLockPatience)) {
+GameFolderLock GameFolderLock::Take(const fs::path& gameFolder,
+                                    std::chrono::milliseconds patience) {
+    if (auto lock = TryTake(gameFolder, patience)) {
         return std::move(*lock);
     }
     throw Error("Game folder in use")

@@ -32,9 +32,10 @@ class GameFolderLock {
     // cannot be made (a link, a folder, a folder that takes no new files).
     static std::optional<GameFolderLock> TryTake(const std::filesystem::path& gameFolder,
                                                  std::chrono::milliseconds patience);
-    // The same with the standard patience; fails, writing nothing, when another ZR9 Manager
-    // holds the lock still.
-    static GameFolderLock Take(const std::filesystem::path& gameFolder);
+    // The same, by default with the standard patience; fails, writing nothing, when another
+    // ZR9 Manager holds the lock still.
+    static GameFolderLock Take(const std::filesystem::path& gameFolder,
+                               std::chrono::milliseconds patience = kLockPatience);
 
   private:
     explicit GameFolderLock(std::string key) : key_(std::move(key)) {}

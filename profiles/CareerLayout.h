@@ -21,7 +21,7 @@ struct TCareerTableLayout {
 // at. The track, mission and race rows follow the database's tracks, missions and races; the
 // scenery rows the database's stock sceneries, without its row that is no scenery.
 inline constexpr TCareerTableLayout kCareerTracks{8, 10, kStockTrackRows};
-inline constexpr TCareerTableLayout kCareerSceneries{9, 1, kStockSceneryRows - 1};
+inline constexpr TCareerTableLayout kCareerSceneries{9, 1, kStockSceneries.Records()};
 inline constexpr TCareerTableLayout kCareerMissions{10, 4, kStockMissionRows};
 inline constexpr TCareerTableLayout kCareerCars{13, 1, 0};  // every row is kept
 inline constexpr TCareerTableLayout kCareerRaces{17, 3, kStockRaceRows};

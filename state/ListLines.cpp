@@ -13,13 +13,8 @@ std::string VisiblePart(const std::string& line) {
 
 namespace {
 
-// The database row of stock scenery or stock car n: row 1 is neither.
-std::int64_t StockRow(std::int32_t n) {
-    return std::int64_t{n} + 1;
-}
-
 std::int32_t StockCarValue(const TState& state, std::int32_t column, std::int32_t car) {
-    return ValueAt(state.Database, kCarTable, column, StockRow(car)).IntValue;
+    return ValueAt(state.Database, kCarTable, column, kStockCars.RecordRow(car)).IntValue;
 }
 
 }  // namespace
@@ -53,7 +48,8 @@ TItemRef SceneryOnLine(int line) {
 
 std::string StockSceneryLineText(const TState& state, int scenery) {
     return kStockItemMarker +
-           ResolveTextRefAt(state.Database, kSceneryTable, kSceneryNameColumn, StockRow(scenery)) +
+           ResolveTextRefAt(state.Database, kSceneryTable, kSceneryNameColumn,
+                            kStockSceneries.RecordRow(scenery)) +
            ItemPad + std::to_string(scenery);
 }
 
@@ -90,7 +86,7 @@ std::string CarName(const TState& state, TItemRef car) {
     if (car.Addon) {
         return state.Cars[car.Number].DisplayName;
     }
-    const std::int64_t row = StockRow(car.Number);
+    const std::int64_t row = kStockCars.RecordRow(car.Number);
     return ValueAt(state.Database, kCarTable, kStockCarBrandColumn, row).Text + " " +
            ValueAt(state.Database, kCarTable, kStockCarModelColumn, row).Text;
 }

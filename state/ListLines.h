@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "ds/DatabaseLayout.h"
 #include "state/State.h"
 
 namespace zr9 {
@@ -28,7 +29,7 @@ inline constexpr char kStockItemMarker = '\xA0';
 
 // The game's own sceneries fill the first lines of the scenery list, grayed: shown, never
 // chosen. The add-ons follow.
-inline constexpr int kStockSceneryLines = 6;
+inline constexpr int kStockSceneryLines = kStockSceneries.Records();
 
 // The profile list and the add-on mission list: record n on line n - 1.
 int ProfileLine(int profile);

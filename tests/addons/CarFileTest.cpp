@@ -161,7 +161,7 @@ TEST(CarFile, OnlyTheFirst128000BytesAreWalked) {
         const TCarFileWalk walk = WalkCarFile(bytes.substr(0, c.size), "EditCar.car");
         EXPECT_EQ(walk.Damage.has_value(), c.damaged) << c.size;
         EXPECT_EQ(Taken(walk), (TCarValues{"", "Spider", 120, 3})) << c.size;
-        EXPECT_EQ(walk.Scratch.Tables[3].Columns[1].Values.Room(), 0) << c.size;
+        EXPECT_EQ(walk.Scratch.Tables[3].Columns[1].Values[1].Kind, kKindNone) << c.size;
     }
 }
 
@@ -235,7 +235,7 @@ TEST(CarFile, WalksTheBlockFormatAsTheDatabaseReaderDoesButWhereCarFilesAreReadO
         ASSERT_EQ(walk.Scratch.TableCount, db.TableCount) << c.what;
         bool keptAfterZero = false;
         for (std::int64_t t = 1; t <= db.TableCount; ++t) {
-            const TCarFileTable& walked = walk.Scratch.Tables[t];
+            const TDsTable& walked = walk.Scratch.Tables[t];
             const TDsTable& read = db.Tables[t];
             ASSERT_EQ(walked.ColumnCount, read.ColumnCount) << c.what << ", table " << t;
             ASSERT_EQ(walked.ConditionCount, read.ConditionCount) << c.what << ", table " << t;
@@ -248,7 +248,7 @@ TEST(CarFile, WalksTheBlockFormatAsTheDatabaseReaderDoesButWhereCarFilesAreReadO
                 }
             }
             for (std::int64_t col = 1; col <= read.ColumnCount; ++col) {
-                const TCarFileColumn& values = walked.Columns[col];
+                const TDsColumn& values = walked.Columns[col];
                 ASSERT_EQ(values.ValueCount, read.Columns[col].ValueCount) << c.what;
                 for (std::int64_t r = 1; r <= values.ValueCount; ++r) {
                     TDsValue walkedValue = values.Values[r];

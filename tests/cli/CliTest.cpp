@@ -3,10 +3,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "ds/ByteCodecs.h"
 #include "platform/Cp1252.h"
 #include "platform/PathText.h"
 #include "tests/support/RunCli.h"
 #include "tests/support/SystemErrors.h"
+#include "tools/gamegen/CarFileWriter.h"
 #include "tools/gamegen/GameFolder.h"
 #include "tools/gamegen/MissionFileWriter.h"
 #include "tools/testkit/TempFolder.h"
@@ -181,6 +183,29 @@ TEST(CliDump, JsonPrintsEveryTableWithTypedValues) {
     const TRun missing = RunCli({"dump", PathToUtf8(game / "nothing.ds")});
     EXPECT_EQ(missing.Status, 1);
     EXPECT_NE(missing.Err.find("File not found"), std::string::npos);
+}
+
+// A car file is dumped as the car scan reads it: a text keeps the bytes after a 0 byte, which
+// the database reader would cut, and a cut file is damaged where the scan says.
+TEST(CliDump, ShowsACarFileAsTheCarScanReadsIt) {
+    using namespace std::string_literals;
+    TempFolder folder;
+    const std::string car = gamegen::CarFileBytes({"Alfa", "Spi\0der"s, 120, 3, true});
+    test::WriteBytes(folder / "EditCar.car", car);
+    const TRun run = RunCli({"dump", PathToUtf8(folder / "EditCar.car"), "--json"});
+    ASSERT_EQ(run.Status, 0) << run.Err;
+    const json model = json::parse(run.Out)["tables"][1]["columns"][3]["values"][1];
+    EXPECT_EQ(model, "Spi\0der"s);
+
+    const std::size_t brandAt = car.find("\x10"s + Int32ToBytes(4) + "Alfa");
+    ASSERT_NE(brandAt, std::string::npos);
+    test::WriteBytes(folder / "Cut.CAR", car.substr(0, brandAt + 8));
+    const TRun cut = RunCli({"dump", PathToUtf8(folder / "Cut.CAR")});
+    EXPECT_EQ(cut.Status, 1);
+    EXPECT_NE(cut.Err.find("is damaged at byte " + std::to_string(brandAt + 5) + ": the file ends"),
+              std::string::npos)
+        << cut.Err;
+    EXPECT_NE(cut.Out.find("\"Spi\\u0000der\""), std::string::npos) << cut.Out;
 }
 
 }  // namespace

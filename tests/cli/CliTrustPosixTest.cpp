@@ -3,7 +3,6 @@
 // game's files in two letter cases. POSIX systems alone: links, FIFOs, owners and root.
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -15,10 +14,11 @@
 #include <thread>
 #include <vector>
 
-#include "platform/GameFolderLock.h"
+#include "common/GameFiles.h"
 #include "tests/cli/CliSaveFixture.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/FolderSnapshot.h"
+#include "tests/support/OtherWriter.h"
 #include "tests/support/RunCli.h"
 #include "tools/gamegen/GameFolder.h"
 #include "tools/testkit/TempFolder.h"
@@ -32,6 +32,7 @@ using test::ReadBytes;
 using test::SnapshotOf;
 using test::TFolderSnapshot;
 using test::TGame;
+using test::TOtherWriter;
 using test::TRun;
 using test::WriteBytes;
 
@@ -54,44 +55,6 @@ struct TPreparedGame {
     }
     TGame game;
     test::TempFolder outside;
-};
-
-// Another ZR9 Manager writing the game folder: a child process that holds the folder's lock
-// until this goes out of scope.
-class TOtherWriter {
-  public:
-    explicit TOtherWriter(const fs::path& gameFolder) {
-        int ready[2];
-        int release[2];
-        EXPECT_EQ(::pipe(ready), 0);
-        EXPECT_EQ(::pipe(release), 0);
-        child_ = ::fork();
-        if (child_ == 0) {
-            ::close(ready[0]);
-            ::close(release[1]);
-            const GameFolderLock lock = GameFolderLock::Take(gameFolder);
-            char byte = 1;
-            (void)!::write(ready[1], &byte, 1);
-            (void)!::read(release[0], &byte, 1);  // until the test lets go
-            std::_Exit(0);
-        }
-        ::close(ready[1]);
-        ::close(release[0]);
-        release_ = release[1];
-        char byte = 0;
-        EXPECT_EQ(::read(ready[0], &byte, 1), 1) << "the other writer took no lock";
-        ::close(ready[0]);
-    }
-    TOtherWriter(const TOtherWriter&) = delete;
-    TOtherWriter& operator=(const TOtherWriter&) = delete;
-    ~TOtherWriter() {
-        ::close(release_);
-        ::waitpid(child_, nullptr, 0);
-    }
-
-  private:
-    pid_t child_ = -1;
-    int release_ = -1;
 };
 
 // The bytes of the career backups in a profile folder, which are files of their own, never
@@ -237,7 +200,8 @@ TEST(CliTrust, LinksInsideTheGameFolderAreFollowedAndUpdatedOnce) {
     EXPECT_EQ(Backups(sten), std::vector<std::string>{before});
 }
 
-// One writer at a time: a second one waits a little, then stops, writing nothing.
+// One writer at a time: a second one waits its patience out, then stops, writing nothing. Its
+// waits are skipped by the preloaded library, whose clock moves on as it would have slept.
 TEST(CliTrust, ASecondWriterStopsWithAClearMessageAndWritesNothing) {
     TPreparedGame prepared;
     const TOtherWriter other(prepared.game.folder.Path());
@@ -245,7 +209,9 @@ TEST(CliTrust, ASecondWriterStopsWithAClearMessageAndWritesNothing) {
 
     for (const std::vector<std::string>& command :
          {std::vector<std::string>{"save"}, {"select", "--profile", kYara}}) {
-        const TRun run = prepared.game.Run(command);
+        const TRun run = prepared.game.Run(
+            command, {std::string("LD_PRELOAD=") + ZR9_FAILING_WRITES_PATH, "ZR9_SKIP_WAITS=1",
+                      "ASAN_OPTIONS=verify_asan_link_order=0"});
 
         EXPECT_EQ(run.Status, 1) << command[0];
         EXPECT_NE(run.Err.find("another ZR9 Manager is saving this game folder"), std::string::npos)

@@ -9,11 +9,13 @@
 
 #include "common/Error.h"
 #include "platform/FileSystem.h"
+#include "platform/GameFolderLock.h"
 #include "platform/GamePath.h"
 #include "platform/TemporaryFile.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/ErrorOf.h"
 #include "tests/support/FolderListing.h"
+#include "tests/support/OtherWriter.h"
 #include "tools/testkit/TempFolder.h"
 
 namespace zr9 {
@@ -208,6 +210,25 @@ TEST(FolderListings, PickTheSmallestOfNamesThatDifferOnlyInCase) {
         EXPECT_EQ(ResolveGamePath(game.Path(), "sTEN"), game / "STEN") << kept;
         EXPECT_EQ(ResolveGamePath(game.Path(), "Sten"), game / "Sten") << kept;
     }
+}
+
+// The patience is the caller's: with none, another process's lock is refused at once, naming
+// the lock file; once that process lets go, the lock is the caller's, and taking it again
+// while held here succeeds.
+TEST(GameFolderLock, AnotherProcesssLockIsRefusedOncePatienceRunsOut) {
+    test::TempFolder game;
+    test::TOtherWriter other(game.Path());
+    EXPECT_FALSE(GameFolderLock::TryTake(game.Path(), std::chrono::milliseconds(0)));
+    const Error error =
+        test::ErrorOf([&] { GameFolderLock::Take(game.Path(), std::chrono::milliseconds(0)); });
+    EXPECT_EQ(error.Text(), "Game folder in use");
+    EXPECT_EQ(error.File(), (game.Path() / kLockFileName).string());
+
+    other.LetGo();
+    const std::optional<GameFolderLock> lock =
+        GameFolderLock::TryTake(game.Path(), std::chrono::milliseconds(0));
+    EXPECT_TRUE(lock);
+    EXPECT_TRUE(GameFolderLock::TryTake(game.Path(), std::chrono::milliseconds(0)));
 }
 
 }  // namespace

@@ -1,14 +1,18 @@
 // Preloaded into the built command-line tool by the fault-injection tests: every new file,
 // write, flush, rename or link that touches a path holding ZR9_FAIL_PATH (letter case ignored)
 // fails, as on a full disk (ZR9_FAIL_AS=full, the default) or in a folder the user may not
-// write (ZR9_FAIL_AS=unwritable). The tool itself knows nothing of it.
+// write (ZR9_FAIL_AS=unwritable). With ZR9_SKIP_WAITS set, a sleep returns at once and the
+// steady clock moves on by the time it would have slept, so that a wait for another writer's
+// lock runs its whole patience out without taking any. The tool itself knows nothing of it.
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <stdio.h>
 #include <strings.h>
 #include <sys/types.h>
+#include <time.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdarg>
 #include <cstdlib>
@@ -54,9 +58,43 @@ int Fail() {
     return -1;
 }
 
+bool SkipsWaits() {
+    const char* skip = std::getenv("ZR9_SKIP_WAITS");
+    return skip != nullptr && *skip != '\0';
+}
+
+// The sleeps skipped so far, which the steady clock counts as passed.
+std::atomic<long long> skippedNanoseconds{0};
+
+constexpr long long kNanosecondsPerSecond = 1'000'000'000;
+
 }  // namespace
 
 extern "C" {
+
+int nanosleep(const struct timespec* duration, struct timespec* left) {
+    static const auto next = Next<int (*)(const struct timespec*, struct timespec*)>("nanosleep");
+    if (!SkipsWaits()) {
+        return next(duration, left);
+    }
+    skippedNanoseconds += duration->tv_sec * kNanosecondsPerSecond + duration->tv_nsec;
+    if (left != nullptr) {
+        *left = {};
+    }
+    return 0;
+}
+
+int clock_gettime(clockid_t clock, struct timespec* now) {
+    static const auto next = Next<int (*)(clockid_t, struct timespec*)>("clock_gettime");
+    const int result = next(clock, now);
+    if (result == 0 && clock == CLOCK_MONOTONIC && SkipsWaits()) {
+        const long long at =
+            now->tv_sec * kNanosecondsPerSecond + now->tv_nsec + skippedNanoseconds;
+        now->tv_sec = static_cast<time_t>(at / kNanosecondsPerSecond);
+        now->tv_nsec = static_cast<long>(at % kNanosecondsPerSecond);
+    }
+    return result;
+}
 
 // New files are made by open with O_CREAT; reading opens pass.
 int open(const char* path, int flags, ...) {
