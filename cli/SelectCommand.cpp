@@ -9,7 +9,6 @@
 #include "cli/CliStartup.h"
 #include "common/Error.h"
 #include "platform/Cp1252.h"
-#include "state/ListLines.h"
 
 namespace zr9::cli {
 
@@ -52,19 +51,19 @@ void ApplySelection(TState& state, PlainView& view, const TSelectionRequest& req
         const int n = NumberOf(
             name, state.ProfileCount,
             [&](int i) -> const std::string& { return state.Profiles[i].Name; }, "profile");
-        CLBProfilesClickCheck(state, view, ProfileLine(n), select);
+        SelectProfile(state, view, n, select);
     }
     for (const std::string& folder : request.Sceneries) {
         const int n = NumberOf(
             folder, state.SceneryCount,
             [&](int i) -> const std::string& { return state.Sceneries[i].Folder; }, "scenery");
-        CLBSceneriesClickCheck(state, view, SceneryLine({true, n}), select);
+        SelectScenery(state, view, n, select);
     }
     for (const std::string& file : request.Missions) {
         const int n = NumberOf(
             file, state.MissionCount,
             [&](int i) -> const std::string& { return state.Missions[i].FileName; }, "mission");
-        CLBMissionsClickCheck(state, view, MissionLine(n), select);
+        SelectMission(state, view, n, select);
     }
     for (const std::string& key : request.Options) {
         OptionBoxClick(state, view, OptionBoxOf(key), select);

@@ -19,8 +19,8 @@ struct TSelectionRequest {
     bool AllMissions = false;
 };
 
-// Checks (or unchecks) each named entry through the main window's own handlers, as a click
-// on its check mark would: the state takes the choice, `view` shows it. An unknown name fails,
+// Checks (or unchecks) each named entry's record through the operations the main window's
+// check marks call: the state takes the choice, `view` shows it. An unknown name fails,
 // naming what is known.
 void ApplySelection(TState& state, PlainView& view, const TSelectionRequest& request, bool select);
 
