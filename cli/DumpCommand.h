@@ -4,6 +4,7 @@
 #include <ostream>
 #include <string>
 
+#include "cli/Verb.h"
 #include "ds/DsModel.h"
 
 namespace zr9::cli {
@@ -15,5 +16,8 @@ void PrintDumpJson(const TDsDatabase& db, std::ostream& out);
 
 // `zr9man-cli dump FILE [--json]`; gives the exit status.
 int RunDump(const std::filesystem::path& file, bool json);
+
+// The verb `dump`: its file is taken from the -C folder.
+TVerb AddDumpVerb(CLI::App& app, const TCommonOptions& common);
 
 }  // namespace zr9::cli

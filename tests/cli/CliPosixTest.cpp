@@ -1,7 +1,10 @@
-// What zr9man-cli does on POSIX systems alone: a current folder that was removed, and names
-// that Windows could not hold.
+// What zr9man-cli does on POSIX systems alone: a current folder that was removed, names
+// that Windows could not hold, and names that differ in letter case alone.
 #include <gtest/gtest.h>
 
+#include "platform/PathText.h"
+#include "tests/cli/CliSaveFixture.h"
+#include "tests/support/FolderSnapshot.h"
 #include "tests/support/RunCli.h"
 #include "tests/support/RunCommand.h"
 #include "tests/support/SystemErrors.h"
@@ -40,6 +43,43 @@ TEST(CliList, ControlCharactersInFileNamesAreShownEscaped) {
     ASSERT_EQ(run.Status, 0) << run.Err;
     EXPECT_NE(run.Err.find("Bad\\x1b[2JName.MIS"), std::string::npos) << run.Err;
     EXPECT_EQ((run.Out + run.Err).find('\x1b'), std::string::npos);
+}
+
+// Two add-on folders whose names differ in the case of an accented letter alone: a name typed
+// in a third spelling is refused, naming both; the exact spelling picks its own.
+TEST(CliSelect, ANameThatFitsTwoFoldersInLetterCaseIsRefusedNamingThem) {
+    test::TGame game;
+    const auto content = gamegen::MakeGameFolderContent(gamegen::DemoPreset());
+    const std::filesystem::path sceneries = game.folder / "AddOns" / "Sceneries";
+    for (const char* twin : {"Öde", "öde"}) {
+        std::filesystem::copy(sceneries / gamegen::DiskName(content.Sceneries.front().Folder),
+                              sceneries / twin, std::filesystem::copy_options::recursive);
+    }
+    ASSERT_EQ(game.Run({"list"}).Status, 0);
+    const test::TFolderSnapshot before = test::SnapshotOf(game.folder.Path());
+
+    const TRun ambiguous = game.Run({"select", "--scenery", "ÖDE"});
+
+    EXPECT_EQ(ambiguous.Status, 1);
+    EXPECT_NE(ambiguous.Err.find("zr9man-cli: error: Ambiguous scenery: \"ÖDE\" matches "),
+              std::string::npos)
+        << ambiguous.Err;
+    for (const char* twin : {"Öde, ", "öde"}) {
+        EXPECT_NE(ambiguous.Err.find(twin), std::string::npos) << ambiguous.Err;
+    }
+    EXPECT_EQ(test::ChangedFiles(before, test::SnapshotOf(game.folder.Path())),
+              std::vector<std::string>{});
+
+    ASSERT_EQ(game.Run({"select", "--scenery", "öde"}).Status, 0);
+    const std::string settings = game.Bytes("ZR9Man.ini");
+    EXPECT_NE(settings.find("\r\n\xF6"
+                            "de\r\n"),
+              std::string::npos)
+        << settings;
+    EXPECT_EQ(settings.find("\xD6"
+                            "de"),
+              std::string::npos)
+        << settings;
 }
 
 }  // namespace
