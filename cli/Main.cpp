@@ -4,6 +4,7 @@
 
 #include "cli/DumpCommand.h"
 #include "cli/ErrorReport.h"
+#include "cli/FindGamesCommand.h"
 #include "cli/ListCommand.h"
 #include "cli/SaveCommand.h"
 #include "cli/SelectCommand.h"
@@ -27,7 +28,7 @@ int Run(int argc, char** argv) {
     const std::vector<zr9::cli::TVerb> verbs = {
         zr9::cli::AddDumpVerb(app, common),         zr9::cli::AddListVerb(app, common),
         zr9::cli::AddSelectVerb(app, common, true), zr9::cli::AddSelectVerb(app, common, false),
-        zr9::cli::AddSaveVerb(app, common),
+        zr9::cli::AddSaveVerb(app, common),         zr9::cli::AddFindGamesVerb(app, common),
     };
     zr9::cli::DescribeProgram(app, verbs);
 

@@ -150,9 +150,9 @@ TEST(CliConventions, DumpTakesItsFileFromTheGameFolder) {
     const TRun missing = RunCliAfter(before, {"-C", "../game", "dump", "FrontEnd/none.ds"});
     EXPECT_EQ(missing.Status, 1);
     EXPECT_NE(missing.Err.find("File not found"), std::string::npos) << missing.Err;
-    EXPECT_NE(missing.Err.find(PathToUtf8(fs::path("..") / "game" / "FrontEnd" / "none.ds")),
-              std::string::npos)
-        << missing.Err;
+    // Named as the folder and the file were typed, the separator between them the system's.
+    EXPECT_NE(missing.Err.find("(file \"../game"), std::string::npos) << missing.Err;
+    EXPECT_NE(missing.Err.find("FrontEnd/none.ds\")"), std::string::npos) << missing.Err;
 }
 
 // Every line on standard error starts as compilers and git start theirs; the game's own texts
