@@ -59,10 +59,10 @@ TEST(CliConventions, VersionAndHelpAnswerOnStandardOutput) {
     const std::size_t statuses = help.Out.find("\n\nExit status:\n");
     ASSERT_LT(examples, statuses) << help.Out;
     const std::string exampleLines = help.Out.substr(examples, statuses - examples);
-    for (const char* verb : {" dump ", " list", " select ", " unselect ", " save "}) {
-        EXPECT_NE(exampleLines.find(verb), std::string::npos)
-            << "no example of" << verb << "in\n"
-            << exampleLines;
+    for (const char* verb :
+         {" dump ", " list", " select ", " unselect ", " save ", " find-games"}) {
+        EXPECT_NE(exampleLines.find(verb), std::string::npos) << "no example of" << verb << "in\n"
+                                                              << exampleLines;
     }
     EXPECT_NE(help.Out.find("Exit status:\n  0  done\n  1  the command failed"), std::string::npos);
     EXPECT_NE(help.Out.find("  2  the command line is wrong"), std::string::npos);
@@ -75,8 +75,7 @@ TEST(CliConventions, AWrongCommandLineSaysWhatWasWrongWithTheUsageAndExitsWithTw
         std::string usage;
         std::string seeHelp;
     };
-    const std::string anyVerb =
-        "Usage: zr9man-cli [-C DIR] {dump|list|select|unselect|save} [OPTIONS]\n";
+    const std::string anyVerb = "Usage: zr9man-cli [-C DIR] {dump|list|select|unselect|save|";
     const TCase cases[] = {
         {{"frobnicate"}, "unknown verb \"frobnicate\"", anyVerb, "zr9man-cli --help"},
         {{"-C", "."}, "no verb given", anyVerb, "zr9man-cli --help"},
