@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "app/GameFolderSearch.h"
-#include "tests/support/FakeHome.h"
+#include "tools/testkit/FakeHome.h"
 
 namespace zr9 {
 namespace {

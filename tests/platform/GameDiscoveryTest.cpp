@@ -8,7 +8,7 @@
 #include "platform/GameDiscovery.h"
 #include "platform/LutrisGameFile.h"
 #include "platform/SteamLibraryFolders.h"
-#include "tests/support/FakeHome.h"
+#include "tools/testkit/FakeHome.h"
 #include "tools/testkit/TempFolder.h"
 
 namespace zr9 {
