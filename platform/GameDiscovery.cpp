@@ -65,7 +65,8 @@ bool HoldsDatabase(const std::vector<TEntry>& entries, FolderBudget& budget) {
     if (frontEnd == nullptr || !frontEnd->IsFolder) {
         return false;
     }
-    const TEntry* file = Named(Entries(frontEnd->Path, budget), database.substr(separator + 1));
+    const std::vector<TEntry> frontEndEntries = Entries(frontEnd->Path, budget);
+    const TEntry* file = Named(frontEndEntries, database.substr(separator + 1));
     return file != nullptr && file->IsFile;
 }
 
@@ -134,7 +135,7 @@ class Places {
     void Steam(const fs::path& steam) {
         std::vector<fs::path> libraries = {steam};
         for (const fs::path& file : {steam / "steamapps" / "libraryfolders.vdf",
-                                    steam / "config" / "libraryfolders.vdf"}) {
+                                     steam / "config" / "libraryfolders.vdf"}) {
             for (const std::string& library : SteamLibraryFolders(ReadSmallFile(file))) {
                 libraries.push_back(PathFromUtf8(library));
             }
