@@ -24,6 +24,8 @@ bool TOptions::*OptionOf(TOptionBox box) {
     return &TOptions::BuyAllCarsTracks;
 }
 
+}  // namespace
+
 void SelectProfile(TState& state, View& view, int n, bool selected) {
     state.Profiles[n].Selected = FlagOf(selected);
     view.SetChecked(TListId::CLBProfiles, ProfileLine(n), selected);
@@ -38,8 +40,6 @@ void SelectMission(TState& state, View& view, int n, bool selected) {
     state.Missions[n].Selected = FlagOf(selected);
     view.SetChecked(TListId::CLBMissions, MissionLine(n), selected);
 }
-
-}  // namespace
 
 void CLBSceneriesClickCheck(TState& state, View& view, int line, bool checked) {
     const TItemRef scenery = SceneryOnLine(line);

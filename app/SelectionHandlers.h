@@ -9,6 +9,13 @@ namespace zr9 {
 // player toggled and the mark it shows now; the handler sets the entry's Selected flag in the
 // state, touching no file, and shows the mark as the state holds it.
 
+// The one change of a choice, whoever asks for it (a check mark in a window, a name on the
+// command line): record n (from 1) of Profiles, Sceneries or Missions takes the choice, and
+// the view shows its mark.
+void SelectProfile(TState& state, View& view, int n, bool selected);
+void SelectScenery(TState& state, View& view, int n, bool selected);
+void SelectMission(TState& state, View& view, int n, bool selected);
+
 // A stock scenery's line is no choice: its toggle changes nothing.
 void CLBSceneriesClickCheck(TState& state, View& view, int line, bool checked);
 void CLBMissionsClickCheck(TState& state, View& view, int line, bool checked);

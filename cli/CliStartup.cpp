@@ -1,16 +1,20 @@
 #include "cli/CliStartup.h"
 
-#include <iostream>
-
+#include "cli/ErrorReport.h"
 #include "common/Error.h"
 
 namespace zr9::cli {
 
 namespace {
 
+// A message that ends the run, or that the tool shows as an error, is one; the rest warn.
 void ReportMessagesOnStandardError(PlainView& view) {
-    view.OnMessage = [](const TPlainMessage& message) {
-        std::cerr << message.Caption << ": " << message.Text << "\n";
+    view.OnMessage = [&view](const TPlainMessage& message) {
+        if (view.Closed || message.Caption == "Error") {
+            PrintError(message.Text);
+        } else {
+            PrintWarning(message.Text);
+        }
     };
 }
 

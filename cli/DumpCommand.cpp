@@ -3,6 +3,7 @@
 #include <cctype>
 #include <charconv>
 #include <iostream>
+#include <memory>
 
 #include "addons/CarFile.h"
 #include "cli/ErrorReport.h"
@@ -156,6 +157,22 @@ int RunDump(const std::filesystem::path& file, bool json) {
         return 1;
     }
     return 0;
+}
+
+TVerb AddDumpVerb(CLI::App& app, const TCommonOptions& common) {
+    struct TRequest {
+        std::string File;
+        bool Json = false;
+    };
+    auto request = std::make_shared<TRequest>();
+    CLI::App* command =
+        app.add_subcommand("dump", "Print a file of the block format (database, career, car file)");
+    command->add_option("FILE", request->File, "The file to print, from the -C folder")->required();
+    command->add_flag("--json", request->Json, "Print one JSON object");
+    return {command, "zr9man-cli -C ~/Games/Zyrax9 dump FrontEnd/zr9.ds --json",
+            [&common, request] {
+                return RunDump(common.FileUnderStartFolder(request->File), request->Json);
+            }};
 }
 
 }  // namespace zr9::cli

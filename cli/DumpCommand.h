@@ -4,6 +4,7 @@
 #include <ostream>
 #include <string>
 
+#include "cli/Verb.h"
 #include "ds/DsModel.h"
 
 namespace zr9::cli {
@@ -16,5 +17,8 @@ void PrintDumpJson(const TDsDatabase& db, std::ostream& out);
 // `zr9man-cli dump FILE [--json]`; gives the exit status. A car file (".car") is shown as the
 // car scan reads it, any other file as the database reader reads it.
 int RunDump(const std::filesystem::path& file, bool json);
+
+// The verb `dump`: its file is taken from the -C folder.
+TVerb AddDumpVerb(CLI::App& app, const TCommonOptions& common);
 
 }  // namespace zr9::cli

@@ -1,9 +1,10 @@
 #include "cli/ListCommand.h"
 
 #include <algorithm>
+#include <iostream>
+#include <memory>
 #include <optional>
 #include <vector>
-#include <iostream>
 
 #include "cli/CliStartup.h"
 #include "cli/JsonText.h"
@@ -112,9 +113,8 @@ Json CarMenuJson(const TState& state) {
             groups.push_back(Json::array());
             continue;
         }
-        groups.back().push_back({{"addon", car->Addon},
-                                 {"number", car->Number},
-                                 {"score", CarScore(state, *car)}});
+        groups.back().push_back(
+            {{"addon", car->Addon}, {"number", car->Number}, {"score", CarScore(state, *car)}});
     }
     return groups;
 }
@@ -202,8 +202,8 @@ void PrintCatalogue(const TState& state, std::ostream& out) {
     for (std::size_t i = 0; i < menu.size(); ++i) {
         if (menu[i]) {
             out << "  " << (menu[i]->Addon ? "add-on " : "stock  ")
-                << text(VisibleCarName(state, *menu[i])) << "  (score "
-                << CarScore(state, *menu[i]) << ")\n";
+                << text(VisibleCarName(state, *menu[i])) << "  (score " << CarScore(state, *menu[i])
+                << ")\n";
         } else if (i > 0) {
             out << "\n";
         }
@@ -226,6 +226,15 @@ int RunList(const std::filesystem::path& folder, bool json) {
         PrintCatalogue(state, std::cout);
     }
     return 0;
+}
+
+TVerb AddListVerb(CLI::App& app, const TCommonOptions& common) {
+    auto json = std::make_shared<bool>(false);
+    CLI::App* command = app.add_subcommand(
+        "list", "Start up in the game folder and print the profiles, cars, sceneries and missions");
+    command->add_flag("--json", *json, "Print one JSON object");
+    return {command, "zr9man-cli -C ~/Games/Zyrax9 list",
+            [&common, json] { return RunList(common.StartFolder(), *json); }};
 }
 
 }  // namespace zr9::cli

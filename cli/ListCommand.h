@@ -4,7 +4,7 @@
 #include <ostream>
 
 #include "cli/JsonText.h"
-
+#include "cli/Verb.h"
 #include "state/State.h"
 
 namespace zr9::cli {
@@ -17,5 +17,7 @@ void PrintCatalogue(const TState& state, std::ostream& out);
 // catalogue; messages go to standard error. Gives the exit status: 0, or 1 when the start-up
 // failed or asked the tool to end.
 int RunList(const std::filesystem::path& folder, bool json);
+
+TVerb AddListVerb(CLI::App& app, const TCommonOptions& common);
 
 }  // namespace zr9::cli

@@ -1,6 +1,7 @@
 #include "cli/SaveCommand.h"
 
 #include <iostream>
+#include <memory>
 #include <optional>
 
 #include "app/SaveAllChanges.h"
@@ -10,6 +11,7 @@
 #include "common/Error.h"
 #include "platform/Clock.h"
 #include "platform/Cp1252.h"
+#include "platform/PathText.h"
 #include "profiles/CareerFile.h"
 
 namespace zr9::cli {
@@ -25,18 +27,19 @@ void PrintBlocks(const char* verb, const std::vector<TScriptBlockChange>& blocks
 }
 
 void PrintPreview(const TSavePreview& preview, std::ostream& out) {
-    out << "Dry run: nothing is written.\n\nFrontEnd\\ZR9.ds would be written:\n";
+    out << "Dry run: nothing is written.\n\n"
+        << GameNameAsPath("FrontEnd\\ZR9.ds") << " would be written:\n";
     for (const TTableChange& table : preview.Tables) {
         out << "  table " << table.Table << " (" << table.Name << "): " << table.RowsBefore
             << " rows now, " << table.RowsAfter << " after; " << table.Added << " added, "
             << table.Dropped << " dropped\n";
     }
     if (preview.Script) {
-        out << "\nFrontEnd\\Runtime.fxp would be patched:\n";
+        out << "\n" << GameNameAsPath("FrontEnd\\Runtime.fxp") << " would be patched:\n";
         PrintBlocks("removes", preview.Script->Removed, out);
         PrintBlocks("inserts", preview.Script->Inserted, out);
     } else {
-        out << "\nNo FrontEnd\\Runtime.fxp: no menu script to patch.\n";
+        out << "\nNo " << GameNameAsPath("FrontEnd\\Runtime.fxp") << ": no menu script to patch.\n";
     }
     if (!preview.CareersFolder) {
         out << "\nNo ZR9-Saves folder: no career to update.\n";
@@ -48,7 +51,8 @@ void PrintPreview(const TSavePreview& preview, std::ostream& out) {
                                       : " would be replaced (the old one kept as a time-stamped "
                                         "backup)";
             out << "  "
-                << EscapeControlCharacters(Cp1252ToUtf8(CareerGameName(career.Profile)) + outcome)
+                << EscapeControlCharacters(
+                       GameNameAsPath(Cp1252ToUtf8(CareerGameName(career.Profile))) + outcome)
                 << "\n";
         }
     }
@@ -87,13 +91,27 @@ int RunSave(const std::filesystem::path& folder, const TSaveRequest& request) {
     }
     // What stands written stays, also when an error stopped the save: each file is named.
     for (const std::string& file : report.Written) {
-        std::cout << "Wrote " << Cp1252ToUtf8(file) << "\n";
+        std::cout << "Wrote " << GameNameAsPath(Cp1252ToUtf8(file)) << "\n";
     }
     if (failure) {
         view.ShowError(*failure);
         return 1;
     }
     return 0;
+}
+
+TVerb AddSaveVerb(CLI::App& app, const TCommonOptions& common) {
+    auto request = std::make_shared<TSaveRequest>();
+    CLI::App* command = app.add_subcommand(
+        "save",
+        "Save all changes: the selected add-ons into the database, the menu script, the "
+        "careers of the selected profiles and the settings");
+    command->add_flag("--no-buy-all", request->NoBuyAll,
+                      "Do not mark every car and track as bought in the careers");
+    command->add_flag("--dry-run", request->DryRun,
+                      "Show what the save would change, and write nothing");
+    return {command, "zr9man-cli save --dry-run",
+            [&common, request] { return RunSave(common.StartFolder(), *request); }};
 }
 
 }  // namespace zr9::cli

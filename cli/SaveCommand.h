@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include "cli/Verb.h"
+
 namespace zr9::cli {
 
 struct TSaveRequest {
@@ -13,5 +15,7 @@ struct TSaveRequest {
 // with the selection that the settings file gives. Gives the exit status: 0 done, 1 when the
 // start-up failed or an error stopped the save.
 int RunSave(const std::filesystem::path& folder, const TSaveRequest& request);
+
+TVerb AddSaveVerb(CLI::App& app, const TCommonOptions& common);
 
 }  // namespace zr9::cli

@@ -1,73 +1,81 @@
 #include "cli/SelectCommand.h"
 
-#include <functional>
+#include <array>
 #include <iostream>
+#include <memory>
 #include <optional>
+#include <utility>
 
 #include "app/SaveAllChanges.h"
 #include "app/SelectionHandlers.h"
 #include "cli/CliStartup.h"
+#include "cli/NameMatch.h"
 #include "common/Error.h"
-#include "platform/Cp1252.h"
-#include "state/ListLines.h"
 
 namespace zr9::cli {
 
 namespace {
 
-// The number (from 1) of the entry whose key is `wanted`, compared as the settings file
-// compares keys: exactly.
-int NumberOf(const std::string& wanted, int count,
-             const std::function<const std::string&(int)>& keyOf, const std::string& what) {
-    const std::string key = Utf8ToCp1252Lossy(wanted);
-    std::string known;
-    for (int n = 1; n <= count; ++n) {
-        if (keyOf(n) == key) {
-            return n;
-        }
-        known += (known.empty() ? "" : ", ") + Cp1252ToUtf8(keyOf(n));
-    }
-    throw Error("Unknown " + what)
-        .WithDetail("\"" + wanted + "\"; known: " + (known.empty() ? "none" : known));
-}
+const std::array<std::pair<std::string, TOptionBox>, 3> kOptionBoxes = {{
+    {"SceneryBG", TOptionBox::R_SceneryBG},
+    {"WriteKM", TOptionBox::R_WriteKM},
+    {"AdvancedStats", TOptionBox::r_Stats},
+}};
 
 TOptionBox OptionBoxOf(const std::string& key) {
-    if (key == "SceneryBG") {
-        return TOptionBox::R_SceneryBG;
-    }
-    if (key == "WriteKM") {
-        return TOptionBox::R_WriteKM;
-    }
-    if (key == "AdvancedStats") {
-        return TOptionBox::r_Stats;
-    }
-    throw Error("Unknown option")
-        .WithDetail("\"" + key + "\"; known: SceneryBG, WriteKM, AdvancedStats");
+    const int n = RecordNamed(
+        key, static_cast<int>(kOptionBoxes.size()),
+        [](int i) -> const std::string& { return kOptionBoxes[i - 1].first; }, "option");
+    return kOptionBoxes[n - 1].second;
+}
+
+// The flags that `select` and `unselect` share.
+void AddSelectionFlags(CLI::App& command, TSelectionRequest& request) {
+    command.add_option("--profile", request.Profiles, "A profile folder under ZR9-Saves")
+        ->expected(1)
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
+    command.add_option("--scenery", request.Sceneries, "An add-on folder under AddOns/Sceneries")
+        ->expected(1)
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
+    command.add_option("--mission", request.Missions, "A mission file under AddOns/Missions")
+        ->expected(1)
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
+    command.add_option("--option", request.Options, "SceneryBG, WriteKM or AdvancedStats")
+        ->expected(1)
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
+    command.add_flag("--all-profiles", request.AllProfiles, "Every profile");
+    command.add_flag("--all-sceneries", request.AllSceneries, "Every add-on scenery");
+    command.add_flag("--all-missions", request.AllMissions, "Every add-on mission");
 }
 
 }  // namespace
 
 void ApplySelection(TState& state, PlainView& view, const TSelectionRequest& request, bool select) {
     for (const std::string& name : request.Profiles) {
-        const int n = NumberOf(
+        const int n = RecordNamed(
             name, state.ProfileCount,
             [&](int i) -> const std::string& { return state.Profiles[i].Name; }, "profile");
-        CLBProfilesClickCheck(state, view, ProfileLine(n), select);
+        SelectProfile(state, view, n, select);
     }
     for (const std::string& folder : request.Sceneries) {
-        const int n = NumberOf(
+        const int n = RecordNamed(
             folder, state.SceneryCount,
             [&](int i) -> const std::string& { return state.Sceneries[i].Folder; }, "scenery");
-        CLBSceneriesClickCheck(state, view, SceneryLine({true, n}), select);
+        SelectScenery(state, view, n, select);
     }
     for (const std::string& file : request.Missions) {
-        const int n = NumberOf(
+        const int n = RecordNamed(
             file, state.MissionCount,
             [&](int i) -> const std::string& { return state.Missions[i].FileName; }, "mission");
-        CLBMissionsClickCheck(state, view, MissionLine(n), select);
+        SelectMission(state, view, n, select);
     }
     for (const std::string& key : request.Options) {
         OptionBoxClick(state, view, OptionBoxOf(key), select);
+    }
+    if (request.AllProfiles) {
+        for (int n = 1; n <= state.ProfileCount; ++n) {
+            SelectProfile(state, view, n, select);
+        }
     }
     if (request.AllSceneries) {
         ScAllClick(state, view, TPage::Sceneries, select);
@@ -95,6 +103,23 @@ int RunSelect(const std::filesystem::path& folder, const TSelectionRequest& requ
     }
     std::cout << "Saved the selection in ZR9Man.ini\n";
     return 0;
+}
+
+TVerb AddSelectVerb(CLI::App& app, const TCommonOptions& common, bool select) {
+    auto request = std::make_shared<TSelectionRequest>();
+    CLI::App* command =
+        select ? app.add_subcommand("select",
+                                    "Check profiles, add-ons and script options; writes only the "
+                                    "settings file")
+               : app.add_subcommand("unselect",
+                                    "Uncheck profiles, add-ons and script options; writes only "
+                                    "the settings file");
+    AddSelectionFlags(*command, *request);
+    return {
+        command,
+        select ? "zr9man-cli select --all-profiles --scenery alps --option WriteKM"
+               : "zr9man-cli unselect --all-missions",
+        [&common, request, select] { return RunSelect(common.StartFolder(), *request, select); }};
 }
 
 }  // namespace zr9::cli

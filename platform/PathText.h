@@ -18,4 +18,8 @@ std::filesystem::path PathFromUtf8(std::string_view utf8);
 // shows U+FFFD in its place.
 std::string PathToUtf8(const std::filesystem::path& path);
 
+// A name as the game writes it ("FrontEnd\ZR9.ds", UTF-8) as a path in this system's reports:
+// with "/" on POSIX systems, so that a shell takes it; as it stands on Windows.
+std::string GameNameAsPath(std::string_view gameName);
+
 }  // namespace zr9

@@ -12,4 +12,8 @@ std::string PathToUtf8(const std::filesystem::path& path) {
     return Utf8FromWideLossy(path.native());
 }
 
+std::string GameNameAsPath(std::string_view gameName) {
+    return std::string(gameName);
+}
+
 }  // namespace zr9

@@ -37,7 +37,8 @@ tool() {
 }
 
 # Runs zr9man-cli of one side on its game folder: cli SIDE STEP ARGUMENTS... Its output, its
-# messages and its exit status go to files named after the step. The messages name files by
+# messages and its exit status go to files named after the step. The "Wrote" lines name files
+# with the system's separator, which the Windows side's become "/". The messages name files by
 # their full path, which differs between the sides: the game folder becomes GAME, and
 # separators "/".
 cli() {
@@ -46,8 +47,14 @@ cli() {
     shift 2
     out="$work/$side/out"
     status=0
-    tool "$side" cli/zr9man-cli -C "$work/$side/game" "$@" >"$out/$step" 2>"$out/$step.raw" ||
+    tool "$side" cli/zr9man-cli -C "$work/$side/game" "$@" >"$out/$step.out" 2>"$out/$step.raw" ||
         status=$?
+    if [ "$side" = windows ]; then
+        sed '/^Wrote /s,\\,/,g' "$out/$step.out" >"$out/$step"
+    else
+        cat "$out/$step.out" >"$out/$step"
+    fi
+    rm "$out/$step.out"
     echo "$status" >"$out/$step.status"
     game="$work/$side/game"
     [ "$side" = windows ] && game="Z:$(echo "$game" | tr / '\\')"

@@ -48,9 +48,10 @@ void PlainView::ShowScanMessage(const std::string& text, const std::string& capt
 }
 
 void PlainView::WarnAndClose(const std::string& text, const std::string& caption) {
-    Show({Cp1252ToUtf8(text), Cp1252ToUtf8(caption)});
+    // Closed before the message is passed on, so that its reader knows it ends the run.
     Closed = true;
     MainWindowVisible = false;
+    Show({Cp1252ToUtf8(text), Cp1252ToUtf8(caption)});
 }
 
 void PlainView::ShowMessage(const std::string& text, const std::string& caption) {

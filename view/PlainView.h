@@ -76,7 +76,8 @@ class PlainView final : public View {
     bool IsChecked(TListId list, int position) const;
     int SelectedLine(TListId list) const;
 
-    // Called with every message as it is shown, besides keeping it in Messages.
+    // Called with every message as it is shown, besides keeping it in Messages; Closed is
+    // already true for the message of WarnAndClose.
     std::function<void(const TPlainMessage&)> OnMessage;
 
     std::string MainCaption;
@@ -93,8 +94,8 @@ class PlainView final : public View {
     std::vector<TPlainMessage> Messages;
     std::map<TLabelId, std::string> Labels;
     std::map<TOptionBox, bool> Options;  // the option boxes as shown
-    std::map<TListId, int> Selection;  // no entry: nothing selected
-    std::map<TListId, int> TopLine;    // no entry: not scrolled
+    std::map<TListId, int> Selection;    // no entry: nothing selected
+    std::map<TListId, int> TopLine;      // no entry: not scrolled
     std::map<TInfoBox, std::string> InfoCaptions;
     std::map<TInfoBox, std::map<std::string, std::string>> InfoValues;  // box, row: value
     std::string SaveAllChangesCaption = "Save all changes";

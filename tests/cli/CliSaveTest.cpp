@@ -28,6 +28,12 @@ using test::TFolderSnapshot;
 using test::TGame;
 using test::TRun;
 
+#ifdef _WIN32
+constexpr bool kWindows = true;
+#else
+constexpr bool kWindows = false;
+#endif
+
 TEST(CliSave, SelectSaveSaveAgainAndUnselect) {
     TGame game;
     const TRun select = game.Run({"select", "--all-sceneries", "--all-missions", "--profile",
@@ -37,7 +43,10 @@ TEST(CliSave, SelectSaveSaveAgainAndUnselect) {
 
     const TRun save = game.Run({"save"});
     ASSERT_EQ(save.Status, 0) << save.Err;
-    EXPECT_EQ(save.Out.substr(0, 40), "Wrote FrontEnd\\ZR9.ds\nWrote FrontEnd\\Run");
+    // The files written, named as a shell of the system takes them.
+    const std::string separator = kWindows ? "\\" : "/";
+    EXPECT_EQ(save.Out.substr(0, 40),
+              "Wrote FrontEnd" + separator + "ZR9.ds\nWrote FrontEnd" + separator + "Run");
     const std::string database = game.Bytes("FrontEnd/zr9.ds");
     const std::string script = game.Bytes("FrontEnd/Runtime.fxp");
     EXPECT_EQ(Count(script, "//~AdvancedStats1\r\n"), 4u);
