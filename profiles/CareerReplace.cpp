@@ -2,8 +2,8 @@
 
 #include <cerrno>
 
-#include "common/GameFiles.h"
 #include "common/Error.h"
+#include "common/GameFiles.h"
 #include "common/ZeroPadNumber.h"
 #include "ds/BlockFile.h"
 #include "platform/Cp1252.h"
@@ -94,6 +94,17 @@ TCareerTarget FindCareerTarget(const fs::path& gameFolder, const std::string& na
     });
     target.Backup = Step(name, "the backup of the career cannot be made",
                          [&] { return ChooseBackup(gameFolder, folder, target.File, when); });
+    target.Rows = Step(name, "the record of its add-on rows cannot be written", [&] {
+        const fs::path rows = ResolveGamePath(folder, kAddonRowsFileName);
+        if (IsLink(rows) || (PathExists(rows) && !FileExists(rows))) {
+            throw Error("Not a file")
+                .WithDetail(
+                    "ZR9 Manager keeps it as a file of its own, and writes through no "
+                    "link; remove what stands there")
+                .InFile(PathToUtf8(rows));
+        }
+        return ReplaceableFileInside(gameFolder, rows);
+    });
     if (const fs::path leftover = ResolveGamePath(folder, kLeftoverCareerName);
         PathExists(leftover)) {
         target.Leftover = leftover;
@@ -109,6 +120,17 @@ TFileStamp ReplaceCareer(const TCareerTarget& target, const std::string& name,
         }
         ReplaceFile(target.File, WriteBlockFile(career, PathToUtf8(target.File)), target.Backup);
         return StampOfFile(target.File);
+    });
+}
+
+void ReplaceAddonRowRecord(const TCareerTarget& target, const std::string& name,
+                           const std::optional<std::string>& text) {
+    Step(name, "the record of its add-on rows could not be written", [&] {
+        if (text) {
+            ReplaceFile(target.Rows, *text);
+        } else {
+            RemoveFile(target.Rows);
+        }
     });
 }
 
