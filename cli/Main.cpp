@@ -2,9 +2,11 @@
 #include <filesystem>
 #include <string>
 
+#include "cli/BackupsCommand.h"
 #include "cli/DumpCommand.h"
 #include "cli/ErrorReport.h"
 #include "cli/ListCommand.h"
+#include "cli/RestoreCommand.h"
 #include "cli/SaveCommand.h"
 #include "cli/SelectCommand.h"
 #include "common/Error.h"
@@ -71,6 +73,9 @@ int Run(int argc, char** argv) {
     save->add_flag("--dry-run", saveRequest.DryRun,
                    "Show what the save would change, and write nothing");
 
+    const zr9::cli::BackupsCommand backups(app);
+    const zr9::cli::RestoreCommand restore(app);
+
     zr9::UseUtf8StandardStreams();
     try {
         zr9::CommandLine arguments(argc, argv);
@@ -93,6 +98,12 @@ int Run(int argc, char** argv) {
     }
     if (save->parsed()) {
         return zr9::cli::RunSave(zr9::PathFromUtf8(gameFolder), saveRequest);
+    }
+    if (backups.Parsed()) {
+        return backups.Run(zr9::PathFromUtf8(gameFolder));
+    }
+    if (restore.Parsed()) {
+        return restore.Run(zr9::PathFromUtf8(gameFolder));
     }
     return 2;
 }

@@ -130,8 +130,12 @@ TKnownAddonRows KnownAddonRows(const TCareer& career, const std::optional<std::s
         return known;
     }
     known.Rows = std::move(read.Kept);
-    if (!read.Settled) {
+    if (auto shortfall = CareerShortfall(career)) {
+        known.NotCarried = *shortfall;
+    } else if (read.State == TAddonRowRecord::TState::Pending) {
         known.NotCarried = "the save that last wrote it was stopped before it ended";
+    } else if (read.State == TAddonRowRecord::TState::Restored) {
+        known.NotCarried = "it was put back from a backup, whose add-on rows are not recorded";
     } else if (auto misfit = Misfit(career, read.Held)) {
         known.NotCarried = "it does not fit its record " + file + ": " + *misfit;
     } else {
@@ -142,7 +146,8 @@ TKnownAddonRows KnownAddonRows(const TCareer& career, const std::optional<std::s
 
 TAddonRowRecord RecordOfWrite(const TKnownAddonRows& known, const std::vector<THeldAddon>& held,
                               bool settled) {
-    TAddonRowRecord record{settled, held, known.Rows};
+    using TState = TAddonRowRecord::TState;
+    TAddonRowRecord record{settled ? TState::Settled : TState::Pending, held, known.Rows};
     if (settled) {
         for (const THeldAddon& addon : held) {
             record.Kept.erase(addon.Key);

@@ -1,5 +1,6 @@
 #include "profiles/AddonRowRecord.h"
 
+#include <algorithm>
 #include <bit>
 #include <charconv>
 #include <cstdio>
@@ -15,6 +16,8 @@ namespace {
 
 constexpr std::string_view kFirstLine = "ZR9 Manager add-on rows 1";
 constexpr char kLineEnd[] = "\r\n";
+// The words of the record's states, in their order.
+constexpr std::string_view kStateWords[] = {"settled", "pending", "restored"};
 
 // A word holds no space: a byte outside the printable ones, and the escape itself, are "\xx".
 std::string Escaped(std::string_view bytes) {
@@ -77,10 +80,12 @@ class RecordReader {
         TAddonRowRecord record;
         Expect(NextLine() == kFirstLine, "it does not begin as a record of ZR9 Manager");
         const std::vector<std::string_view> state = Words(NextLine());
-        Expect(state.size() == 2 && state[0] == "State" &&
-                   (state[1] == "settled" || state[1] == "pending"),
-               "the state is not \"settled\" or \"pending\"");
-        record.Settled = state[1] == "settled";
+        Expect(state.size() == 2 && state[0] == "State", "the state is not there");
+        const auto named = std::find(std::begin(kStateWords), std::end(kStateWords), state[1]);
+        Expect(named != std::end(kStateWords),
+               "the state is not \"settled\", \"pending\" or "
+               "\"restored\"");
+        record.State = static_cast<TAddonRowRecord::TState>(named - std::begin(kStateWords));
         TAddonRows* kept = nullptr;
         while (!text_.empty()) {
             const std::vector<std::string_view> words = Words(NextLine());
@@ -248,7 +253,7 @@ class RecordReader {
 
 std::string AddonRowRecordText(const TAddonRowRecord& record) {
     std::string text = std::string(kFirstLine) + kLineEnd;
-    text += std::string("State ") + (record.Settled ? "settled" : "pending") + kLineEnd;
+    text += "State " + std::string(kStateWords[static_cast<std::size_t>(record.State)]) + kLineEnd;
     for (const THeldAddon& held : record.Held) {
         text += std::string("Held ") + KindWord(held.Key.Kind) + " " + std::to_string(held.Count) +
                 " " + NameWord(held.Key.Name) + kLineEnd;

@@ -39,11 +39,11 @@ struct THeldAddon {
 };
 
 // What the tool knows of a career's add-on rows. Settled: the career was written with the rows
-// of Held, in that order; not settled: a write of the career began and may not have ended, so
-// the rows behind the game's own belong to no one known. Kept holds the rows of add-ons that
-// are not in the career.
+// of Held, in that order. Pending: a write of the career began and may not have ended;
+// restored: the career was put back from a backup. Then the rows behind the game's own belong
+// to no one known. Kept holds the rows of add-ons that are not in the career.
 struct TAddonRowRecord {
-    bool Settled = true;
+    enum class TState { Settled, Pending, Restored } State = TState::Settled;
     std::vector<THeldAddon> Held;
     std::map<TAddonKey, TAddonRows> Kept;
     bool operator==(const TAddonRowRecord&) const = default;

@@ -18,7 +18,7 @@ using TKind = TAddonKey::TKind;
 
 TAddonRowRecord Sample() {
     TAddonRowRecord record;
-    record.Settled = false;
+    record.State = TAddonRowRecord::TState::Pending;
     record.Held = {{{TKind::Scenery, "Alps Pass"}, 2}, {{TKind::Mission, "Rally.MIS"}, 1}};
     TAddonRows scenery{1, {}, {}, {}};
     scenery.Tracks.push_back({MakeInteger(-7), MakeInteger(2147483647), MakeFloat(-0.5f),
@@ -57,7 +57,7 @@ TEST(AddonRowRecord, ARecordEditedByHandIsRefusedNamingTheLine) {
     const std::vector<Case> cases = {
         {"", "line 1: a line without its end"},
         {replaced("rows 1", "rows 2"), "line 1: it does not begin as a record of ZR9 Manager"},
-        {replaced("State pending", "State done"), "line 2: the state is not"},
+        {replaced("State pending", "State done"), "line 2: the state is not \"settled\""},
         {replaced("Held mission 1", "Held car 1"), "line 4: an add-on is a scenery or a mission"},
         {replaced("Held scenery 2", "Held scenery 65"), "line 3: more tracks or races"},
         {replaced("Held scenery 2 :", "Held scenery 2 "), "line 3: a name begins with a colon"},
