@@ -695,5 +695,28 @@ TEST(CarriedRows, ARecordThatDoesNotFitTheCareerGivesNewRowsAndAMessage) {
     }
 }
 
+// The record is the tool's own file: written through no link, not even onto a file inside the
+// game folder, which it would otherwise overwrite.
+TEST(CarriedRows, ARecordThatIsALinkStopsTheUpdateBeforeAnythingIsWritten) {
+    TGame game({{"Anna"}, {"Ben"}});
+    game.Select("Anna");
+    const fs::path record = game.Folder("Anna") / "ZR9Man.rows";
+    fs::create_symlink(game.Folder("Ben") / "career.zrc", record);
+    const TFiles anna = game.Files("Anna");
+    const TFiles ben = game.Files("Ben");
+
+    try {
+        game.Update();
+        ADD_FAILURE() << "updated";
+    } catch (const Error& error) {
+        EXPECT_EQ(error.Text(), "Not a file");
+        EXPECT_EQ(error.File(), PathToUtf8(record));
+    }
+
+    EXPECT_EQ(game.Files("Anna"), anna);
+    EXPECT_EQ(game.Files("Ben"), ben);
+    EXPECT_TRUE(fs::is_symlink(record));
+}
+
 }  // namespace
 }  // namespace zr9
