@@ -100,16 +100,20 @@ void TakeHeldRows(const TCareer& career, const std::vector<THeldAddon>& held,
 
 std::vector<THeldAddon> SelectedAddons(const TState& state) {
     std::vector<THeldAddon> held;
+    const auto add = [&held](TKind kind, const std::string& name, std::int32_t count) {
+        THeldAddon& addon = held.emplace_back();
+        addon.Key.Kind = kind;
+        addon.Key.Name = name;
+        addon.Count = count;
+    };
     for (std::int32_t s = 1; s <= state.SceneryCount; ++s) {
         if (state.Sceneries[s].Selected != 0) {
-            held.push_back(
-                {{TKind::Scenery, state.Sceneries[s].Folder}, state.Sceneries[s].TrackCount});
+            add(TKind::Scenery, state.Sceneries[s].Folder, state.Sceneries[s].TrackCount);
         }
     }
     for (std::int32_t m = 1; m <= state.MissionCount; ++m) {
         if (state.Missions[m].Selected != 0) {
-            held.push_back(
-                {{TKind::Mission, state.Missions[m].FileName}, state.Missions[m].RaceCount});
+            add(TKind::Mission, state.Missions[m].FileName, state.Missions[m].RaceCount);
         }
     }
     return held;

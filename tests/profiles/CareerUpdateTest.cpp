@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -701,7 +702,11 @@ TEST(CarriedRows, ARecordThatIsALinkStopsTheUpdateBeforeAnythingIsWritten) {
     TGame game({{"Anna"}, {"Ben"}});
     game.Select("Anna");
     const fs::path record = game.Folder("Anna") / "ZR9Man.rows";
-    fs::create_symlink(game.Folder("Ben") / "career.zrc", record);
+    std::error_code noLinks;
+    fs::create_symlink(game.Folder("Ben") / "career.zrc", record, noLinks);
+    if (noLinks) {
+        GTEST_SKIP() << "this system makes no symbolic links: " << noLinks.message();
+    }
     const TFiles anna = game.Files("Anna");
     const TFiles ben = game.Files("Ben");
 
