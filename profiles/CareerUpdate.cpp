@@ -60,9 +60,9 @@ TCareerPlan PlanCareerUpdate(TState& state, const Clock& clock) {
         if (write.Known.NotCarried) {
             write.RowsRebuilt =
                 "The career of profile \"" + name + "\" (" + CareerGameName(name) +
-                ") keeps no progress on add-ons this time: " + *write.Known.NotCarried +
-                ". Its add-on rows are rebuilt; the old career is kept as a "
-                "backup.";
+                ") cannot carry over its rows of add-ons this time: " + *write.Known.NotCarried +
+                ". The add-ons get the rows ZR9 Manager kept of them, or new ones; the old "
+                "career is kept as a backup.";
         }
         plan.Writes.push_back(std::move(write));
     }

@@ -93,8 +93,6 @@ TEST(CliBackups, ListsEveryBackupNewestFirstAndTellsWhetherItReadsWhole) {
 TEST(CliRestore, ACareerPutBackKeepsTheOneItReplacesAndIsUndoneByRestoringThat) {
     TSavedGame game;
     const std::string saved = game.Career();
-    test::WriteBytes(game.Profile() / kOlder, ReadBytes(game.Profile() / "career.zrc"));
-    const std::string older = game.Career();
 
     // The newest backup is the one the save made: the career before it.
     const TRun dryRun =
@@ -107,7 +105,8 @@ TEST(CliRestore, ACareerPutBackKeepsTheOneItReplacesAndIsUndoneByRestoringThat) 
     const std::string kept = KeptName(restore.Out, "ZR9-Saves\\\\" + game.FirstProfile());
     ASSERT_FALSE(kept.empty()) << restore.Out;
     EXPECT_EQ(ReadBytes(game.Profile() / kept), saved);
-    EXPECT_NE(game.Career(), saved);
+    const std::string older = game.Career();
+    EXPECT_NE(older, saved);
     std::vector<std::string> changed = ChangedFiles(before, SnapshotOf(game.folder.Path()));
     const std::string profile = "ZR9-Saves/" + game.FirstProfile() + "/";
     EXPECT_EQ(changed, (std::vector<std::string>{profile + "ZR9Man.rows", profile + "career.zrc",
@@ -118,11 +117,17 @@ TEST(CliRestore, ACareerPutBackKeepsTheOneItReplacesAndIsUndoneByRestoringThat) 
     EXPECT_EQ(game.Career(), saved);
 
     // A path to the backup in the profile's folder names it as well.
+    test::WriteBytes(game.Profile() / kOlder, older);
     ASSERT_EQ(
         game.Run({"restore", "career", game.FirstProfile(), PathToUtf8(game.Profile() / kOlder)})
             .Status,
         0);
     EXPECT_EQ(game.Career(), older);
+
+    // Whose rows a backup holds is not recorded: the next save says so.
+    const TRun save = game.Run({"save"});
+    ASSERT_EQ(save.Status, 0) << save.Err;
+    EXPECT_NE(save.Err.find("it was put back from a backup"), std::string::npos) << save.Err;
 }
 
 TEST(CliRestore, ABackupThatIsDamagedMissingOrNotTheToolsIsRefusedAndNothingIsWritten) {

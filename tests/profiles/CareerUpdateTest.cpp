@@ -689,10 +689,11 @@ TEST(CarriedRows, ARecordThatDoesNotFitTheCareerGivesNewRowsAndAMessage) {
         EXPECT_EQ(Rows(updated, 17, 1, 129, 130), std::vector<TDsValue>(2, MakeInteger(0)));
         ASSERT_EQ(game.view.Messages.size(), 1u);
         EXPECT_EQ(game.view.Messages[0].Text,
-                  "The career of profile \"Anna\" (ZR9-Saves\\Anna\\career.zrc) keeps no "
-                  "progress on add-ons this time: " +
+                  "The career of profile \"Anna\" (ZR9-Saves\\Anna\\career.zrc) cannot carry "
+                  "over its rows of add-ons this time: " +
                       c.reason +
-                      ". Its add-on rows are rebuilt; the old career is kept as a backup.");
+                      ". The add-ons get the rows ZR9 Manager kept of them, or new ones; the old "
+                      "career is kept as a backup.");
     }
 }
 
