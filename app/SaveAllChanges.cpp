@@ -34,6 +34,11 @@ void SaveAllChanges(TState& state, View& view, const Clock& clock, TSaveReport& 
     for (const TCareerSkip& skipped : plan.Careers.Skipped) {
         view.ShowMessage(skipped.Message, "Warning");
     }
+    for (const TCareerWrite& write : plan.Careers.Writes) {
+        if (write.RowsRebuilt) {
+            view.ShowMessage(*write.RowsRebuilt, "Warning");
+        }
+    }
 
     Write(plan.Database, report);
     if (plan.Script) {

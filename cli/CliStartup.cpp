@@ -27,7 +27,7 @@ bool StartUp(TState& state, PlainView& view, const std::filesystem::path& folder
 }
 
 bool StartUpToWrite(TState& state, PlainView& view, const std::filesystem::path& folder,
-                    std::optional<GameFolderLock>& lock) {
+                    std::optional<GameFolderLock>& lock, TStartupWrites writes) {
     ReportMessagesOnStandardError(view);
     try {
         lock.emplace(GameFolderLock::Take(FindGameFolder(folder)));
@@ -35,7 +35,7 @@ bool StartUpToWrite(TState& state, PlainView& view, const std::filesystem::path&
         view.ShowError(CurrentError());
         return false;
     }
-    return StartUp(state, view, folder);
+    return StartUp(state, view, folder, writes);
 }
 
 }  // namespace zr9::cli

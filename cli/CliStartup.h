@@ -20,6 +20,7 @@ bool StartUp(TState& state, PlainView& view, const std::filesystem::path& folder
 // `lock` for the whole command, so that no other ZR9 Manager writes between what the command
 // reads and what it writes. False as StartUp, and when another ZR9 Manager holds the lock.
 bool StartUpToWrite(TState& state, PlainView& view, const std::filesystem::path& folder,
-                    std::optional<GameFolderLock>& lock);
+                    std::optional<GameFolderLock>& lock,
+                    TStartupWrites writes = TStartupWrites::BackupsAndCleanup);
 
 }  // namespace zr9::cli

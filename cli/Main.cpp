@@ -2,10 +2,12 @@
 #include <optional>
 #include <vector>
 
+#include "cli/BackupsCommand.h"
 #include "cli/DumpCommand.h"
 #include "cli/ErrorReport.h"
 #include "cli/FindGamesCommand.h"
 #include "cli/ListCommand.h"
+#include "cli/RestoreCommand.h"
 #include "cli/SaveCommand.h"
 #include "cli/SelectCommand.h"
 #include "cli/Usage.h"
@@ -29,6 +31,7 @@ int Run(int argc, char** argv) {
         zr9::cli::AddDumpVerb(app, common),         zr9::cli::AddListVerb(app, common),
         zr9::cli::AddSelectVerb(app, common, true), zr9::cli::AddSelectVerb(app, common, false),
         zr9::cli::AddSaveVerb(app, common),         zr9::cli::AddFindGamesVerb(app, common),
+        zr9::cli::AddBackupsVerb(app, common),      zr9::cli::AddRestoreVerb(app, common),
     };
     zr9::cli::DescribeProgram(app, verbs);
 

@@ -22,6 +22,9 @@ inline constexpr char kSavesFolder[] = "ZR9-Saves";
 inline constexpr char kCareerFileName[] = "career.zrc";
 // The scratch name of earlier versions, which wrote a new career there first.
 inline constexpr char kLeftoverCareerName[] = "Career.new";
+// The tool's own file beside a career: which add-on each of its add-on rows belongs to, and
+// the rows of add-ons that are not in the career now.
+inline constexpr char kAddonRowsFileName[] = "ZR9Man.rows";
 
 inline constexpr char kCarsFolder[] = "AddOns\\autos";
 inline constexpr char kCarFile[] = "EditCar.car";

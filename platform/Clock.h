@@ -1,5 +1,8 @@
 #pragma once
 
+#include <compare>
+#include <cstdint>
+
 namespace zr9 {
 
 struct TLocalDateTime {
@@ -9,7 +12,7 @@ struct TLocalDateTime {
     int Hour = 0;
     int Minute = 0;
     int Second = 0;
-    bool operator==(const TLocalDateTime&) const = default;
+    auto operator<=>(const TLocalDateTime&) const = default;  // earlier first
 };
 
 // The local date and time; behind an interface so that tests can set it.
@@ -18,6 +21,9 @@ class Clock {
     virtual ~Clock() = default;
     virtual TLocalDateTime Now() const = 0;
 };
+
+// The local date and time of a file's modification, as TFileStamp holds it.
+TLocalDateTime LocalTimeOfModification(std::int64_t modifiedNanoseconds);
 
 class SystemClock final : public Clock {
   public:

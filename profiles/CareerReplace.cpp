@@ -2,14 +2,14 @@
 
 #include <cerrno>
 
-#include "common/GameFiles.h"
 #include "common/Error.h"
-#include "common/ZeroPadNumber.h"
+#include "common/GameFiles.h"
 #include "ds/BlockFile.h"
 #include "platform/Cp1252.h"
 #include "platform/GamePath.h"
 #include "platform/PathText.h"
 #include "platform/WriteTarget.h"
+#include "profiles/BackupNames.h"
 #include "profiles/CareerFile.h"
 
 namespace zr9 {
@@ -19,9 +19,6 @@ namespace fs = std::filesystem;
 namespace {
 
 // The scratch name of earlier versions, which wrote the new career there first.
-
-// More backups in one second than anyone makes; beyond them the save stops.
-constexpr int kMostBackupsASecond = 999;
 
 // The error of a failed step, told as what it means to the player.
 Error NotReplaced(const Error& error, const std::string& name, const std::string& step) {
@@ -46,39 +43,10 @@ auto Step(const std::string& name, const std::string& what, const Action& action
     }
 }
 
-// The backup name for the career file `career` in `folder`: the first of this moment's names
-// that is free, or none when one of them holds the career's bytes already (a save run again
-// in the same second, the career unchanged since).
-fs::path ChooseBackup(const fs::path& gameFolder, const fs::path& folder, const fs::path& career,
-                      const TLocalDateTime& when) {
-    std::optional<std::string> careerBytes;
-    for (int number = 1; number <= kMostBackupsASecond; ++number) {
-        const fs::path candidate = ResolveGamePath(folder, CareerBackupName(when, number));
-        if (!PathExists(candidate)) {
-            return WriteTargetInside(gameFolder, candidate);
-        }
-        if (IsLink(candidate) || !FileExists(candidate)) {
-            continue;
-        }
-        if (!careerBytes) {
-            careerBytes = ReadWholeFile(career);
-        }
-        if (ReadWholeFile(candidate) == *careerBytes) {
-            return {};
-        }
-    }
-    throw IoError(EEXIST)
-        .WithDetail("every backup name of this second is taken")
-        .InFile(PathToUtf8(folder / CareerBackupName(when)));
-}
-
 }  // namespace
 
 std::string CareerBackupName(const TLocalDateTime& when, int number) {
-    return "Career " + ZeroPadNumber(when.Year, 4) + "-" + ZeroPadNumber(when.Month, 2) + "-" +
-           ZeroPadNumber(when.Day, 2) + " " + ZeroPadNumber(when.Hour, 2) + "-" +
-           ZeroPadNumber(when.Minute, 2) + "-" + ZeroPadNumber(when.Second, 2) +
-           (number > 1 ? " (" + std::to_string(number) + ")" : "") + ".bak";
+    return StampedBackupName(kCareerBackupStem, when, number);
 }
 
 TCareerTarget FindCareerTarget(const fs::path& gameFolder, const std::string& name,
@@ -92,8 +60,20 @@ TCareerTarget FindCareerTarget(const fs::path& gameFolder, const std::string& na
         CheckMayCreateIn(folder);
         return ReplaceableFileInside(gameFolder, named);
     });
-    target.Backup = Step(name, "the backup of the career cannot be made",
-                         [&] { return ChooseBackup(gameFolder, folder, target.File, when); });
+    target.Backup = Step(name, "the backup of the career cannot be made", [&] {
+        return ChooseStampedBackup(gameFolder, folder, kCareerBackupStem, target.File, when);
+    });
+    target.Rows = Step(name, "the record of its add-on rows cannot be written", [&] {
+        const fs::path rows = ResolveGamePath(folder, kAddonRowsFileName);
+        if (IsLink(rows) || (PathExists(rows) && !FileExists(rows))) {
+            throw Error("Not a file")
+                .WithDetail(
+                    "ZR9 Manager keeps it as a file of its own, and writes through no "
+                    "link; remove what stands there")
+                .InFile(PathToUtf8(rows));
+        }
+        return ReplaceableFileInside(gameFolder, rows);
+    });
     if (const fs::path leftover = ResolveGamePath(folder, kLeftoverCareerName);
         PathExists(leftover)) {
         target.Leftover = leftover;
@@ -109,6 +89,17 @@ TFileStamp ReplaceCareer(const TCareerTarget& target, const std::string& name,
         }
         ReplaceFile(target.File, WriteBlockFile(career, PathToUtf8(target.File)), target.Backup);
         return StampOfFile(target.File);
+    });
+}
+
+void ReplaceAddonRowRecord(const TCareerTarget& target, const std::string& name,
+                           const std::optional<std::string>& text) {
+    Step(name, "the record of its add-on rows could not be written", [&] {
+        if (text) {
+            ReplaceFile(target.Rows, *text);
+        } else {
+            RemoveFile(target.Rows);
+        }
     });
 }
 

@@ -25,12 +25,16 @@ struct TCareerTarget {
     // "Career.new" that an earlier version's interrupted save left in the profile folder;
     // empty when there is none.
     std::filesystem::path Leftover;
+    // The tool's record of the career's add-on rows, beside it (kAddonRowsFileName); never a
+    // link.
+    std::filesystem::path Rows;
 };
 
 // Finds and checks where the career of the profile `name` is replaced at `when`: the career
 // file must lie inside the game folder and be writable, its folders must take new files, and
-// a backup is never overwritten (a name that holds other bytes passes to the next number). An
-// error names the profile and leaves everything as it was.
+// a backup is never overwritten (a name that holds other bytes passes to the next number), and
+// the record of the add-on rows is a file of its own, not a link. An error names the profile
+// and leaves everything as it was.
 TCareerTarget FindCareerTarget(const std::filesystem::path& gameFolder, const std::string& name,
                                const TLocalDateTime& when);
 
@@ -42,5 +46,10 @@ TCareerTarget FindCareerTarget(const std::filesystem::path& gameFolder, const st
 // Gives the stamp of the new career file.
 TFileStamp ReplaceCareer(const TCareerTarget& target, const std::string& name,
                          const TCareer& career);
+
+// Replaces the record of the add-on rows of the career with `text`, as a file is replaced
+// whole; with no text, removes it. An error names the profile.
+void ReplaceAddonRowRecord(const TCareerTarget& target, const std::string& name,
+                           const std::optional<std::string>& text);
 
 }  // namespace zr9

@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "profiles/AddonRowCarry.h"
 #include "profiles/CareerLayout.h"
 
 namespace zr9 {
@@ -28,25 +29,46 @@ void BuyAll(TDsValueList& bought, std::int32_t rows) {
     }
 }
 
-// Column c of a table that the update sets: its kept rows, with room for `added` more
-// behind them.
-TCareerColumns::TColumn KeptRows(const TCareer& career, const TCareerTableLayout& layout,
-                                 std::int32_t c, std::int32_t added) {
-    const TDsColumn& column = career.Tables[layout.Table].Columns[c];
-    const std::int32_t rows = layout.KeptRows + added;
-    TCareerColumns::TColumn kept{layout.Table, c, rows, column.Values.FirstRows(layout.KeptRows)};
-    kept.Values.Resize(rows);
-    return kept;
+// The rows one add-on takes in a table: its own rows carried over, or `Count` new ones.
+struct TRowRun {
+    std::int32_t Count = 0;
+    const std::vector<TCareerRow>* Carried = nullptr;
+};
+
+// Every column of the table gets its kept rows, then the runs one after another: a carried
+// run its rows, a new run `Count` rows alike, newValueOf(c) in column c.
+template <typename NewValueOf>
+void AddRows(std::vector<TCareerColumns::TColumn>& columns, const TCareer& career,
+             const TCareerTableLayout& layout, const std::vector<TRowRun>& runs,
+             NewValueOf newValueOf) {
+    std::int32_t added = 0;
+    for (const TRowRun& run : runs) {
+        added += run.Count;
+    }
+    for (std::int32_t c = 1; c <= layout.Columns; ++c) {
+        const TDsColumn& column = career.Tables[layout.Table].Columns[c];
+        TCareerColumns::TColumn& rows = columns.emplace_back(TCareerColumns::TColumn{
+            layout.Table, c, layout.KeptRows + added, column.Values.FirstRows(layout.KeptRows)});
+        rows.Values.Resize(rows.ValueCount);
+        std::int64_t r = layout.KeptRows;
+        for (const TRowRun& run : runs) {
+            if (run.Carried != nullptr) {
+                for (const TCareerRow& row : *run.Carried) {
+                    rows.Values.Set(++r, row[static_cast<std::size_t>(c - 1)]);
+                }
+            } else {
+                rows.Values.Fill(r + 1, r + run.Count, newValueOf(c));
+                r += run.Count;
+            }
+        }
+    }
 }
 
-// Every column of the table gets `added` rows alike, valueOf(c) in column c.
-template <typename ValueOf>
-void AddAlikeRows(std::vector<TCareerColumns::TColumn>& columns, const TCareer& career,
-                  const TCareerTableLayout& layout, std::int32_t added, ValueOf valueOf) {
-    for (std::int32_t c = 1; c <= layout.Columns; ++c) {
-        TCareerColumns::TColumn& column = columns.emplace_back(KeptRows(career, layout, c, added));
-        column.Values.Fill(layout.KeptRows + 1, column.ValueCount, valueOf(c));
-    }
+// The rows known of an add-on, when they are as many as it has now.
+const TAddonRows* Carried(const std::map<TAddonKey, TAddonRows>& known, const TAddonKey& key,
+                          std::int32_t count) {
+    const auto found = known.find(key);
+    return found != known.end() && found->second.Count == count ? &found->second : nullptr;
 }
 
 }  // namespace
@@ -59,43 +81,44 @@ void TCareerColumns::SwapWith(TCareer& career) noexcept {
     }
 }
 
-TCareerColumns UpdatedColumns(const TCareer& career, const TState& state, bool buyAllCarsTracks) {
+TCareerColumns UpdatedColumns(const TCareer& career, const TState& state, bool buyAllCarsTracks,
+                              const std::map<TAddonKey, TAddonRows>& known) {
+    std::vector<TRowRun> tracks;
+    std::vector<TRowRun> missions;
+    std::vector<TRowRun> races;
     // A scenery's row names the track row of its first track.
     std::vector<std::int32_t> firstTrackRows;
-    std::int32_t tracks = 0;
-    for (std::int64_t s = 1; s <= state.SceneryCount; ++s) {
-        if (state.Sceneries[s].Selected != 0) {
-            firstTrackRows.push_back(kCareerTracks.KeptRows + tracks + 1);
-            tracks += state.Sceneries[s].TrackCount;
-        }
-    }
-    std::int32_t missions = 0;
-    std::int32_t races = 0;
-    for (std::int64_t m = 1; m <= state.MissionCount; ++m) {
-        if (state.Missions[m].Selected != 0) {
-            ++missions;
-            races += state.Missions[m].RaceCount;
+    std::int32_t trackRows = kCareerTracks.KeptRows;
+    for (const THeldAddon& addon : SelectedAddons(state)) {
+        const TAddonRows* carried = Carried(known, addon.Key, addon.Count);
+        if (addon.Key.Kind == TAddonKey::TKind::Scenery) {
+            firstTrackRows.push_back(trackRows + 1);
+            trackRows += addon.Count;
+            tracks.push_back({addon.Count, carried ? &carried->Tracks : nullptr});
+        } else {
+            missions.push_back({1, carried ? &carried->Mission : nullptr});
+            races.push_back({addon.Count, carried ? &carried->Races : nullptr});
         }
     }
 
     std::vector<TCareerColumns::TColumn> columns;
     const std::array<TDsValue, kCareerTracks.Columns> newTrack = NewTrackRow();
-    AddAlikeRows(columns, career, kCareerTracks, tracks,
-                 [&newTrack](std::int32_t c) { return newTrack[static_cast<std::size_t>(c - 1)]; });
+    AddRows(columns, career, kCareerTracks, tracks,
+            [&newTrack](std::int32_t c) { return newTrack[static_cast<std::size_t>(c - 1)]; });
     if (buyAllCarsTracks) {
-        // The track columns just added; their new rows are bought already.
-        BuyAll(columns[kCareerBoughtColumn - 1].Values, kCareerTracks.KeptRows);
+        BuyAll(columns[kCareerBoughtColumn - 1].Values, trackRows);
     }
-    TCareerColumns::TColumn& sceneries = columns.emplace_back(
-        KeptRows(career, kCareerSceneries, 1, static_cast<std::int32_t>(firstTrackRows.size())));
-    for (std::size_t n = 0; n < firstTrackRows.size(); ++n) {
-        sceneries.Values.Set(kCareerSceneries.KeptRows + static_cast<std::int64_t>(n) + 1,
-                             IntegerValue(firstTrackRows[n]));
+    const auto sceneries = static_cast<std::int32_t>(firstTrackRows.size());
+    AddRows(columns, career, kCareerSceneries, {{sceneries, nullptr}},
+            [](std::int32_t) { return IntegerValue(0); });
+    TCareerColumns::TColumn& sceneryRows = columns.back();
+    for (std::int32_t n = 0; n < sceneries; ++n) {
+        sceneryRows.Values.Set(kCareerSceneries.KeptRows + n + 1,
+                               IntegerValue(firstTrackRows[static_cast<std::size_t>(n)]));
     }
-    AddAlikeRows(columns, career, kCareerMissions, missions,
-                 [](std::int32_t c) { return IntegerValue(c == 1 ? 1 : 0); });
-    AddAlikeRows(columns, career, kCareerRaces, races,
-                 [](std::int32_t) { return IntegerValue(0); });
+    AddRows(columns, career, kCareerMissions, missions,
+            [](std::int32_t c) { return IntegerValue(c == 1 ? 1 : 0); });
+    AddRows(columns, career, kCareerRaces, races, [](std::int32_t) { return IntegerValue(0); });
     if (buyAllCarsTracks) {
         // The car table keeps all of its rows.
         const TDsColumn& cars = career.Tables[kCareerCars.Table].Columns[kCareerBoughtColumn];

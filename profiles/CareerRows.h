@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <utility>
 #include <vector>
 
 #include "ds/DsModel.h"
+#include "profiles/AddonRowRecord.h"
 #include "state/State.h"
 
 namespace zr9 {
@@ -33,9 +35,11 @@ class TCareerColumns {
 // The columns that give the career rows for the add-ons selected in `state`: the track,
 // scenery, mission and race tables cut back to the game's own rows, then a row per selected
 // scenery track, selected scenery, selected mission and race of a selected mission, in
-// catalogue order. With `buyAllCarsTracks` every integer bought flag of the track and car
-// tables reads 1. The career must have the game's layout (CareerShortfall); it is not
-// changed.
-TCareerColumns UpdatedColumns(const TCareer& career, const TState& state, bool buyAllCarsTracks);
+// catalogue order. A selected add-on of which `known` holds as many rows as it has now gets
+// those rows again, wherever they stood; the others get new rows. With `buyAllCarsTracks`
+// every integer bought flag of the track and car tables reads 1. The career must have the
+// game's layout (CareerShortfall); it is not changed.
+TCareerColumns UpdatedColumns(const TCareer& career, const TState& state, bool buyAllCarsTracks,
+                              const std::map<TAddonKey, TAddonRows>& known = {});
 
 }  // namespace zr9

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "common/GameFiles.h"
+#include "platform/FileSystem.h"
 #include "platform/PathText.h"
 #include "profiles/CareerFile.h"
 #include "profiles/CareerLayout.h"
@@ -10,6 +12,10 @@
 namespace zr9 {
 
 namespace {
+
+// Far more than the rows of every add-on a catalogue holds; a larger record is no record of
+// the tool's.
+constexpr std::uint64_t kLargestAddonRowRecord = std::uint64_t{64} << 20;
 
 TCareerSkip Skip(const TState& state, int n, const std::string& why) {
     const std::string& name = state.Profiles[n].Name;
@@ -44,7 +50,21 @@ TCareerPlan PlanCareerUpdate(TState& state, const Clock& clock) {
                                             "\" too, which was updated once"));
             continue;
         }
-        plan.Writes.push_back({n, std::move(target)});
+        TCareerWrite write{n, std::move(target), {}, {}, {}};
+        if (FileExists(write.Target.Rows)) {
+            write.RecordBefore = ReadWholeFile(write.Target.Rows, kLargestAddonRowRecord);
+        }
+        const std::string& name = state.Profiles[n].Name;
+        write.Known = KnownAddonRows(state.Careers[n], write.RecordBefore,
+                                     ProfileFileGameName(name, kAddonRowsFileName));
+        if (write.Known.NotCarried) {
+            write.RowsRebuilt =
+                "The career of profile \"" + name + "\" (" + CareerGameName(name) +
+                ") cannot carry over its rows of add-ons this time: " + *write.Known.NotCarried +
+                ". The add-ons get the rows ZR9 Manager kept of them, or new ones; the old "
+                "career is kept as a backup.";
+        }
+        plan.Writes.push_back(std::move(write));
     }
     return plan;
 }
@@ -55,16 +75,27 @@ void WriteCareers(TState& state, const TCareerPlan& plan, bool buyAllCarsTracks,
         const int n = write.Profile;
         const std::string& name = state.Profiles[n].Name;
         TCareer& career = state.Careers[n];
-        TCareerColumns columns = UpdatedColumns(career, state, buyAllCarsTracks);
+        const std::vector<THeldAddon> held = SelectedAddons(state);
+        TCareerColumns columns = UpdatedColumns(career, state, buyAllCarsTracks, write.Known.Rows);
+        ReplaceAddonRowRecord(write.Target, name,
+                              AddonRowRecordText(RecordOfWrite(write.Known, held, false)));
         columns.SwapWith(career);
         try {
             state.CareerStamps[n] = ReplaceCareer(write.Target, name, career);
         } catch (...) {
-            // The career file stays as it was, and so does the career.
+            // The career file stays as it was, and so do the career and, unless that fails
+            // too, its record.
             columns.SwapWith(career);
+            try {
+                ReplaceAddonRowRecord(write.Target, name, write.RecordBefore);
+            } catch (...) {
+                // A pending record is never trusted; the error of the career is the one told.
+            }
             throw;
         }
         replaced(name);
+        ReplaceAddonRowRecord(write.Target, name,
+                              AddonRowRecordText(RecordOfWrite(write.Known, held, true)));
     }
 }
 

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/Clock.h"
+#include "profiles/AddonRowCarry.h"
 #include "profiles/CareerReplace.h"
 #include "state/State.h"
 
@@ -21,6 +23,13 @@ struct TCareerSkip {
 struct TCareerWrite {
     int Profile = 0;
     TCareerTarget Target;
+    // The rows of add-ons the career gets again, found in it and in its record.
+    TKnownAddonRows Known;
+    // The record's text as it was; none when there was none.
+    std::optional<std::string> RecordBefore;
+    // Tells the player that the add-on rows of the career are rebuilt, not carried over, and
+    // why; none when they are carried over (or the career is tracked from this save on).
+    std::optional<std::string> RowsRebuilt;
 };
 
 // What the career update of one save writes, worked out before the save's first write.
@@ -38,10 +47,13 @@ struct TCareerPlan {
 TCareerPlan PlanCareerUpdate(TState& state, const Clock& clock);
 
 // Gives each planned career the rows of the selected add-on sceneries, tracks, missions and
-// races, and with "Buy all cars and tracks" every car and track bought, then puts it in the
-// place of its career file, keeping the old file under its backup name. An error stops the
-// update there; that career stays as it was, in memory and on disk. `replaced` hears of each
-// profile whose career was replaced, as soon as it is.
+// races (those known of an add-on carried over, new ones for the rest), and with "Buy all cars
+// and tracks" every car and track bought, then puts it in the place of its career file,
+// keeping the old file under its backup name. The record of its add-on rows is written pending
+// before the career and settled after it, so that a write stopped between them is never taken
+// for either. An error stops the update there; that career stays as it was, in memory and on
+// disk, and so does its record where it can be put back. `replaced` hears of each profile
+// whose career was replaced, as soon as it is.
 void WriteCareers(TState& state, const TCareerPlan& plan, bool buyAllCarsTracks,
                   const std::function<void(const std::string& profile)>& replaced);
 

@@ -8,12 +8,14 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <system_error>
 #include <utility>
 #include <vector>
 
 #include "common/Error.h"
 #include "platform/GamePath.h"
 #include "platform/PathText.h"
+#include "profiles/CareerFile.h"
 #include "profiles/CareerRows.h"
 #include "profiles/ProfileScan.h"
 #include "tests/profiles/CareerFixture.h"
@@ -232,11 +234,12 @@ struct TGame {
     const TCareer& Career(const std::string& name) const { return state.Careers[Number(name)]; }
 
     fs::path Folder(const std::string& name) const { return folder / "ZR9-Saves" / name; }
-    // The files of a profile folder with their bytes.
+    // The files of a profile folder with their bytes, but for the record of its add-on rows,
+    // which the tests of carried rows look at.
     std::map<std::string, std::string> Files(const std::string& name) const {
         std::map<std::string, std::string> files;
         for (const fs::directory_entry& entry : fs::directory_iterator(Folder(name))) {
-            if (entry.is_regular_file()) {
+            if (entry.is_regular_file() && entry.path().filename() != "ZR9Man.rows") {
                 files[PathToUtf8(entry.path().filename())] = ReadBytes(entry.path());
             }
         }
@@ -248,6 +251,11 @@ struct TGame {
         const TCareerPlan plan = PlanCareerUpdate(state, clock);
         for (const TCareerSkip& skipped : plan.Skipped) {
             view.ShowMessage(skipped.Message, "Warning");
+        }
+        for (const TCareerWrite& write : plan.Writes) {
+            if (write.RowsRebuilt) {
+                view.ShowMessage(*write.RowsRebuilt, "Warning");
+            }
         }
         WriteCareers(state, plan, true, [](const std::string&) {});
     }
@@ -510,6 +518,210 @@ TEST(UpdateCareers, ACareerThatCannotTakeTheUpdateIsSkippedWithAMessage) {
             << c.what;
         EXPECT_TRUE(game.Files("Ben").contains(kBackup)) << c.what;
     }
+}
+
+// An add-on of the catalogue by its folder or file name.
+struct TNamedAddon {
+    std::string Name;
+    std::int32_t Count = 0;
+    bool Selected = true;
+};
+
+void SetNamedCatalogue(TState& state, const std::vector<TNamedAddon>& sceneries,
+                       const std::vector<TNamedAddon>& missions) {
+    const auto unnamed = [](const std::vector<TNamedAddon>& addons) {
+        std::vector<TAddon> counts;
+        for (const TNamedAddon& addon : addons) {
+            counts.push_back({addon.Count, addon.Selected});
+        }
+        return counts;
+    };
+    SetCatalogue(state, unnamed(sceneries), unnamed(missions));
+    for (std::size_t s = 0; s < sceneries.size(); ++s) {
+        state.Sceneries[static_cast<std::int64_t>(s) + 1].Folder = sceneries[s].Name;
+    }
+    for (std::size_t m = 0; m < missions.size(); ++m) {
+        state.Missions[static_cast<std::int64_t>(m) + 1].FileName = missions[m].Name;
+    }
+}
+
+TCareer CareerOnDisk(const TGame& game, const std::string& name) {
+    TCareer career;
+    const fs::path file = game.Folder(name) / "career.zrc";
+    ReadBlockFile(ReadBytes(file), "career.zrc", kCareerRoom, career);
+    return career;
+}
+
+// The game's part: it rewrites the career as it is played, while the tool is open.
+void PlayOn(TGame& game, const std::string& name, const std::function<void(TCareer&)>& play) {
+    TCareer career = CareerOnDisk(game, name);
+    play(career);
+    const fs::path file = game.Folder(name) / "career.zrc";
+    const auto writtenAt = fs::last_write_time(file);
+    test::WriteBytes(file, WriteBlockFile(career, "career.zrc"));
+    fs::last_write_time(file, writtenAt + 1min);
+}
+
+// Laps, wins, a lap record on the second track of the first add-on scenery, which the player
+// also sold; the first add-on mission won, its second race placed.
+void RaceOnTheAddons(TCareer& career) {
+    SetValueAt(career, 8, 1, 186, MakeInteger(0));
+    SetValueAt(career, 8, 2, 186, MakeInteger(12));
+    SetValueAt(career, 8, 3, 186, MakeInteger(4));
+    SetValueAt(career, 8, 5, 186, MakeString("01:23.45"));
+    SetValueAt(career, 10, 2, 75, MakeInteger(1));
+    SetValueAt(career, 17, 1, 130, MakeInteger(3));
+}
+
+// Rows `first` on of each column of the table, `count` of them.
+std::vector<std::vector<TDsValue>> TableRows(const TCareer& career, std::int32_t t,
+                                             std::int32_t columns, std::int32_t first,
+                                             std::int32_t count) {
+    std::vector<std::vector<TDsValue>> rows;
+    for (std::int32_t c = 1; c <= columns; ++c) {
+        rows.push_back(Rows(career, t, c, first, first + count - 1));
+    }
+    return rows;
+}
+
+TEST(CarriedRows, ProgressOnAddonsFollowsThemToTheirNewRowsAndComesBackFromTheStore) {
+    TGame game({{"Anna"}});
+    game.Select("Anna");
+    SetNamedCatalogue(game.state, {{"Alps", 3}}, {{"Rally.MIS", 2}});
+    game.Update();
+    PlayOn(game, "Anna", RaceOnTheAddons);
+    const TCareer raced = CareerOnDisk(game, "Anna");
+
+    // A scenery and a mission installed since come before them in the catalogue.
+    SetNamedCatalogue(game.state, {{"Coast", 2}, {"Alps", 3}},
+                      {{"Bonus.MIS", 1}, {"Rally.MIS", 2}});
+    game.Update();
+
+    const TCareer moved = CareerOnDisk(game, "Anna");
+    ASSERT_EQ(RowCount(moved, 8, 1), 184 + 5);
+    std::vector<std::vector<TDsValue>> alps = TableRows(raced, 8, 10, 185, 3);
+    alps[0][1] = MakeInteger(1);  // "Buy all cars and tracks" on top
+    EXPECT_EQ(TableRows(moved, 8, 10, 187, 3), alps);
+    EXPECT_EQ(Rows(moved, 8, 3, 185, 186), std::vector<TDsValue>(2, MakeInteger(0)));
+    EXPECT_EQ(Rows(moved, 9, 1, 7, 8), (std::vector<TDsValue>{MakeInteger(185), MakeInteger(187)}));
+    EXPECT_EQ(TableRows(moved, 10, 4, 76, 1), TableRows(raced, 10, 4, 75, 1));
+    EXPECT_EQ(TableRows(moved, 17, 3, 130, 2), TableRows(raced, 17, 3, 129, 2));
+    EXPECT_EQ(Rows(moved, 10, 2, 75, 75), std::vector<TDsValue>{MakeInteger(0)});
+    EXPECT_EQ(ValueAt(moved, 17, 1, 129), MakeInteger(0));
+
+    // Unselected, the rows go to the store; selected again, they come back.
+    SetNamedCatalogue(game.state, {{"Coast", 2}, {"Alps", 3, false}},
+                      {{"Bonus.MIS", 1}, {"Rally.MIS", 2, false}});
+    game.Update();
+    const TCareer without = CareerOnDisk(game, "Anna");
+    EXPECT_EQ(RowCount(without, 8, 1), 184 + 2);
+    EXPECT_EQ(RowCount(without, 10, 1), 75);
+    EXPECT_EQ(RowCount(without, 17, 1), 129);
+    SetNamedCatalogue(game.state, {{"Coast", 2}, {"Alps", 3}},
+                      {{"Bonus.MIS", 1}, {"Rally.MIS", 2}});
+    game.clock.Set({2008, 12, 20, 14, 5, 10});
+    game.Update();
+
+    EXPECT_EQ(CareerOnDisk(game, "Anna"), moved);
+    EXPECT_TRUE(game.view.Messages.empty());
+}
+
+// Whatever makes the record not fit the career, the add-on rows are rebuilt and the player
+// is told why; never does an add-on get another one's rows.
+TEST(CarriedRows, ARecordThatDoesNotFitTheCareerGivesNewRowsAndAMessage) {
+    const auto editRecord = [](const std::string& what, const std::string& with) {
+        return [what, with](TGame& game) {
+            const fs::path record = game.Folder("Anna") / "ZR9Man.rows";
+            std::string text = ReadBytes(record);
+            ASSERT_NE(text.find(what), std::string::npos) << text;
+            text.replace(text.find(what), what.size(), with);
+            test::WriteBytes(record, text);
+        };
+    };
+    struct Case {
+        const char* what;
+        std::function<void(TGame&)> change;
+        std::string reason;
+    };
+    const std::vector<Case> cases = {
+        {"the game added a track row",
+         [](TGame& game) {
+             PlayOn(game, "Anna", [](TCareer& career) {
+                 for (std::int32_t c = 1; c <= 10; ++c) {
+                     TDsColumn& column = career.Tables[8].Columns[c];
+                     column.Values.Resize(++column.ValueCount);
+                     column.Values.Set(column.ValueCount, ValueAt(career, 8, c, 1));
+                 }
+             });
+         },
+         "it does not fit its record ZR9-Saves\\Anna\\ZR9Man.rows: column 1 of table 8 has 188 "
+         "rows, where the add-ons recorded take 187"},
+        {"a scenery row names another track",
+         [](TGame& game) {
+             PlayOn(game, "Anna",
+                    [](TCareer& career) { SetValueAt(career, 9, 1, 7, MakeInteger(186)); });
+         },
+         "it does not fit its record ZR9-Saves\\Anna\\ZR9Man.rows: row 7 of table 9 does not name "
+         "the first track of the scenery recorded there"},
+        {"the record edited by hand", editRecord("Held scenery 3", "Held scenery three"),
+         "its record ZR9-Saves\\Anna\\ZR9Man.rows is not as ZR9 Manager writes it (line 3: not a "
+         "number)"},
+        {"a save stopped before it ended", editRecord("State settled", "State pending"),
+         "the save that last wrote it was stopped before it ended"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TGame game({{"Anna"}});
+        game.Select("Anna");
+        SetNamedCatalogue(game.state, {{"Peak", 3, false}, {"Alps", 3}}, {{"Rally.MIS", 2}});
+        game.Update();
+        PlayOn(game, "Anna", RaceOnTheAddons);
+        c.change(game);
+        game.clock.Set({2008, 12, 20, 14, 5, 10});
+
+        SetNamedCatalogue(game.state, {{"Peak", 3}, {"Alps", 3}}, {{"Rally.MIS", 2}});
+        game.Update();
+
+        const TCareer updated = CareerOnDisk(game, "Anna");
+        ASSERT_EQ(RowCount(updated, 8, 3), 184 + 6);
+        EXPECT_EQ(Rows(updated, 8, 3, 185, 190), std::vector<TDsValue>(6, MakeInteger(0)));
+        EXPECT_EQ(Rows(updated, 10, 2, 75, 75), std::vector<TDsValue>{MakeInteger(0)});
+        EXPECT_EQ(Rows(updated, 17, 1, 129, 130), std::vector<TDsValue>(2, MakeInteger(0)));
+        ASSERT_EQ(game.view.Messages.size(), 1u);
+        EXPECT_EQ(game.view.Messages[0].Text,
+                  "The career of profile \"Anna\" (ZR9-Saves\\Anna\\career.zrc) cannot carry "
+                  "over its rows of add-ons this time: " +
+                      c.reason +
+                      ". The add-ons get the rows ZR9 Manager kept of them, or new ones; the old "
+                      "career is kept as a backup.");
+    }
+}
+
+// The record is the tool's own file: written through no link, not even onto a file inside the
+// game folder, which it would otherwise overwrite.
+TEST(CarriedRows, ARecordThatIsALinkStopsTheUpdateBeforeAnythingIsWritten) {
+    TGame game({{"Anna"}, {"Ben"}});
+    game.Select("Anna");
+    const fs::path record = game.Folder("Anna") / "ZR9Man.rows";
+    std::error_code noLinks;
+    fs::create_symlink(game.Folder("Ben") / "career.zrc", record, noLinks);
+    if (noLinks) {
+        GTEST_SKIP() << "this system makes no symbolic links: " << noLinks.message();
+    }
+    const TFiles anna = game.Files("Anna");
+    const TFiles ben = game.Files("Ben");
+
+    try {
+        game.Update();
+        ADD_FAILURE() << "updated";
+    } catch (const Error& error) {
+        EXPECT_EQ(error.Text(), "Not a file");
+        EXPECT_EQ(error.File(), PathToUtf8(record));
+    }
+
+    EXPECT_EQ(game.Files("Anna"), anna);
+    EXPECT_EQ(game.Files("Ben"), ben);
+    EXPECT_TRUE(fs::is_symlink(record));
 }
 
 }  // namespace
