@@ -3,14 +3,14 @@
 #include <filesystem>
 #include <string>
 
+#include "common/Version.h"
 #include "state/State.h"
 #include "view/View.h"
 
 namespace zr9 {
 
-inline constexpr char kVersionText[] = "Version 0.3i (20 Dec 2008)";
 inline constexpr char kApplicationTitle[] = "ZR9 Manager";
-inline constexpr char kMainCaption[] = "ZR9 Manager         Version 0.3i (20 Dec 2008)";
+inline constexpr char kMainCaption[] = "ZR9 Manager         " ZR9_VERSION_TEXT;
 
 struct TStartupSettings {
     // The game folder used when the start folder holds the development marker "brask.dev".

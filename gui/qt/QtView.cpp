@@ -220,23 +220,9 @@ void QtView::SetLabel(TLabelId label, const std::string& text) {
     (label == TLabelId::Label127 ? form1_.Label127 : form1_.Label141)->setText(ToScreen(text));
 }
 
-QCheckBox* QtView::Option(TOptionBox box) const {
-    switch (box) {
-        case TOptionBox::R_SceneryBG:
-            return form1_.R_SceneryBG;
-        case TOptionBox::R_WriteKM:
-            return form1_.R_WriteKM;
-        case TOptionBox::r_Stats:
-            return form1_.r_Stats;
-        case TOptionBox::Cheat_AllCarsTracks:
-            break;
-    }
-    return form1_.Cheat_AllCarsTracks;
-}
-
 void QtView::SetOptionChecked(TOptionBox box, bool checked) {
-    const QSignalBlocker blocker(Option(box));
-    Option(box)->setChecked(checked);
+    const QSignalBlocker blocker(form1_.OptionBox(box));
+    form1_.OptionBox(box)->setChecked(checked);
 }
 
 InfoBox* QtView::Box(TInfoBox box) const {

@@ -54,7 +54,6 @@ class QtView final : public View {
     QListWidget* Lines(TListId list) const;
     int LineCount(TListId list) const;
     QListWidgetItem* Item(TListId list, int position) const;
-    QCheckBox* Option(TOptionBox box) const;
     InfoBox* Box(TInfoBox box) const;
     // The window a message box is centred over.
     QWidget* BoxOwner() const;
