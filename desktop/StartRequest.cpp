@@ -73,14 +73,19 @@ std::optional<TStartAnswer> AnswerWithoutWindows(const TStartRequest& request) {
     switch (request.Kind) {
         case TStartKind::Run:
             return std::nullopt;
-        case TStartKind::ShowHelp:
-            return TStartAnswer{std::string(kUsageLine) + "\n" + kHelpText, true, 0};
-        case TStartKind::ShowVersion:
-            return TStartAnswer{std::string("zr9man ") + kVersion + "\n", true, 0};
+        case TStartKind::ShowHelp: {
+            const std::string help = std::string(kUsageLine) + "\n" + kHelpText;
+            return TStartAnswer{help, true, help, 0};
+        }
+        case TStartKind::ShowVersion: {
+            const std::string version = std::string("zr9man ") + kVersion;
+            return TStartAnswer{version + "\n", true, version, 0};
+        }
         case TStartKind::UsageError:
             break;
     }
-    return TStartAnswer{"zr9man: " + request.Problem + "\n" + kUsageLine + "\n", false, 2};
+    return TStartAnswer{"zr9man: " + request.Problem + "\n" + kUsageLine + "\n", false, kUsageLine,
+                        2};
 }
 
 int PrintStartAnswer(const TStartAnswer& answer) {

@@ -33,11 +33,13 @@ TStartRequest ReadStartRequest(const std::vector<std::string>& arguments);
 inline constexpr char kUsageLine[] = "Usage: zr9man [-C GAMEFOLDER | --choose-folder]";
 
 // What a request other than Run answers without any window: the text (UTF-8, each line ended
-// by "\n"), whether it belongs on standard output or standard error, and the exit status.
-// Nothing for a request to run.
+// by "\n"), whether it belongs on standard output or standard error, what a message box shows
+// instead when there is no console (Windows), and the exit status. Nothing for a request to
+// run.
 struct TStartAnswer {
     std::string Text;
     bool ToStandardOutput = true;
+    std::string BoxText;
     int ExitStatus = 0;
 };
 std::optional<TStartAnswer> AnswerWithoutWindows(const TStartRequest& request);
