@@ -16,11 +16,11 @@ class ShellWindows {
     virtual ~ShellWindows() = default;
 
     virtual TPage CurrentPage() const = 0;
-    // The picked line of a list, or -1 when none is.
+    // The picked line of a list (of CBCars: its selected line), or -1 when none is.
     virtual int PickedLine(TListId list) const = 0;
     // Not modal: the main window stays usable.
     virtual void ShowAboutBox(const TAboutTexts& texts) = 0;
-    // The line under the buttons and its tip (UTF-8, as the session words them).
+    // The line under the buttons and its tip (Windows-1252, as the shell words them).
     virtual void ShowSaveStatus(const std::string& line, const std::string& tip) = 0;
     // The control of command `index` of the table takes clicks or not.
     virtual void EnableCommand(std::size_t index, bool enabled) = 0;

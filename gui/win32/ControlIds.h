@@ -54,6 +54,10 @@ enum TControlId : int {
     AboutDivider,
 };
 
+// The option boxes' ids, in the order of TOptionBox.
+inline constexpr std::array<int, 4> kOptionBoxIds{R_SceneryBG, R_WriteKM, r_Stats,
+                                                  Cheat_AllCarsTracks};
+
 // The buttons of the commands the table adds to the standard ones (which keep their ids
 // above, by name) count from here, in table order.
 inline constexpr int kFirstAddedCommandId = 1701;

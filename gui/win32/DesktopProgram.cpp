@@ -1,10 +1,9 @@
 #include "gui/win32/DesktopProgram.h"
 
+#include <algorithm>
 #include <optional>
 
-#include "gui/win32/CheckList.h"
 #include "gui/win32/ControlIds.h"
-#include "gui/win32/GameStarter.h"
 #include "gui/win32/ScreenText.h"
 
 namespace zr9::win32 {
@@ -12,18 +11,11 @@ namespace zr9::win32 {
 namespace {
 
 std::optional<TOptionBox> OptionOf(int control) {
-    switch (control) {
-        case R_SceneryBG:
-            return TOptionBox::R_SceneryBG;
-        case R_WriteKM:
-            return TOptionBox::R_WriteKM;
-        case r_Stats:
-            return TOptionBox::r_Stats;
-        case Cheat_AllCarsTracks:
-            return TOptionBox::Cheat_AllCarsTracks;
-        default:
-            return std::nullopt;
+    const auto box = std::find(kOptionBoxIds.begin(), kOptionBoxIds.end(), control);
+    if (box == kOptionBoxIds.end()) {
+        return std::nullopt;
     }
+    return static_cast<TOptionBox>(box - kOptionBoxIds.begin());
 }
 
 std::optional<TListId> ListOf(int control) {
@@ -47,15 +39,15 @@ std::optional<TListId> ListOf(int control) {
 
 DesktopProgram::DesktopProgram(const TDesktopServices& desktop, const Clock& clock,
                                const TCommandTable& commands)
-    : desktop_(desktop),
-      form1_(commands),
+    : form1_(commands),
       about_(form1_.Handle()),
-      view_(form1_, std::make_unique<TForm2>(), desktop),
-      saveStatus_(form1_),
-      shell_(view_, *this, clock, commands) {
+      view_(form1_, about_, std::make_unique<TForm2>(), desktop),
+      shell_(view_, view_, clock, commands) {
     form1_.OnEvent = [this](const TControlEvent& event) { OnEvent(event); };
     form1_.OnClose = [this] { shell_.Close(); };
-    about_.OnLinkClick = [this] { desktop_.Open(about_.Handle(), ToScreen(kHomePage), L""); };
+    about_.OnLinkClick = [this, &desktop] {
+        desktop.Open(about_.Handle(), ToScreen(kHomePage), L"");
+    };
 }
 
 void DesktopProgram::OnEvent(const TControlEvent& event) {
@@ -78,40 +70,6 @@ void DesktopProgram::OnEvent(const TControlEvent& event) {
             }
             break;
     }
-}
-
-TPage DesktopProgram::CurrentPage() const {
-    return static_cast<TPage>(form1_.CurrentPage());
-}
-
-int DesktopProgram::PickedLine(TListId list) const {
-    return list == TListId::CLBSceneries ? SelectedLine(form1_.Control(CLBSceneries)) : -1;
-}
-
-void DesktopProgram::ShowAboutBox(const TAboutTexts& texts) {
-    HWND box = about_.Handle();
-    ShowWindow(box, SW_SHOW);
-    SetForegroundWindow(box);
-    SetDlgItemTextW(box, LTitle1, ToScreen(texts.Title1).c_str());
-    SetDlgItemTextW(box, LTitle2, ToScreen(texts.Title2).c_str());
-    SetDlgItemTextW(box, LVersi, ToScreen(texts.Version).c_str());
-    SetDlgItemTextW(box, LDescr, ToScreen(texts.Description).c_str());
-}
-
-void DesktopProgram::ShowSaveStatus(const std::string& line, const std::string& tip) {
-    saveStatus_.Show(line, tip);
-}
-
-void DesktopProgram::EnableCommand(std::size_t index, bool enabled) {
-    EnableWindow(form1_.CommandButton(index), enabled ? TRUE : FALSE);
-}
-
-void DesktopProgram::Launch(const TLaunchPlan& plan) {
-    CarryOutLaunch(desktop_, form1_.Handle(), plan);
-}
-
-void DesktopProgram::CloseMainWindow() {
-    form1_.Close();
 }
 
 }  // namespace zr9::win32

@@ -22,7 +22,6 @@ constexpr int kSelectRowHeight = 24;
 // What a check box takes beside its caption.
 constexpr int kCheckBoxRoom = 18;
 
-constexpr std::array kOptionBoxes{R_SceneryBG, R_WriteKM, r_Stats, Cheat_AllCarsTracks};
 constexpr std::array kInfoBoxes{TInfoBox::SceneryInfo, TInfoBox::TrackInfo, TInfoBox::CarInfo,
                                 TInfoBox::MissionInfo};
 
@@ -180,7 +179,7 @@ void TForm1::BuildPages() {
 int TForm1::ColumnWidth(const TScale& scale) const {
     // Wider only where the screen's font needs more room for a caption.
     int width = kColumnWidth;
-    for (int id : kOptionBoxes) {
+    for (int id : kOptionBoxIds) {
         HWND box = Control(id);
         width = std::max(width, TextWidth(box, WindowText(box), scale) + kCheckBoxRoom + 8 + 4);
     }
@@ -448,7 +447,7 @@ void TForm1::Command(int id, int code, HWND control) {
     if (code == BN_CLICKED && CommandOf(id)) {
         Report({id, TEventKind::Clicked});
     } else if (code == BN_CLICKED &&
-               std::find(kOptionBoxes.begin(), kOptionBoxes.end(), id) != kOptionBoxes.end()) {
+               std::find(kOptionBoxIds.begin(), kOptionBoxIds.end(), id) != kOptionBoxIds.end()) {
         Report({id, TEventKind::Clicked, -1, IsChecked(control)});
     } else if (id == CBCars && code == CBN_SELCHANGE) {
         Report(
