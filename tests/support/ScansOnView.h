@@ -11,25 +11,23 @@ namespace zr9::test {
 
 // A scan as the start-up runs it: its report on the splash of `view`, then its lists shown
 // there from the state.
-inline void ScanProfilesShown(TState& state, View& view) {
+inline void ScanShown(void (*scan)(TState&, ScanReport&), void (*show)(const TState&, View&),
+                      TState& state, View& view) {
     SplashReport report(view);
-    ScanProfiles(state, report);
-    ShowProfileList(state, view);
+    scan(state, report);
+    show(state, view);
+}
+inline void ScanProfilesShown(TState& state, View& view) {
+    ScanShown(ScanProfiles, ShowProfileList, state, view);
 }
 inline void ScanCarsShown(TState& state, View& view) {
-    SplashReport report(view);
-    ScanCars(state, report);
-    ShowCarLists(state, view);
+    ScanShown(ScanCars, ShowCarLists, state, view);
 }
 inline void ScanSceneriesShown(TState& state, View& view) {
-    SplashReport report(view);
-    ScanSceneries(state, report);
-    ShowSceneryList(state, view);
+    ScanShown(ScanSceneries, ShowSceneryList, state, view);
 }
 inline void ScanMissionsShown(TState& state, View& view) {
-    SplashReport report(view);
-    ScanMissions(state, report);
-    ShowMissionLists(state, view);
+    ScanShown(ScanMissions, ShowMissionLists, state, view);
 }
 
 }  // namespace zr9::test
