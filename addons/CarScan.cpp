@@ -32,9 +32,9 @@ std::string DisplayNameOf(const TCar& car) {
     return car.Brand.empty() ? " " + car.Model : " " + car.Brand + " " + car.Model;
 }
 
-std::vector<TFolderEntry> CarFolders(View& view, const std::filesystem::path& folder) {
+std::vector<TFolderEntry> CarFolders(ScanReport& report, const std::filesystem::path& folder) {
     std::vector<TFolderEntry> entries =
-        ListCandidates(view, folder, kCarsFolder, [](const TFolderEntry& entry) {
+        ListCandidates(report, folder, kCarsFolder, [](const TFolderEntry& entry) {
             return entry.IsFolder && FolderHoldsFile(entry.Path, kCarFile);
         });
     if (entries.size() > static_cast<std::size_t>(kMaxCars)) {
@@ -45,31 +45,31 @@ std::vector<TFolderEntry> CarFolders(View& view, const std::filesystem::path& fo
     return entries;
 }
 
-void ReportDamage(TState& state, View& view, const std::string& folder,
+void ReportDamage(TState& state, ScanReport& report, const std::string& folder,
                   const TCarFileDamage& damage) {
-    view.ShowScanMessage("\"" + std::string(kCarsFolder) + "\\" + folder + "\\" + kCarFile +
-                             "\" is damaged at byte " + std::to_string(damage.Offset) + ": " +
-                             damage.Detail +
-                             ". The values after it are left empty, and ZR9 Manager closes "
-                             "after the start-up.",
-                         "Error");
+    report.Message("\"" + std::string(kCarsFolder) + "\\" + folder + "\\" + kCarFile +
+                       "\" is damaged at byte " + std::to_string(damage.Offset) + ": " +
+                       damage.Detail +
+                       ". The values after it are left empty, and ZR9 Manager closes "
+                       "after the start-up.",
+                   "Error");
     // Whatever the damage, the tool ends once the start-up is over, writing nothing.
     state.CloseRequested = true;
 }
 
 // Reads the add-on cars in listing order.
-void ReadAddonCars(TState& state, View& view, const std::filesystem::path& folder) {
-    const std::vector<TFolderEntry> entries = CarFolders(view, folder);
+void ReadAddonCars(TState& state, ScanReport& report, const std::filesystem::path& folder) {
+    const std::vector<TFolderEntry> entries = CarFolders(report, folder);
     state.CarCount = static_cast<std::int32_t>(entries.size());
     for (int n = 1; n <= state.CarCount; ++n) {
         state.Cars[n].Folder = entries[static_cast<std::size_t>(n - 1)].Name;
     }
     for (int n = 1; n <= state.CarCount; ++n) {
         TCar& car = state.Cars[n];
-        view.SetScanItem(ScanItemText(n, state.CarCount, car.Folder));
+        report.Item(ScanItemText(n, state.CarCount, car.Folder));
         const auto& carFolder = entries[static_cast<std::size_t>(n - 1)].Path;
         if (const auto damage = ReadCarFile(ResolveGamePath(carFolder, kCarFile), car)) {
-            ReportDamage(state, view, car.Folder, *damage);
+            ReportDamage(state, report, car.Folder, *damage);
         }
         car.DisplayName = DisplayNameOf(car);
     }
@@ -156,30 +156,25 @@ std::vector<std::optional<TItemRef>> CarMenu(const std::vector<TMenuCar>& cars) 
 
 }  // namespace
 
-void ScanCars(TState& state, View& view) {
+void ScanCars(TState& state, ScanReport& report) {
     state.CarCount = 0;
     const auto folder = ResolveGamePath(state.GameFolder, kCarsFolder);
     if (!FolderExists(folder)) {
-        view.ShowScanMessage(FolderNotFoundText(std::string(kCarsFolder) + "\\"), "Warning");
+        report.Message(FolderNotFoundText(std::string(kCarsFolder) + "\\"), "Warning");
         return;
     }
-    ReadAddonCars(state, view, folder);
+    ReadAddonCars(state, report, folder);
     // Within a menu class the stock rows come first, then the add-ons.
     const std::vector<TMenuCar> cars = AllCars(state);
     state.CarList = CarListOrder(state, cars);
-    for (const TItemRef& car : state.CarList) {
-        view.AppendLine(TListId::CBCars, CarLineText(state, car));
-    }
-    view.SelectFirstLine(TListId::CBCars);
     state.CarMenu = CarMenu(cars);
-    for (const std::optional<TItemRef>& car : state.CarMenu) {
-        view.AppendLine(TListId::ListCars2, car ? CarMenuLineText(state, *car) : std::string());
-    }
+    state.CarListsMade = true;
+    report.ItemsDone();
+}
+
+std::int32_t StockCarCount(const TState& state) {
     // Rows 2 onwards are cars: a model column without values holds none, not minus one.
-    const std::int32_t stockCount = std::max(LastStockRow(state.Database) - 1, 0);
-    view.SetLabel(TLabelId::Label141, "Available cars: " + std::to_string(stockCount) + "+" +
-                                          std::to_string(state.CarCount));
-    view.HideScanItem();
+    return std::max(LastStockRow(state.Database) - 1, 0);
 }
 
 }  // namespace zr9

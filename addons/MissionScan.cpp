@@ -10,7 +10,6 @@
 #include "ds/TextRef.h"
 #include "platform/FileSystem.h"
 #include "platform/GamePath.h"
-#include "state/ListLines.h"
 
 namespace zr9 {
 
@@ -46,9 +45,9 @@ bool IsMissionFile(const TFolderEntry& entry) {
 }
 
 // Fills the records from the mission files and reads each file, reporting progress.
-void ReadMissionFiles(TState& state, View& view, const std::filesystem::path& folder) {
+void ReadMissionFiles(TState& state, ScanReport& report, const std::filesystem::path& folder) {
     const std::vector<TFolderEntry> files =
-        ListCandidates(view, folder, kMissionFolder, IsMissionFile);
+        ListCandidates(report, folder, kMissionFolder, IsMissionFile);
     if (files.size() > static_cast<std::size_t>(kMaxMissions)) {
         throw RangeCheckError().WithDetail("\"" + std::string(kMissionFolder) +
                                            "\" holds more than " + std::to_string(kMaxMissions) +
@@ -62,10 +61,10 @@ void ReadMissionFiles(TState& state, View& view, const std::filesystem::path& fo
     state.MissionCount = count;
     for (int n = 1; n <= count; ++n) {
         const std::string& fileName = state.Missions[n].FileName;
-        view.SetScanItem(ScanItemText(n, count, fileName));
+        report.Item(ScanItemText(n, count, fileName));
         ReadMissionFile(state, fileName, n);
     }
-    view.HideScanItem();
+    report.ItemsDone();
 }
 
 // The stock missions in row order, each grouped under the first mission of its class.
@@ -83,34 +82,17 @@ std::vector<TStockMission> StockMissions(const TState& state) {
     return missions;
 }
 
-// One top-level node per mission class, in the order the classes first occur; the later
-// missions of a class become children of its first.
-void ShowStockMissionTree(const TState& state, View& view) {
-    std::vector<TTreeNode> nodes;
-    for (const TStockMission& mission : state.StockMissions) {
-        const TTreeNode parent =
-            mission.Head == 0 ? kNoTreeNode : nodes[static_cast<std::size_t>(mission.Head - 1)];
-        nodes.push_back(view.AddTreeNode(mission.Name, parent));
-    }
-}
-
 }  // namespace
 
-void ScanMissions(TState& state, View& view) {
+void ScanMissions(TState& state, ScanReport& report) {
     const std::filesystem::path folder = ResolveGamePath(state.GameFolder, kMissionFolder);
     if (FolderExists(folder)) {
-        ReadMissionFiles(state, view, folder);
+        ReadMissionFiles(state, report, folder);
     } else {
-        view.ShowScanMessage(FolderNotFoundText(std::string(kMissionFolder) + "\\"), "Warning");
+        report.Message(FolderNotFoundText(std::string(kMissionFolder) + "\\"), "Warning");
         state.MissionCount = 0;
     }
-    for (int n = 1; n <= state.MissionCount; ++n) {
-        const TMission& mission = state.Missions[n];
-        view.AppendLine(TListId::CLBMissions, MissionLineText(mission));
-        view.SetChecked(TListId::CLBMissions, MissionLine(n), mission.Selected != 0);
-    }
     state.StockMissions = StockMissions(state);
-    ShowStockMissionTree(state, view);
 }
 
 }  // namespace zr9

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "addons/ScanReport.h"
 #include "state/State.h"
-#include "view/View.h"
 
 namespace zr9 {
 
-// Reads the add-on missions in "AddOns\Missions" into CLBMissions and builds the stock mission
-// tree.
-void ScanMissions(TState& state, View& view);
+// Reads the add-on missions in "AddOns\Missions" and groups the stock missions as their tree
+// shows them.
+void ScanMissions(TState& state, ScanReport& report);
 
 }  // namespace zr9

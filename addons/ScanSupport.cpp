@@ -5,7 +5,6 @@
 #include "platform/Cp1252.h"
 #include "platform/GamePath.h"
 #include "platform/PathText.h"
-#include "view/View.h"
 
 namespace zr9 {
 
@@ -40,7 +39,7 @@ std::map<std::string, const TFolderEntry*> CaseBlindPicks(
 }  // namespace
 
 std::vector<TFolderEntry> ListCandidates(
-    View& view, const std::filesystem::path& folder, std::string_view gameName,
+    ScanReport& report, const std::filesystem::path& folder, std::string_view gameName,
     const std::function<bool(const TFolderEntry&)>& isCandidate) {
     std::vector<TFolderEntry> usable;
     for (TFolderEntry& entry : ListFolder(folder)) {
@@ -48,9 +47,9 @@ std::vector<TFolderEntry> ListCandidates(
             continue;
         }
         if (!entry.Usable) {
-            view.ShowScanMessage(GameName(gameName, Utf8ToCp1252Lossy(entry.NativeName)) +
-                                     " passed over: Windows cannot hold this name",
-                                 "Warning");
+            report.Message(GameName(gameName, Utf8ToCp1252Lossy(entry.NativeName)) +
+                               " passed over: Windows cannot hold this name",
+                           "Warning");
             continue;
         }
         usable.push_back(std::move(entry));
@@ -60,10 +59,10 @@ std::vector<TFolderEntry> ListCandidates(
     for (const TFolderEntry& entry : usable) {
         const TFolderEntry* pick = picks.at(CaseBlindKey(entry.Name));
         if (&entry != pick) {
-            view.ShowScanMessage(GameName(gameName, entry.Name) +
-                                     " passed over: Windows cannot hold it beside " +
-                                     GameName(gameName, pick->Name),
-                                 "Warning");
+            report.Message(GameName(gameName, entry.Name) +
+                               " passed over: Windows cannot hold it beside " +
+                               GameName(gameName, pick->Name),
+                           "Warning");
             continue;
         }
         candidates.push_back(entry);

@@ -6,11 +6,10 @@
 #include <string_view>
 #include <vector>
 
+#include "addons/ScanReport.h"
 #include "platform/FileSystem.h"
 
 namespace zr9 {
-
-class View;
 
 // The splash's item line for item n of count: "2/5 (Anna)".
 std::string ScanItemText(int n, int count, std::string_view name);
@@ -26,7 +25,7 @@ std::string FolderNotFoundText(std::string_view folder);
 // both, and the game sees only that one. `gameName` is the folder as the game writes it
 // ("AddOns\Sceneries"), for the messages.
 std::vector<TFolderEntry> ListCandidates(
-    View& view, const std::filesystem::path& folder, std::string_view gameName,
+    ScanReport& report, const std::filesystem::path& folder, std::string_view gameName,
     const std::function<bool(const TFolderEntry&)>& isCandidate);
 
 // Whether a folder holds a file of this name, whatever its letter case.

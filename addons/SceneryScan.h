@@ -1,12 +1,11 @@
 #pragma once
 
+#include "addons/ScanReport.h"
 #include "state/State.h"
-#include "view/View.h"
 
 namespace zr9 {
 
-// Reads the add-on sceneries under "AddOns\Sceneries" and lists them behind the six stock sceneries
-// in CLBSceneries.
-void ScanSceneries(TState& state, View& view);
+// Reads the add-on sceneries under "AddOns\Sceneries", in the order their list shows them.
+void ScanSceneries(TState& state, ScanReport& report);
 
 }  // namespace zr9

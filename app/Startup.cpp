@@ -1,12 +1,14 @@
 #include "app/Startup.h"
 
-#include "common/GameFiles.h"
 #include "addons/CarScan.h"
 #include "addons/MissionScan.h"
 #include "addons/SceneryScan.h"
+#include "app/CatalogueLists.h"
 #include "app/SelectionHandlers.h"
 #include "app/Settings.h"
+#include "app/SplashReport.h"
 #include "common/Error.h"
+#include "common/GameFiles.h"
 #include "ds/BlockFile.h"
 #include "ds/DatabaseLayout.h"
 #include "platform/Cp1252.h"
@@ -175,14 +177,16 @@ bool RunStartup(TState& state, View& view, const std::filesystem::path& startFol
             return false;
         }
         LoadGameDatabase(state, view, database);
-        view.SetScanPhase("Scanning: Profiles ...");
-        ScanProfiles(state, view);
-        view.SetScanPhase("Scanning: Cars ...");
-        ScanCars(state, view);
-        view.SetScanPhase("Scanning: Sceneries ...");
-        ScanSceneries(state, view);
-        view.SetScanPhase("Scanning: Missions ...");
-        ScanMissions(state, view);
+        SplashReport report(view);
+        report.Phase("Scanning: Profiles ...");
+        ScanProfiles(state, report);
+        report.Phase("Scanning: Cars ...");
+        ScanCars(state, report);
+        report.Phase("Scanning: Sceneries ...");
+        ScanSceneries(state, report);
+        report.Phase("Scanning: Missions ...");
+        ScanMissions(state, report);
+        ShowCatalogue(state, view);
         ReportOtherSpellings(view, state);
         // The saved choices, shown on the lists the scans filled.
         LoadSettings(state);

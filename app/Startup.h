@@ -4,8 +4,8 @@
 #include <array>
 #include <filesystem>
 #include <string>
-#include <string_view>
 
+#include "common/Version.h"
 #include "state/State.h"
 #include "view/View.h"
 
@@ -22,21 +22,10 @@ constexpr auto JoinedText(const char (&... texts)[Sizes]) {
 }
 }  // namespace detail
 
-// The one version of the tool: every program and package takes it from here.
-inline constexpr char kVersionText[] = "Version 0.3i (20 Dec 2008)";
 inline constexpr char kApplicationTitle[] = "ZR9 Manager";
 inline constexpr auto kMainCaptionText =
     detail::JoinedText(kApplicationTitle, "         ", kVersionText);
 inline constexpr const char* kMainCaption = kMainCaptionText.data();
-
-// "0.3i": the word after "Version ", as `--version` prints it.
-inline constexpr std::string_view kVersionNumber = [] {
-    constexpr std::string_view text = kVersionText;
-    constexpr std::string_view word = "Version ";
-    static_assert(text.starts_with(word));
-    const std::string_view rest = text.substr(word.size());
-    return rest.substr(0, rest.find(' '));
-}();
 
 struct TStartupSettings {
     // The game folder used when the start folder holds the development marker "brask.dev".

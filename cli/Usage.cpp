@@ -66,7 +66,7 @@ void DescribeProgram(CLI::App& app, const std::vector<TVerb>& verbs) {
     app.name(kProgram);
     const auto formatter = std::make_shared<UsageFormatter>();
     app.formatter(formatter);
-    app.set_version_flag("--version", std::string(kProgram) + " " + std::string(kVersionNumber),
+    app.set_version_flag("--version", std::string(kProgram) + " " + std::string(kVersion),
                          "Print the version and exit");
     std::string examples = "Examples:\n";
     for (const TVerb& verb : verbs) {

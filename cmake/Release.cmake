@@ -5,7 +5,7 @@
 #   ZR9_VERSION               0.3i
 #   ZR9_RELEASE_DATE          2008-12-20
 #   ZR9_RELEASE_DATE_RFC2822  Sat, 20 Dec 2008 00:00:00 +0000  (the Debian changelog's form)
-set(version_source "${CMAKE_CURRENT_LIST_DIR}/../app/Startup.h")
+set(version_source "${CMAKE_CURRENT_LIST_DIR}/../common/Version.h")
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${version_source}")
 file(STRINGS "${version_source}" version_line REGEX "kVersionText\\[\\] = ")
 if(NOT version_line MATCHES

@@ -14,9 +14,9 @@ namespace zr9 {
 namespace {
 
 // The profile folders: folders holding a career file.
-std::vector<TFolderEntry> FindProfiles(View& view, const std::filesystem::path& saves) {
+std::vector<TFolderEntry> FindProfiles(ScanReport& report, const std::filesystem::path& saves) {
     std::vector<TFolderEntry> found =
-        ListCandidates(view, saves, kSavesFolder, [](const TFolderEntry& entry) {
+        ListCandidates(report, saves, kSavesFolder, [](const TFolderEntry& entry) {
             return entry.IsFolder && FolderHoldsFile(entry.Path, kCareerFileName);
         });
     if (found.size() > static_cast<std::size_t>(kMaxProfiles)) {
@@ -30,23 +30,23 @@ std::vector<TFolderEntry> FindProfiles(View& view, const std::filesystem::path& 
 
 // Such a career stays as read and is never written back, so the user must know which profile
 // will not get the rows of the chosen add-ons, and why.
-void WarnOfPartCareer(View& view, const std::string& name, std::uint64_t stoppedAt) {
-    view.ShowScanMessage("The career of profile \"" + name + "\" is damaged at byte " +
-                             std::to_string(stoppedAt) + " (" + CareerGameName(name) +
-                             "): only the part before it was read. It will not be updated or "
-                             "written back.",
-                         "Warning");
+void WarnOfPartCareer(ScanReport& report, const std::string& name, std::uint64_t stoppedAt) {
+    report.Message("The career of profile \"" + name + "\" is damaged at byte " +
+                       std::to_string(stoppedAt) + " (" + CareerGameName(name) +
+                       "): only the part before it was read. It will not be updated or "
+                       "written back.",
+                   "Warning");
 }
 
 }  // namespace
 
-void ScanProfiles(TState& state, View& view) {
+void ScanProfiles(TState& state, ScanReport& report) {
     const std::filesystem::path saves = ResolveGamePath(state.GameFolder, kSavesFolder);
     if (!FolderExists(saves)) {
-        view.ShowScanMessage(FolderNotFoundText(std::string(kSavesFolder) + "\\"), "Error");
+        report.Message(FolderNotFoundText(std::string(kSavesFolder) + "\\"), "Error");
         return;
     }
-    const std::vector<TFolderEntry> found = FindProfiles(view, saves);
+    const std::vector<TFolderEntry> found = FindProfiles(report, saves);
     const int count = static_cast<int>(found.size());
     for (int n = 1; n <= count; ++n) {
         state.Profiles[n] = TProfile{found[static_cast<std::size_t>(n - 1)].Name, 0};
@@ -54,14 +54,13 @@ void ScanProfiles(TState& state, View& view) {
     state.ProfileCount = count;
     for (int n = 1; n <= count; ++n) {
         const std::string& name = state.Profiles[n].Name;
-        view.SetScanItem(ScanItemText(n, count, name));
+        report.Item(ScanItemText(n, count, name));
         LoadCareer(state, name, n);
         if (const auto& stopped = state.Careers[n].ReadStopped) {
-            WarnOfPartCareer(view, name, stopped->Offset);
+            WarnOfPartCareer(report, name, stopped->Offset);
         }
-        view.AppendLine(TListId::CLBProfiles, name);
     }
-    view.HideScanItem();
+    report.ItemsDone();
 }
 
 }  // namespace zr9

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "addons/ScanReport.h"
 #include "state/State.h"
-#include "view/View.h"
 
 namespace zr9 {
 
-// Finds the player profiles under "ZR9-Saves", reads their careers and lists them in CLBProfiles.
-void ScanProfiles(TState& state, View& view);
+// Finds the player profiles under "ZR9-Saves" and reads their careers.
+void ScanProfiles(TState& state, ScanReport& report);
 
 }  // namespace zr9

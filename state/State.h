@@ -70,6 +70,8 @@ struct TState {
     std::vector<TItemRef> CarList;
     // The car menu in the game's order, group by group, each group after an empty entry.
     std::vector<std::optional<TItemRef>> CarMenu;
+    // Whether the car scan made the two lists: not when the game has no add-on car folder.
+    bool CarListsMade = false;
 
     OneBased<TScenery> Sceneries{kMaxSceneries};
     std::int32_t SceneryCount = 0;

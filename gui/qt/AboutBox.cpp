@@ -4,11 +4,11 @@
 #include <QKeyEvent>
 #include <QScreen>
 
+#include "desktop/WindowTexts.h"
 #include "gui/qt/Pictures.h"
 
 namespace zr9::gui {
 
-const char kHomePage[] = "https://zr9man.example.org/";
 const char kContactAddress[] = "contributors@zr9man.example";
 
 namespace {

@@ -27,8 +27,6 @@ class TAboutForm final : public QWidget {
     bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
-// The project's home page, which the link line shows and opens.
-extern const char kHomePage[];
 // The credit's address to write to; the reserved ".example" domain reaches no one.
 extern const char kContactAddress[];
 

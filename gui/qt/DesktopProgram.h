@@ -1,55 +1,42 @@
 #pragma once
 
 #include <filesystem>
-#include <functional>
 
-#include "app/DesktopSession.h"
+#include "desktop/Commands.h"
+#include "desktop/DesktopShell.h"
 #include "gui/qt/AboutBox.h"
 #include "gui/qt/DesktopServices.h"
 #include "gui/qt/MainWindow.h"
 #include "gui/qt/QtView.h"
 #include "platform/Clock.h"
 #include "state/State.h"
-#include "view/View.h"
 
 namespace zr9::gui {
 
-// The desktop program: the three windows over one state, the start-up, and the handlers
-// bound to the controls. The entry makes one; the tests make one per case, with recorders
-// for the desktop.
+// The Qt program: its three windows, made from the shell's command table, and the signals of
+// their controls bound to the shell. The entry makes one; the tests make one per case, with
+// recorders for the desktop.
 class DesktopProgram {
   public:
-    DesktopProgram(const TDesktopServices& desktop, const Clock& clock);
-    DesktopProgram(const DesktopProgram&) = delete;
-    DesktopProgram& operator=(const DesktopProgram&) = delete;
+    DesktopProgram(const TDesktopServices& desktop, const Clock& clock,
+                   const TCommandTable& commands = StandardCommands());
+    // The windows are widgets: neither copied nor moved.
     ~DesktopProgram();
 
-    // The start-up in `folder`, with the splash reporting it. False when the tool is to end
-    // instead of running its event loop: the start-up failed (its message shown), or a scan
-    // asked for the end. Either way the main window is closed and the settings not written.
-    bool Start(const std::filesystem::path& folder);
+    // As DesktopShell::Start; false when the event loop is not to run.
+    bool Start(const std::filesystem::path& folder) { return shell_.Start(folder); }
 
     TForm1& MainWindow() { return form1_; }
     TAboutForm& AboutBox() { return about_; }
-    const TState& State() const { return session_.State(); }
+    const TState& State() const { return shell_.State(); }
 
   private:
-    void ConnectHandlers();
-    void ConnectCheckList(QListWidget* list, void (*clickCheck)(TState&, View&, int, bool));
-    void ConnectOptionBox(QCheckBox* box, TOptionBox option);
-    // Runs a handler of the windows (an error stops it, is reported, and the window stays
-    // usable) and shows whether the choices are saved.
-    void Run(const DesktopSession::THandler& handler);
-    // "Save all changes": true when every step ran.
-    bool SaveClick();
-    void SaveAndRunZR9Click();
-    void AboutClick();
+    void ConnectControls(const TDesktopServices& desktop);
 
-    const TDesktopServices& desktop_;
     TForm1 form1_;
     TAboutForm about_;
     QtView view_;
-    DesktopSession session_;
+    DesktopShell shell_;
 };
 
 }  // namespace zr9::gui

@@ -1,42 +1,26 @@
 #include "gui/qt/Entry.h"
 
-#include <QCommandLineParser>
 #include <QFontDatabase>
+#include <QSettings>
 
-#include "app/Startup.h"
+#include "common/Version.h"
+#include "desktop/FolderChoice.h"
 #include "gui/qt/CloseOnTerminationRequest.h"
 #include "gui/qt/DesktopProgram.h"
-#include "gui/qt/FolderChoice.h"
 #include "gui/qt/Pictures.h"
-#include "gui/qt/QtPaths.h"
 
 namespace zr9::gui {
 
 namespace {
 
-// The folder to start in; nothing when the user cancelled the folder dialog.
-std::optional<std::filesystem::path> StartFolder(const QStringList& arguments,
-                                                 const TDesktopServices& desktop) {
-    QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("ZR9 Manager: add-ons for Zyrax 9"));
-    parser.addHelpOption();
-    const QCommandLineOption folder(QStringLiteral("C"),
-                                    QStringLiteral("Start in the game folder DIR."),
-                                    QStringLiteral("DIR"));
-    const QCommandLineOption choose(QStringLiteral("choose-folder"),
-                                    QStringLiteral("Ask for the game folder first."));
-    parser.addOption(folder);
-    parser.addOption(choose);
-    parser.process(arguments);
-    if (parser.isSet(choose)) {
-        return ChooseGameFolder(desktop);
-    }
-    // The start-up enters the folder as given (an empty path: the current one) and reports a
-    // folder it cannot enter, such as a current folder that was deleted.
-    if (parser.isSet(folder)) {
-        return PathFromQt(parser.value(folder));
-    }
-    return std::filesystem::path();
+const QString kLastGameFolder = QStringLiteral("LastGameFolder");
+
+// The folder picked last, in the user's settings.
+TFolderMemory SettingsMemory() {
+    return {[] { return QSettings().value(kLastGameFolder).toString().toStdString(); },
+            [](const std::string& folder) {
+                QSettings().setValue(kLastGameFolder, QString::fromStdString(folder));
+            }};
 }
 
 }  // namespace
@@ -61,8 +45,14 @@ void SetUpApplication(QApplication& application) {
     QApplication::setFont(font);
 }
 
-int RunDesktopProgram(const QStringList& arguments, const TDesktopServices& desktop) {
-    const std::optional<std::filesystem::path> folder = StartFolder(arguments, desktop);
+int RunDesktopProgram(const TStartRequest& request, const TDesktopServices& desktop) {
+    if (const auto answer = AnswerWithoutWindows(request)) {
+        return PrintStartAnswer(*answer);
+    }
+    const std::optional<std::filesystem::path> folder =
+        StartFolder(request, SettingsMemory(), [&desktop](const std::string& start) {
+            return desktop.ChooseFolder(QString::fromStdString(start)).toStdString();
+        });
     if (!folder) {
         return 0;
     }

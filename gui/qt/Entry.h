@@ -2,6 +2,7 @@
 
 #include <QApplication>
 
+#include "desktop/StartRequest.h"
 #include "gui/qt/DesktopServices.h"
 
 namespace zr9::gui {
@@ -10,10 +11,10 @@ namespace zr9::gui {
 // font. Call before any window exists.
 void SetUpApplication(QApplication& application);
 
-// `zr9man [-C DIR | --choose-folder]`: the start-up in the current folder, in DIR, or in
-// the folder the user picks, then the event loop until the main window closes, by its close
-// button or at the system's request to end (SIGTERM). Gives the exit status: 0, or 1 when the
-// start-up failed or asked the tool to end. `arguments` begin with the program's name.
-int RunDesktopProgram(const QStringList& arguments, const TDesktopServices& desktop);
+// The start-up in the folder the request names (or the player picks), then the event loop
+// until the main window closes, by its close button or at the system's request to end
+// (SIGTERM). Gives the exit status: 0, or 1 when the start-up failed or asked the tool to end.
+// A request for help or the version, or a usage error, is answered on the standard streams.
+int RunDesktopProgram(const TStartRequest& request, const TDesktopServices& desktop);
 
 }  // namespace zr9::gui

@@ -4,15 +4,15 @@
 #include <QHelpEvent>
 #include <QToolTip>
 
+#include "desktop/WindowTexts.h"
 #include "gui/qt/CommentView.h"
 #include "gui/qt/ElidedLabel.h"
+#include "gui/qt/Text.h"
 
 namespace zr9::gui {
 
 namespace {
 
-const QString kComment = QStringLiteral("Comment");
-constexpr int kCommentWidth = 145;
 // The comment's room: longer comments scroll within it.
 constexpr int kCommentLines = 3;
 // The style draws the title inside the frame, a few pixels in from either edge.
@@ -20,9 +20,8 @@ constexpr int kTitleInset = 8;
 
 }  // namespace
 
-InfoBox::InfoBox(const QString& objectName, const QString& title, const QStringList& rows,
-                 QWidget* parent)
-    : QGroupBox(title, parent), title_(title) {
+InfoBox::InfoBox(const QString& objectName, TInfoBox box, QWidget* parent)
+    : QGroupBox(ToScreen(InfoBoxText(box).Title), parent), title_(title()) {
     setObjectName(objectName);
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(6, 4, 6, 4);
@@ -30,12 +29,14 @@ InfoBox::InfoBox(const QString& objectName, const QString& title, const QStringL
     grid->setVerticalSpacing(1);
     // Captions and values at the top of their row, whatever its height, share a baseline.
     const Qt::Alignment top = Qt::AlignLeft | Qt::AlignTop;
-    for (int row = 0; row < rows.size(); ++row) {
-        auto* caption = new QLabel(rows[row], this);
+    const std::vector<std::string_view>& rows = InfoBoxText(box).Rows;
+    for (int row = 0; row < static_cast<int>(rows.size()); ++row) {
+        const std::string_view name = rows[static_cast<std::size_t>(row)];
+        auto* caption = new QLabel(ToScreen(name), this);
         caption->setAlignment(top);
         grid->addWidget(caption, row, 0);
         QLabel* value = nullptr;
-        if (rows[row] == kComment) {
+        if (name == kCommentRow) {
             auto* comment = new CommentView(kCommentWidth, kCommentLines, this);
             value = comment->Text();
             value->setText(QString(29, QLatin1Char('x')));
@@ -43,10 +44,10 @@ InfoBox::InfoBox(const QString& objectName, const QString& title, const QStringL
             grid->addWidget(comment, row, 1, top);
         } else {
             value = new ElidedLabel(this);
-            value->setText(QStringLiteral("nil"));
+            value->setText(ToScreen(kInitialValue));
             grid->addWidget(value, row, 1);
         }
-        value->setObjectName(rows[row]);
+        value->setObjectName(ToScreen(name));
         value->setTextFormat(Qt::PlainText);  // add-on texts are never markup
         value->setAlignment(top);
     }

@@ -4,9 +4,12 @@
 #include <QLabel>
 #include <QStringList>
 
+#include "view/View.h"
+
 namespace zr9::gui {
 
-// An info box of the main window: one row per detail, its caption on the left and its value
+// An info box of the main window, titled and with the rows the shell gives it
+// (desktop/WindowTexts.h): one row per detail, its caption on the left and its value
 // beside it, the two on one baseline. Each value label is named after its row, so that tests
 // and accessibility tools find it. Values read "nil" until something is picked; a value too
 // long for the box ends in "…" and shows itself whole as a tooltip. A "Comment" row wraps its
@@ -14,8 +17,7 @@ namespace zr9::gui {
 // way, and shows itself whole as the tooltip of the title.
 class InfoBox final : public QGroupBox {
   public:
-    InfoBox(const QString& objectName, const QString& title, const QStringList& rows,
-            QWidget* parent);
+    InfoBox(const QString& objectName, TInfoBox box, QWidget* parent);
 
     // The label that shows the value of a row; nullptr for a row the box does not have.
     QLabel* Value(const QString& row) const;

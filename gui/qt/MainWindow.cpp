@@ -7,35 +7,47 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include "desktop/WindowTexts.h"
+#include "gui/qt/Text.h"
+
 namespace zr9::gui {
 
 namespace {
 
-// The client area the window opens with, and the least it can be made.
-constexpr int kClientWidth = 712;
-constexpr int kClientHeight = 501;
 // What a title bar and borders may take before the window system tells.
 constexpr QSize kFrameAllowance(16, 40);
-constexpr int kColumnWidth = 145;
-// Each column of the scenery list is given this many pixels of its width.
-constexpr int kSceneryColumnWidth = 150;
 
-QCheckBox* OptionBox(const char* name, const QString& caption, bool checked, QWidget* parent) {
-    auto* box = new QCheckBox(caption, parent);
+QCheckBox* MakeOptionBox(const char* name, TOptionBox option, QWidget* parent) {
+    const TOptionBoxText text = OptionBoxText(option);
+    auto* box = new QCheckBox(ToScreen(text.Caption), parent);
     box->setObjectName(QLatin1String(name));
-    box->setChecked(checked);
+    box->setChecked(text.InitiallyChecked);
     return box;
 }
 
-QPushButton* Button(const char* name, const QString& caption, QWidget* parent) {
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(QLatin1String(name));
+QPushButton* Button(const TCommand& command, QWidget* parent) {
+    auto* button = new QPushButton(ToScreen(command.Caption), parent);
+    button->setObjectName(ToScreen(command.Name));
     return button;
+}
+
+QIcon PictureOf(const QStyle* style, TCommandPicture picture) {
+    switch (picture) {
+        case TCommandPicture::Save:
+            return style->standardIcon(QStyle::SP_DialogSaveButton);
+        case TCommandPicture::Run:
+            return style->standardIcon(QStyle::SP_MediaPlay);
+        case TCommandPicture::About:
+            return style->standardIcon(QStyle::SP_MessageBoxInformation);
+        case TCommandPicture::None:
+            break;
+    }
+    return {};
 }
 
 }  // namespace
 
-TForm1::TForm1()
+TForm1::TForm1(const TCommandTable& commands)
     : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                            Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("Form1"));
@@ -48,14 +60,14 @@ TForm1::TForm1()
     auto* layout = new QHBoxLayout(content);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->setSpacing(6);
-    layout->addWidget(BuildColumn());
+    layout->addWidget(BuildColumn(commands));
 
     PageControl1 = new QTabWidget(this);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
-    PageControl1->addTab(BuildCarsPage(), QStringLiteral("Cars"));
-    PageControl1->addTab(BuildSceneriesPage(), QStringLiteral("Sceneries"));
-    PageControl1->addTab(BuildMissionsPage(), QStringLiteral("Missions"));
-    PageControl1->setCurrentIndex(1);
+    PageControl1->addTab(BuildCarsPage(), ToScreen(kPageCaptions[0]));
+    PageControl1->addTab(BuildSceneriesPage(), ToScreen(kPageCaptions[1]));
+    PageControl1->addTab(BuildMissionsPage(), ToScreen(kPageCaptions[2]));
+    PageControl1->setCurrentIndex(static_cast<int>(TPage::Sceneries));
     layout->addWidget(PageControl1, 1);
 
     scroller->setWidget(content);
@@ -67,65 +79,47 @@ TForm1::TForm1()
     // scenery list columns. The style's sizes count only once it has been applied.
     ensurePolished();
     content->ensurePolished();
-    leastSize_ = content->minimumSizeHint().expandedTo(QSize(kClientWidth, kClientHeight));
+    leastSize_ = content->minimumSizeHint().expandedTo(QSize(kMainClientWidth, kMainClientHeight));
     content->setMinimumSize(leastSize_);
     FitTheScreen();
     CLBSceneries->installEventFilter(this);
 }
 
-QWidget* TForm1::BuildColumn() {
+QWidget* TForm1::BuildColumn(const TCommandTable& commands) {
     auto* column = new QWidget(this);
     auto* layout = new QVBoxLayout(column);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(4);
 
-    layout->addWidget(new QLabel(QStringLiteral("Player profiles:"), column));
+    layout->addWidget(new QLabel(ToScreen(kProfilesCaption), column));
     CLBProfiles = new QListWidget(column);
     CLBProfiles->setObjectName(QStringLiteral("CLBProfiles"));
     CLBProfiles->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Expanding);
     layout->addWidget(CLBProfiles, 1);
 
-    GB143 = new QGroupBox(QStringLiteral("  MPX version features  "), column);
+    GB143 = new QGroupBox(ToScreen(kScriptOptionsTitle), column);
     GB143->setObjectName(QStringLiteral("GB143"));
     auto* scriptOptions = new QVBoxLayout(GB143);
     scriptOptions->setContentsMargins(4, 2, 2, 2);
     scriptOptions->setSpacing(0);
-    R_SceneryBG = OptionBox("R_SceneryBG", QStringLiteral("Scenery images in menu"), true, GB143);
-    R_WriteKM = OptionBox("R_WriteKM", QStringLiteral("Show mileage in menu"), false, GB143);
-    r_Stats = OptionBox("r_Stats", QStringLiteral("Show advanced stats"), false, GB143);
+    R_SceneryBG = MakeOptionBox("R_SceneryBG", TOptionBox::R_SceneryBG, GB143);
+    R_WriteKM = MakeOptionBox("R_WriteKM", TOptionBox::R_WriteKM, GB143);
+    r_Stats = MakeOptionBox("r_Stats", TOptionBox::r_Stats, GB143);
     for (QCheckBox* box : {R_SceneryBG, R_WriteKM, r_Stats}) {
         scriptOptions->addWidget(box);
     }
     layout->addWidget(GB143);
 
-    GBCheats = new QGroupBox(QStringLiteral("  Cheats  "), column);
+    GBCheats = new QGroupBox(ToScreen(kCheatsTitle), column);
     GBCheats->setObjectName(QStringLiteral("GBCheats"));
     auto* cheats = new QVBoxLayout(GBCheats);
     cheats->setContentsMargins(4, 2, 2, 2);
     Cheat_AllCarsTracks =
-        OptionBox("Cheat_AllCarsTracks", QStringLiteral("Buy all cars and tracks"), true, GBCheats);
+        MakeOptionBox("Cheat_AllCarsTracks", TOptionBox::Cheat_AllCarsTracks, GBCheats);
     cheats->addWidget(Cheat_AllCarsTracks);
     layout->addWidget(GBCheats);
 
-    auto* selectButtons = new QHBoxLayout;
-    selectButtons->setSpacing(4);
-    ScAll = Button("ScAll", QStringLiteral("Select all"), column);
-    ScNone = Button("ScNone", QStringLiteral("Select none"), column);
-    selectButtons->addWidget(ScAll);
-    selectButtons->addWidget(ScNone);
-    layout->addLayout(selectButtons);
-
-    SaveAllChanges = Button("SaveAllChanges", QStringLiteral("Save all changes"), column);
-    SaveAllChanges->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
-    // "&&" shows one ampersand; a single one would mark a keyboard accelerator.
-    SaveAndRunZR9 = Button("SaveAndRunZR9", QStringLiteral("Save && Run ZR9"), column);
-    SaveAndRunZR9->setIcon(style()->standardIcon(QStyle::SP_MediaPlay));
-    About = Button("About", QStringLiteral("About"), column);
-    About->setIcon(style()->standardIcon(QStyle::SP_MessageBoxInformation));
-    for (QPushButton* button : {SaveAllChanges, SaveAndRunZR9, About}) {
-        button->setMinimumHeight(30);
-        layout->addWidget(button);
-    }
+    AddCommandButtons(commands, layout, column);
     SaveStatusLine = new QLabel(column);
     SaveStatusLine->setObjectName(QStringLiteral("SaveStatusLine"));
     SaveStatusLine->setTextFormat(Qt::PlainText);
@@ -135,6 +129,50 @@ QWidget* TForm1::BuildColumn() {
     // Wider only where the desktop's font needs more room for the option captions.
     column->setFixedWidth(qMax(kColumnWidth, column->sizeHint().width()));
     return column;
+}
+
+void TForm1::AddCommandButtons(const TCommandTable& commands, QVBoxLayout* layout,
+                               QWidget* column) {
+    auto* selectRow = new QHBoxLayout;
+    selectRow->setSpacing(4);
+    layout->addLayout(selectRow);
+    for (const TCommand& command : commands) {
+        QPushButton* button = Button(command, column);
+        commandButtons_.push_back(button);
+        if (command.Place == TCommandPlace::SelectRow) {
+            selectRow->addWidget(button);
+            continue;
+        }
+        button->setIcon(PictureOf(style(), command.Picture));
+        button->setMinimumHeight(kCommandButtonHeight);
+        layout->addWidget(button);
+    }
+    const std::pair<const char*, QPushButton**> standard[] = {{"ScAll", &ScAll},
+                                                              {"ScNone", &ScNone},
+                                                              {"SaveAllChanges", &SaveAllChanges},
+                                                              {"SaveAndRunZR9", &SaveAndRunZR9},
+                                                              {"About", &About}};
+    for (QPushButton* button : commandButtons_) {
+        for (const auto& [name, member] : standard) {
+            if (button->objectName() == QLatin1String(name)) {
+                *member = button;
+            }
+        }
+    }
+}
+
+QCheckBox* TForm1::OptionBox(TOptionBox box) const {
+    switch (box) {
+        case TOptionBox::R_SceneryBG:
+            return R_SceneryBG;
+        case TOptionBox::R_WriteKM:
+            return R_WriteKM;
+        case TOptionBox::r_Stats:
+            return r_Stats;
+        case TOptionBox::Cheat_AllCarsTracks:
+            break;
+    }
+    return Cheat_AllCarsTracks;
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {

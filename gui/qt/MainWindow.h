@@ -8,20 +8,29 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTreeWidget>
+#include <QVBoxLayout>
 #include <QWidget>
 #include <functional>
+#include <vector>
 
+#include "desktop/Commands.h"
 #include "gui/qt/InfoBox.h"
+#include "view/View.h"
 
 namespace zr9::gui {
 
 // The main window: the profiles, options and commands in a column on the left, the cars,
 // sceneries and missions on three pages beside it. Controls carry their names as object
 // names. It knows nothing of the catalogue: the view fills it and the handlers are connected
-// to its controls from outside.
+// to its controls from outside. Its command buttons are made from the command table, each
+// named as its command.
 class TForm1 final : public QWidget {
   public:
-    TForm1();
+    explicit TForm1(const TCommandTable& commands);
+
+    // The buttons of the commands, in table order.
+    const std::vector<QPushButton*>& CommandButtons() const { return commandButtons_; }
+    QCheckBox* OptionBox(TOptionBox box) const;
 
     // Runs when the window closes (whatever closes it), if set.
     std::function<void()> OnClose;
@@ -29,7 +38,7 @@ class TForm1 final : public QWidget {
     // Columns of CLBSceneries as FormResize last set them: 0 is the plain list.
     int SceneryColumns() const { return sceneryColumns_; }
 
-    // The column.
+    // The column. The buttons of the standard commands by their names.
     QListWidget* CLBProfiles = nullptr;
     QGroupBox* GB143 = nullptr;
     QCheckBox* R_SceneryBG = nullptr;
@@ -68,7 +77,8 @@ class TForm1 final : public QWidget {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    QWidget* BuildColumn();
+    QWidget* BuildColumn(const TCommandTable& commands);
+    void AddCommandButtons(const TCommandTable& commands, QVBoxLayout* layout, QWidget* column);
     QWidget* BuildCarsPage();
     QWidget* BuildSceneriesPage();
     QWidget* BuildMissionsPage();
@@ -77,6 +87,7 @@ class TForm1 final : public QWidget {
     // Opens at the least size, or at what the screen's free area leaves of it, centred there.
     void FitTheScreen();
 
+    std::vector<QPushButton*> commandButtons_;
     int sceneryColumns_ = 0;
     QSize leastSize_;
     bool centred_ = false;

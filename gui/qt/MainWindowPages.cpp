@@ -3,15 +3,13 @@
 #include <QHeaderView>
 #include <QVBoxLayout>
 
+#include "desktop/WindowTexts.h"
 #include "gui/qt/MainWindow.h"
+#include "gui/qt/Text.h"
 
 namespace zr9::gui {
 
 namespace {
-
-// The right-hand column of a page: the track list, the car menu, the mission tree, with the
-// info boxes beside them.
-constexpr int kRightColumnWidth = 240;
 
 QListWidget* List(const char* name, QWidget* parent) {
     auto* list = new QListWidget(parent);
@@ -36,28 +34,25 @@ QWidget* TForm1::BuildCarsPage() {
     auto* page = new QWidget;
     QGridLayout* grid = TwoColumns(page);
 
-    Label141 = new QLabel(QStringLiteral("Available cars:"), page);
+    Label141 = new QLabel(ToScreen(kAvailableCarsCaption), page);
     Label141->setObjectName(QStringLiteral("Label141"));
     Label141->setTextFormat(Qt::PlainText);
     CBCars = new QComboBox(page);
     CBCars->setObjectName(QStringLiteral("CBCars"));
-    CBCars->setMaxVisibleItems(28);
+    CBCars->setMaxVisibleItems(kCarListLines);
     // Styles that drop a non-editable list down as a menu (Fusion among them) ignore the
     // number of lines and grow it to the screen's height with scroll arrows; a plain list
     // shows the 28 lines with a scroll bar.
     CBCars->setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
     // Fusion turns the list's scroll bar off all the same.
     CBCars->view()->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    CarInfo = new InfoBox(
-        QStringLiteral("CarInfo"), QStringLiteral("  Car Info  "),
-        {QStringLiteral("Folder"), QStringLiteral("Score"), QStringLiteral("Menu Class")}, page);
-    auto* hint = new QGroupBox(QStringLiteral("  Hint  "), page);
-    auto* hintText =
-        new QLabel(QStringLiteral("Cars organized in groups same way they are in ZR9 menu"), hint);
+    CarInfo = new InfoBox(QStringLiteral("CarInfo"), TInfoBox::CarInfo, page);
+    auto* hint = new QGroupBox(ToScreen(kHintTitle), page);
+    auto* hintText = new QLabel(ToScreen(kHintText), hint);
     hintText->setWordWrap(true);
     (new QVBoxLayout(hint))->addWidget(hintText);
 
-    auto* menuLabel = new QLabel(QStringLiteral("Cars menu order"), page);
+    auto* menuLabel = new QLabel(ToScreen(kCarsMenuCaption), page);
     ListCars2 = List("ListCars2", page);
 
     grid->addWidget(Label141, 0, 0);
@@ -74,23 +69,14 @@ QWidget* TForm1::BuildSceneriesPage() {
     auto* page = new QWidget;
     QGridLayout* grid = TwoColumns(page);
 
-    Label127 = new QLabel(QStringLiteral("Available sceneries:"), page);
+    Label127 = new QLabel(ToScreen(kAvailableSceneriesCaption), page);
     Label127->setObjectName(QStringLiteral("Label127"));
     Label127->setTextFormat(Qt::PlainText);
     CLBSceneries = List("CLBSceneries", page);
-    SceneryInfo = new InfoBox(
-        QStringLiteral("SceneryInfo"), QStringLiteral("  Scenery Info  "),
-        {QStringLiteral("Engine Name"), QStringLiteral("Free-ride track"), QStringLiteral("Author"),
-         QStringLiteral("Converter"), QStringLiteral("Contact"), QStringLiteral("Comment")},
-        page);
-    auto* tracksLabel = new QLabel(QStringLiteral("Scenery tracks:"), page);
+    SceneryInfo = new InfoBox(QStringLiteral("SceneryInfo"), TInfoBox::SceneryInfo, page);
+    auto* tracksLabel = new QLabel(ToScreen(kSceneryTracksCaption), page);
     LBTracks = List("LBTracks", page);
-    TrackInfo = new InfoBox(
-        QStringLiteral("TrackInfo"), QStringLiteral("  Track Info  "),
-        {QStringLiteral("Track ID"), QStringLiteral("Checkpoint"), QStringLiteral("Length"),
-         QStringLiteral("Direction"), QStringLiteral("Waypoint"), QStringLiteral("Menu Image"),
-         QStringLiteral("Type"), QStringLiteral("Sections")},
-        page);
+    TrackInfo = new InfoBox(QStringLiteral("TrackInfo"), TInfoBox::TrackInfo, page);
 
     grid->addWidget(Label127, 0, 0);
     grid->addWidget(CLBSceneries, 1, 0);
@@ -106,16 +92,10 @@ QWidget* TForm1::BuildMissionsPage() {
     auto* page = new QWidget;
     QGridLayout* grid = TwoColumns(page);
 
-    auto* missionsLabel = new QLabel(QStringLiteral("Available missions:"), page);
+    auto* missionsLabel = new QLabel(ToScreen(kAvailableMissionsCaption), page);
     CLBMissions = List("CLBMissions", page);
-    MissionInfo = new InfoBox(
-        QStringLiteral("MissionInfo"), QStringLiteral("  Mission Info  "),
-        {QStringLiteral("Name"), QStringLiteral("Races"), QStringLiteral("Award Cash"),
-         QStringLiteral("Result type"), QStringLiteral("Score to open"),
-         QStringLiteral("Mission Class"), QStringLiteral("EventCode"), QStringLiteral("Author"),
-         QStringLiteral("Contact"), QStringLiteral("Comment")},
-        page);
-    auto* stockLabel = new QLabel(QStringLiteral("Stock missions:"), page);
+    MissionInfo = new InfoBox(QStringLiteral("MissionInfo"), TInfoBox::MissionInfo, page);
+    auto* stockLabel = new QLabel(ToScreen(kStockMissionsCaption), page);
     TWMissions = new QTreeWidget(page);
     TWMissions->setObjectName(QStringLiteral("TWMissions"));
     TWMissions->setHeaderHidden(true);

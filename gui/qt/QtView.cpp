@@ -3,6 +3,7 @@
 #include <QSignalBlocker>
 
 #include "common/Error.h"
+#include "gui/qt/GameStarter.h"
 #include "gui/qt/Text.h"
 #include "state/ListLines.h"
 
@@ -17,10 +18,16 @@ QVariant LineData(const std::string& text) {
     return QByteArray::fromStdString(text);
 }
 
+// The picked line of a list, or -1 when none is.
+int PickedLineOf(const QListWidget* list) {
+    const QList<QListWidgetItem*> selected = list->selectedItems();
+    return selected.isEmpty() ? -1 : list->row(selected.front());
+}
+
 }  // namespace
 
-QtView::QtView(TForm1& form1, TForm2* splash, const TDesktopServices& desktop)
-    : form1_(form1), splash_(splash), desktop_(desktop) {}
+QtView::QtView(TForm1& form1, TAboutForm& about, TForm2* splash, const TDesktopServices& desktop)
+    : form1_(form1), about_(about), splash_(splash), desktop_(desktop) {}
 
 void QtView::HideMainWindow() {
     form1_.hide();
@@ -220,23 +227,9 @@ void QtView::SetLabel(TLabelId label, const std::string& text) {
     (label == TLabelId::Label127 ? form1_.Label127 : form1_.Label141)->setText(ToScreen(text));
 }
 
-QCheckBox* QtView::Option(TOptionBox box) const {
-    switch (box) {
-        case TOptionBox::R_SceneryBG:
-            return form1_.R_SceneryBG;
-        case TOptionBox::R_WriteKM:
-            return form1_.R_WriteKM;
-        case TOptionBox::r_Stats:
-            return form1_.r_Stats;
-        case TOptionBox::Cheat_AllCarsTracks:
-            break;
-    }
-    return form1_.Cheat_AllCarsTracks;
-}
-
 void QtView::SetOptionChecked(TOptionBox box, bool checked) {
-    const QSignalBlocker blocker(Option(box));
-    Option(box)->setChecked(checked);
+    const QSignalBlocker blocker(form1_.OptionBox(box));
+    form1_.OptionBox(box)->setChecked(checked);
 }
 
 InfoBox* QtView::Box(TInfoBox box) const {
@@ -269,6 +262,41 @@ void QtView::SetSaveAllChangesCaption(const std::string& text) {
     form1_.SaveAllChanges->setText(ToScreen(text));
     // The save runs without handling paint messages: show "Saving..." before it starts.
     form1_.SaveAllChanges->repaint();
+}
+
+TPage QtView::CurrentPage() const {
+    return static_cast<TPage>(form1_.PageControl1->currentIndex());
+}
+
+int QtView::PickedLine(TListId list) const {
+    return list == TListId::CBCars ? form1_.CBCars->currentIndex() : PickedLineOf(Lines(list));
+}
+
+void QtView::ShowAboutBox(const TAboutTexts& texts) {
+    about_.show();
+    about_.raise();
+    about_.activateWindow();
+    about_.LTitle1->setText(ToScreen(texts.Title1));
+    about_.LTitle2->setText(ToScreen(texts.Title2));
+    about_.LVersi->setText(ToScreen(texts.Version));
+    about_.LDescr->setText(ToScreen(texts.Description));
+}
+
+void QtView::ShowSaveStatus(const std::string& line, const std::string& tip) {
+    form1_.SaveStatusLine->setText(ToScreen(line));
+    form1_.SaveStatusLine->setToolTip(ToScreen(tip));
+}
+
+void QtView::EnableCommand(std::size_t index, bool enabled) {
+    form1_.CommandButtons()[index]->setEnabled(enabled);
+}
+
+void QtView::Launch(const TLaunchPlan& plan) {
+    CarryOutLaunch(desktop_, plan);
+}
+
+void QtView::CloseMainWindow() {
+    form1_.close();
 }
 
 }  // namespace zr9::gui

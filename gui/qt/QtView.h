@@ -3,6 +3,7 @@
 #include <QPointer>
 #include <vector>
 
+#include "desktop/ShellWindows.h"
 #include "gui/qt/AboutBox.h"
 #include "gui/qt/DesktopServices.h"
 #include "gui/qt/MainWindow.h"
@@ -13,14 +14,14 @@ class QTreeWidgetItem;
 
 namespace zr9::gui {
 
-// The window operations of the start-up, the scans and the handlers, carried out on the real
-// windows. A list line keeps its whole Windows-1252 text, hidden numbers and all, as the window
-// has always held it; the screen shows its visible part converted. Operations never run the
-// handlers of the controls they change.
-class QtView final : public View {
+// The window operations of the start-up, the scans and the handlers, and what the desktop
+// shell asks of the windows, carried out on the real windows. A list line keeps its whole
+// Windows-1252 text, hidden numbers and all, as the window has always held it; the screen shows its
+// visible part converted. Operations never run the handlers of the controls they change.
+class QtView final : public View, public ShellWindows {
   public:
     // `splash` is destroyed by CloseSplash.
-    QtView(TForm1& form1, TForm2* splash, const TDesktopServices& desktop);
+    QtView(TForm1& form1, TAboutForm& about, TForm2* splash, const TDesktopServices& desktop);
 
     void HideMainWindow() override;
     void SetMainCaption(const std::string& text) override;
@@ -50,17 +51,25 @@ class QtView final : public View {
     void SetInfoValue(TInfoBox box, const std::string& row, const std::string& text) override;
     void SetSaveAllChangesCaption(const std::string& text) override;
 
+    TPage CurrentPage() const override;
+    int PickedLine(TListId list) const override;
+    void ShowAboutBox(const TAboutTexts& texts) override;
+    void ShowSaveStatus(const std::string& line, const std::string& tip) override;
+    void EnableCommand(std::size_t index, bool enabled) override;
+    void Launch(const TLaunchPlan& plan) override;
+    void CloseMainWindow() override;
+
   private:
     QListWidget* Lines(TListId list) const;
     int LineCount(TListId list) const;
     QListWidgetItem* Item(TListId list, int position) const;
-    QCheckBox* Option(TOptionBox box) const;
     InfoBox* Box(TInfoBox box) const;
     // The window a message box is centred over.
     QWidget* BoxOwner() const;
     void ShowBox(const std::string& text, const std::string& caption);
 
     TForm1& form1_;
+    TAboutForm& about_;
     QPointer<TForm2> splash_;
     const TDesktopServices& desktop_;
     std::vector<QTreeWidgetItem*> treeNodes_;  // node n is treeNodes_[n - 1]

@@ -2,13 +2,13 @@
 
 #include <commctrl.h>
 
+#include "desktop/WindowTexts.h"
 #include "gui/win32/ControlIds.h"
 #include "gui/win32/Controls.h"
 #include "gui/win32/Pictures.h"
+#include "gui/win32/ScreenText.h"
 
 namespace zr9::win32 {
-
-const wchar_t kHomePage[] = L"https://zr9man.example.org/";
 
 namespace {
 
@@ -30,7 +30,7 @@ TAboutForm::TAboutForm(HWND owner) {
     CreateControl(box, L"STATIC", L"", SS_NOPREFIX, LDescr);  // wraps its words
     CreateControl(box, L"STATIC", L"", SS_ETCHEDHORZ, AboutDivider);
     CreateControl(box, L"STATIC", kCredit, SS_NOPREFIX, AboutCredit);
-    CreateControl(box, WC_LINK, std::wstring(L"<a>") + kHomePage + L"</a>", WS_TABSTOP, About_Link);
+    CreateControl(box, WC_LINK, L"<a>" + ToScreen(kHomePage) + L"</a>", WS_TABSTOP, About_Link);
     Layout();
 }
 

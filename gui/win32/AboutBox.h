@@ -31,7 +31,4 @@ class TAboutForm final : public OwnWindow {
     HICON icon_ = nullptr;
 };
 
-// The project's home page, which the link shows and opens.
-extern const wchar_t kHomePage[];
-
 }  // namespace zr9::win32

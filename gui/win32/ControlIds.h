@@ -54,6 +54,14 @@ enum TControlId : int {
     AboutDivider,
 };
 
+// The option boxes' ids, in the order of TOptionBox.
+inline constexpr std::array<int, 4> kOptionBoxIds{R_SceneryBG, R_WriteKM, r_Stats,
+                                                  Cheat_AllCarsTracks};
+
+// The buttons of the commands the table adds to the standard ones (which keep their ids
+// above, by name) count from here, in table order.
+inline constexpr int kFirstAddedCommandId = 1701;
+
 // The pages of PageControl1 are child windows of the main window with these ids, in page
 // order; each holds the controls of its page.
 inline constexpr std::array<int, 3> kPageIds{1501, 1502, 1503};

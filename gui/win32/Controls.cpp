@@ -91,8 +91,7 @@ std::wstring ElidedText(HWND control, const std::wstring& text, int pixels) {
         int fit = 0;
         SIZE size{};
         GetTextExtentExPointW(device, text.c_str(), static_cast<int>(text.size()),
-                              std::max(pixels - Pixels(device, ellipsis), 0), &fit, nullptr,
-                              &size);
+                              std::max(pixels - Pixels(device, ellipsis), 0), &fit, nullptr, &size);
         return text.substr(0, static_cast<std::size_t>(fit)) + ellipsis;
     });
 }

@@ -1,15 +1,14 @@
 #pragma once
 
-#include <filesystem>
+#include <windows.h>
 
 #include "gui/win32/DesktopServices.h"
+#include "platform/GameLaunch.h"
 
 namespace zr9::win32 {
 
-// Starts "ZR9_PC.exe" in the game folder through the shell's "open" verb. Fails, saying why
-// and what the player can do, when the program file is missing or the shell refuses to start
-// it; what the game does once started is not watched.
-void StartGame(const TDesktopServices& desktop, HWND owner,
-               const std::filesystem::path& gameFolder);
+// Starts the game as the plan says, through the shell's "open" verb on the program file in the
+// game folder. Throws the plan's refusal when the shell refused.
+void CarryOutLaunch(const TDesktopServices& desktop, HWND owner, const TLaunchPlan& plan);
 
 }  // namespace zr9::win32

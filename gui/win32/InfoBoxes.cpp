@@ -7,42 +7,10 @@
 
 namespace zr9::win32 {
 
-const TInfoBoxRows& InfoBoxRows(TInfoBox box) {
-    static const TInfoBoxRows scenery{
-        L"  Scenery Info  ",
-        {"Engine Name", "Free-ride track", "Author", "Converter", "Contact", kCommentRow}};
-    static const TInfoBoxRows track{L"  Track Info  ",
-                                    {"Track ID", "Checkpoint", "Length", "Direction", "Waypoint",
-                                     "Menu Image", "Type", "Sections"}};
-    static const TInfoBoxRows car{L"  Car Info  ", {"Folder", "Score", "Menu Class"}};
-    static const TInfoBoxRows mission{
-        L"  Mission Info  ",
-        {"Name", "Races", "Award Cash", "Result type", "Score to open", "Mission Class",
-         "EventCode", "Author", "Contact", kCommentRow}};
-    switch (box) {
-        case TInfoBox::SceneryInfo:
-            return scenery;
-        case TInfoBox::TrackInfo:
-            return track;
-        case TInfoBox::CarInfo:
-            return car;
-        case TInfoBox::MissionInfo:
-            break;
-    }
-    return mission;
-}
-
-int InfoRowIndex(TInfoBox box, std::string_view caption) {
-    const std::vector<std::string_view>& rows = InfoBoxRows(box).Rows;
-    const auto row = std::find(rows.begin(), rows.end(), caption);
-    return row == rows.end() ? -1 : static_cast<int>(row - rows.begin());
-}
-
 namespace {
 
 constexpr int kTitleRoom = 16;
 constexpr int kRowHeight = 17;
-constexpr int kCommentWidth = 145;
 // The comment's room: longer comments scroll within it.
 constexpr int kCommentLines = 3;
 constexpr int kCommentHeight = kCommentLines * 13 + 4;
@@ -54,8 +22,8 @@ int RowHeight(std::string_view row) {
 }  // namespace
 
 void CreateInfoBox(HWND page, TInfoBox box) {
-    const TInfoBoxRows& layout = InfoBoxRows(box);
-    CreateControl(page, L"BUTTON", std::wstring(layout.Title), BS_GROUPBOX, InfoBoxId(box));
+    const TInfoBoxText& layout = InfoBoxText(box);
+    CreateControl(page, L"BUTTON", ToScreen(layout.Title), BS_GROUPBOX, InfoBoxId(box));
     for (std::size_t row = 0; row < layout.Rows.size(); ++row) {
         const int index = static_cast<int>(row);
         CreateControl(page, L"STATIC", ToScreen(layout.Rows[row]), SS_NOPREFIX,
@@ -67,8 +35,8 @@ void CreateInfoBox(HWND page, TInfoBox box) {
         } else {
             // Too long a value ends in "…" and shows whole on hover (it notifies, for its
             // tooltip).
-            CreateControl(page, L"STATIC", L"nil", SS_NOPREFIX | SS_ENDELLIPSIS | SS_NOTIFY,
-                          InfoValueId(box, index));
+            CreateControl(page, L"STATIC", ToScreen(kInitialValue),
+                          SS_NOPREFIX | SS_ENDELLIPSIS | SS_NOTIFY, InfoValueId(box, index));
         }
     }
 }
@@ -83,7 +51,7 @@ void ShowCommentScrollBar(HWND comment) {
 
 int InfoBoxHeight(TInfoBox box) {
     int height = kTitleRoom + 6;
-    for (std::string_view row : InfoBoxRows(box).Rows) {
+    for (std::string_view row : InfoBoxText(box).Rows) {
         height += RowHeight(row);
     }
     return height;
@@ -97,14 +65,14 @@ int PlaceInfoBox(HWND page, TInfoBox box, const TScale& scale, int x, int y, int
     Place(GetDlgItem(page, InfoBoxId(box)), scale, x, y, width, height);
     // The captions take the room of the longest, in the font the screen gives them.
     int captionWidth = 0;
-    for (std::size_t row = 0; row < InfoBoxRows(box).Rows.size(); ++row) {
+    for (std::size_t row = 0; row < InfoBoxText(box).Rows.size(); ++row) {
         HWND caption = GetDlgItem(page, InfoCaptionId(box, static_cast<int>(row)));
         captionWidth = std::max(captionWidth, TextWidth(caption, WindowText(caption), scale));
     }
     const int valueLeft = x + 8 + captionWidth + 6;
     const int valueWidth = x + width - 8 - valueLeft;
     int top = y + kTitleRoom;
-    const std::vector<std::string_view>& rows = InfoBoxRows(box).Rows;
+    const std::vector<std::string_view>& rows = InfoBoxText(box).Rows;
     for (std::size_t row = 0; row < rows.size(); ++row) {
         const int index = static_cast<int>(row);
         Place(GetDlgItem(page, InfoCaptionId(box, index)), scale, x + 8, top, captionWidth, 14);

@@ -5,25 +5,14 @@
 #include <string_view>
 #include <vector>
 
+#include "desktop/WindowTexts.h"
 #include "gui/win32/Controls.h"
 #include "view/View.h"
 
 namespace zr9::win32 {
 
-// The info boxes' titles before anything is picked, and their rows from top to bottom.
-struct TInfoBoxRows {
-    std::wstring_view Title;
-    std::vector<std::string_view> Rows;
-};
-const TInfoBoxRows& InfoBoxRows(TInfoBox box);
-
-// The row of `box` captioned `caption`; -1 when the box has none.
-int InfoRowIndex(TInfoBox box, std::string_view caption);
-
-// The row that wraps its text and scrolls.
-inline constexpr std::string_view kCommentRow = "Comment";
-
-// The window side of a box: a group box titled as above, and per row a caption and a value
+// The window side of a box (titles and rows: desktop/WindowTexts.h): a group box, and per row
+// a caption and a value
 // label reading "nil" (the comment, 29 letters x, wrapped in a narrow column that scrolls).
 // Ids: gui/win32/ControlIds.h.
 void CreateInfoBox(HWND page, TInfoBox box);

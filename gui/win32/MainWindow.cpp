@@ -4,39 +4,48 @@
 
 #include <algorithm>
 
+#include "desktop/WindowTexts.h"
 #include "gui/win32/CheckList.h"
 #include "gui/win32/ControlIds.h"
 #include "gui/win32/Controls.h"
 #include "gui/win32/InfoBoxes.h"
 #include "gui/win32/Pictures.h"
+#include "gui/win32/ScreenText.h"
 #include "gui/win32/ValueTips.h"
 
 namespace zr9::win32 {
 
 namespace {
 
-constexpr int kClientWidth = 712;
-constexpr int kClientHeight = 501;
-constexpr int kColumnWidth = 145;
 constexpr int kMargin = 4;
-constexpr int kButtonHeight = 30;
+constexpr int kSelectRowHeight = 24;
 // What a check box takes beside its caption.
 constexpr int kCheckBoxRoom = 18;
 
-constexpr std::array kButtons{ScAll, ScNone, SaveAllChanges, SaveAndRunZR9, About};
-// The command buttons with pictures, from the bottom of the column up.
-constexpr std::array<std::pair<int, TButtonPicture>, 3> kButtonPictures{{
-    {About, TButtonPicture::About},
-    {SaveAndRunZR9, TButtonPicture::Run},
-    {SaveAllChanges, TButtonPicture::Save},
-}};
-constexpr std::array kOptionBoxes{R_SceneryBG, R_WriteKM, r_Stats, Cheat_AllCarsTracks};
 constexpr std::array kInfoBoxes{TInfoBox::SceneryInfo, TInfoBox::TrackInfo, TInfoBox::CarInfo,
                                 TInfoBox::MissionInfo};
 
-void AddOptionBox(HWND parent, int id, const wchar_t* caption, bool checked) {
-    HWND box = CreateControl(parent, L"BUTTON", caption, WS_TABSTOP | BS_AUTOCHECKBOX, id);
-    SendMessageW(box, BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
+void AddOptionBox(HWND parent, int id, TOptionBox option) {
+    const TOptionBoxText text = OptionBoxText(option);
+    HWND box =
+        CreateControl(parent, L"BUTTON", ToScreen(text.Caption), WS_TABSTOP | BS_AUTOCHECKBOX, id);
+    SendMessageW(box, BM_SETCHECK, text.InitiallyChecked ? BST_CHECKED : BST_UNCHECKED, 0);
+}
+
+// The standard commands keep the ids the tests and the tools know them by.
+int CommandId(const TCommand& command, std::size_t index) {
+    constexpr std::array<std::pair<std::string_view, int>, 5> standard{
+        {{"ScAll", ScAll},
+         {"ScNone", ScNone},
+         {"SaveAllChanges", SaveAllChanges},
+         {"SaveAndRunZR9", SaveAndRunZR9},
+         {"About", About}}};
+    for (const auto& [name, id] : standard) {
+        if (command.Name == name) {
+            return id;
+        }
+    }
+    return kFirstAddedCommandId + static_cast<int>(index);
 }
 
 // The pages pass what their controls report on to the main window.
@@ -58,8 +67,8 @@ HWND CreatePage(HWND window, int id) {
     return CreateControl(window, kPageClass, L"", WS_CLIPSIBLINGS, id, WS_EX_CONTROLPARENT);
 }
 
-HWND Label(HWND parent, int id, const wchar_t* text) {
-    return CreateControl(parent, L"STATIC", text, SS_NOPREFIX | SS_ENDELLIPSIS, id);
+HWND Label(HWND parent, int id, const char* text) {
+    return CreateControl(parent, L"STATIC", ToScreen(text), SS_NOPREFIX | SS_ENDELLIPSIS, id);
 }
 
 // The pixels a group box has for its title: it draws it a few pixels in from either edge.
@@ -78,13 +87,13 @@ HWND PlainList(HWND parent, int id, bool notify) {
 
 }  // namespace
 
-TForm1::TForm1() {
+TForm1::TForm1(const TCommandTable& commands) {
     Create(L"ZR9Main", L"", WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX,
-           WS_EX_CONTROLPARENT, nullptr, kClientWidth, kClientHeight);
-    BuildColumn();
+           WS_EX_CONTROLPARENT, nullptr, kMainClientWidth, kMainClientHeight);
+    BuildColumn(commands);
     BuildPages();
     for (const TInfoBox box : kInfoBoxes) {
-        infoTitles_[static_cast<std::size_t>(box)] = InfoBoxRows(box).Title;
+        infoTitles_[static_cast<std::size_t>(box)] = ToScreen(InfoBoxText(box).Title);
     }
     AddValueTips();
     Layout(true);
@@ -100,32 +109,33 @@ TForm1::~TForm1() {
     DeleteObject(font_);
 }
 
-void TForm1::BuildColumn() {
+void TForm1::BuildColumn(const TCommandTable& commands) {
     HWND window = Handle();
-    Label(window, ProfilesLabel, L"Player profiles:");
+    Label(window, ProfilesLabel, kProfilesCaption);
     CreateCheckList(window, CLBProfiles);
-    CreateControl(window, L"BUTTON", L"  MPX version features  ", BS_GROUPBOX, GB143);
-    AddOptionBox(window, R_SceneryBG, L"Scenery images in menu", true);
-    AddOptionBox(window, R_WriteKM, L"Show mileage in menu", false);
-    AddOptionBox(window, r_Stats, L"Show advanced stats", false);
-    CreateControl(window, L"BUTTON", L"  Cheats  ", BS_GROUPBOX, GBCheats);
-    AddOptionBox(window, Cheat_AllCarsTracks, L"Buy all cars and tracks", true);
-    CreateControl(window, L"BUTTON", L"Select all", WS_TABSTOP, ScAll);
-    CreateControl(window, L"BUTTON", L"Select none", WS_TABSTOP, ScNone);
-    CreateControl(window, L"BUTTON", L"Save all changes", WS_TABSTOP, SaveAllChanges);
+    CreateControl(window, L"BUTTON", ToScreen(kScriptOptionsTitle), BS_GROUPBOX, GB143);
+    AddOptionBox(window, R_SceneryBG, TOptionBox::R_SceneryBG);
+    AddOptionBox(window, R_WriteKM, TOptionBox::R_WriteKM);
+    AddOptionBox(window, r_Stats, TOptionBox::r_Stats);
+    CreateControl(window, L"BUTTON", ToScreen(kCheatsTitle), BS_GROUPBOX, GBCheats);
+    AddOptionBox(window, Cheat_AllCarsTracks, TOptionBox::Cheat_AllCarsTracks);
     // Buttons show "&" as typed only when told not to take it for an accelerator; "&&"
     // shows one ampersand.
-    CreateControl(window, L"BUTTON", L"Save && Run ZR9", WS_TABSTOP, SaveAndRunZR9);
-    CreateControl(window, L"BUTTON", L"About", WS_TABSTOP, About);
+    for (std::size_t index = 0; index < commands.size(); ++index) {
+        const TCommand& command = commands[index];
+        commands_.push_back({CommandId(command, index), command.Place, command.Picture});
+        CreateControl(window, L"BUTTON", ToScreen(command.Caption), WS_TABSTOP,
+                      commands_.back().Id);
+    }
     // Notifies, for the tooltip that names the files saved.
     CreateControl(window, L"STATIC", L"", SS_NOPREFIX | SS_ENDELLIPSIS | SS_NOTIFY, SaveStatusLine);
     HWND tabs =
         CreateControl(window, WC_TABCONTROLW, L"", WS_TABSTOP | WS_CLIPSIBLINGS, PageControl1);
-    const std::array<const wchar_t*, 3> captions{L"Cars", L"Sceneries", L"Missions"};
     for (int page = 0; page < 3; ++page) {
+        std::wstring caption = ToScreen(kPageCaptions[static_cast<std::size_t>(page)]);
         TCITEMW item{};
         item.mask = TCIF_TEXT;
-        item.pszText = const_cast<wchar_t*>(captions[static_cast<std::size_t>(page)]);
+        item.pszText = caption.data();
         TabCtrl_InsertItem(tabs, page, &item);
     }
 }
@@ -135,32 +145,31 @@ void TForm1::BuildPages() {
         pages_[page] = CreatePage(Handle(), kPageIds[page]);
     }
     HWND cars = pages_[0];
-    Label(cars, Label141, L"Available cars:");
+    Label(cars, Label141, kAvailableCarsCaption);
     HWND carList =
         CreateControl(cars, WC_COMBOBOXW, L"",
                       WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST | CBS_HASSTRINGS, CBCars);
-    SendMessageW(carList, CB_SETMINVISIBLE, 28, 0);
+    SendMessageW(carList, CB_SETMINVISIBLE, kCarListLines, 0);
     CreateInfoBox(cars, TInfoBox::CarInfo);
-    CreateControl(cars, L"BUTTON", L"  Hint  ", BS_GROUPBOX, HintBox);
+    CreateControl(cars, L"BUTTON", ToScreen(kHintTitle), BS_GROUPBOX, HintBox);
     // Wraps its words.
-    CreateControl(cars, L"STATIC", L"Cars organized in groups same way they are in ZR9 menu",
-                  SS_NOPREFIX, HintText);
-    Label(cars, CarsMenuLabel, L"Cars menu order");
+    CreateControl(cars, L"STATIC", ToScreen(kHintText), SS_NOPREFIX, HintText);
+    Label(cars, CarsMenuLabel, kCarsMenuCaption);
     PlainList(cars, ListCars2, false);
 
     HWND sceneries = pages_[1];
-    Label(sceneries, Label127, L"Available sceneries:");
+    Label(sceneries, Label127, kAvailableSceneriesCaption);
     CreateCheckList(sceneries, CLBSceneries);
     CreateInfoBox(sceneries, TInfoBox::SceneryInfo);
-    Label(sceneries, TracksLabel, L"Scenery tracks:");
+    Label(sceneries, TracksLabel, kSceneryTracksCaption);
     PlainList(sceneries, LBTracks, true);
     CreateInfoBox(sceneries, TInfoBox::TrackInfo);
 
     HWND missions = pages_[2];
-    Label(missions, MissionsLabel, L"Available missions:");
+    Label(missions, MissionsLabel, kAvailableMissionsCaption);
     CreateCheckList(missions, CLBMissions);
     CreateInfoBox(missions, TInfoBox::MissionInfo);
-    Label(missions, StockMissionsLabel, L"Stock missions:");
+    Label(missions, StockMissionsLabel, kStockMissionsCaption);
     CreateControl(missions, WC_TREEVIEWW, L"",
                   WS_TABSTOP | WS_BORDER | TVS_HASLINES | TVS_HASBUTTONS | TVS_LINESATROOT |
                       TVS_SHOWSELALWAYS,
@@ -170,19 +179,28 @@ void TForm1::BuildPages() {
 int TForm1::ColumnWidth(const TScale& scale) const {
     // Wider only where the screen's font needs more room for a caption.
     int width = kColumnWidth;
-    for (int id : kOptionBoxes) {
+    for (int id : kOptionBoxIds) {
         HWND box = Control(id);
         width = std::max(width, TextWidth(box, WindowText(box), scale) + kCheckBoxRoom + 8 + 4);
     }
-    HWND none = Control(ScNone);
-    return std::max(width, 2 * (TextWidth(none, WindowText(none), scale) + 12) + 4);
+    // The select row's buttons side by side, each as wide as its widest caption needs.
+    int buttons = 0;
+    int widest = 0;
+    for (const TCommandButton& command : commands_) {
+        if (command.Place == TCommandPlace::SelectRow) {
+            HWND button = Control(command.Id);
+            widest = std::max(widest, TextWidth(button, WindowText(button), scale) + 12);
+            ++buttons;
+        }
+    }
+    return std::max(width, buttons * widest + 4 * (buttons - 1));
 }
 
 void TForm1::AddValueTips() {
     valueTips_ = CreateValueTips(Handle());
     for (const TInfoBox box : kInfoBoxes) {
         AddTitleTip(valueTips_, Control(InfoBoxId(box)));
-        const std::vector<std::string_view>& rows = InfoBoxRows(box).Rows;
+        const std::vector<std::string_view>& rows = InfoBoxText(box).Rows;
         for (std::size_t row = 0; row < rows.size(); ++row) {
             if (rows[row] != kCommentRow) {
                 AddValueTip(valueTips_, Control(InfoValueId(box, static_cast<int>(row))));
@@ -200,31 +218,22 @@ void TForm1::Layout(bool fitWindow) {
     font_ = CreateWindowFont(scale);
     ApplyFont(window, font_);
     const int width = ColumnWidth(scale);
-    clientWidth_ = kClientWidth + width - kColumnWidth;
+    clientWidth_ = kMainClientWidth + width - kColumnWidth;
     if (fitWindow) {
-        FitClientArea(clientWidth_, kClientHeight);
+        FitClientArea(clientWidth_, kMainClientHeight);
     }
     // Rows from the bottom of the column up; the profiles take what is left above.
     const int x = kMargin;
-    int bottom = kClientHeight - kMargin;
-    const auto take = [&bottom](int height, int gap = 4) {
+    int bottom = kMainClientHeight - kMargin;
+    const auto takeWithGap = [&bottom](int height, int gap) {
         bottom -= height;
         const int top = bottom;
         bottom -= gap;
         return top;
     };
-    Place(GetDlgItem(window, SaveStatusLine), scale, x, take(14, 2), width, 14);
-    for (const auto& [id, picture] : kButtonPictures) {
-        Place(GetDlgItem(window, id), scale, x, take(kButtonHeight), width, kButtonHeight);
-        const HICON old = reinterpret_cast<HICON>(
-            SendDlgItemMessageW(window, id, BM_SETIMAGE, IMAGE_ICON,
-                                reinterpret_cast<LPARAM>(ButtonPicture(picture, scale(16)))));
-        DestroyIcon(old);
-    }
-    const int selectRow = take(24);
-    const int half = (width - 4) / 2;
-    Place(GetDlgItem(window, ScAll), scale, x, selectRow, half, 24);
-    Place(GetDlgItem(window, ScNone), scale, x + half + 4, selectRow, width - half - 4, 24);
+    const auto take = [&takeWithGap](int height) { return takeWithGap(height, 4); };
+    Place(GetDlgItem(window, SaveStatusLine), scale, x, takeWithGap(14, 2), width, 14);
+    PlaceCommandButtons(scale, take, width);
     const int cheats = take(40);
     Place(GetDlgItem(window, GBCheats), scale, x, cheats, width, 40);
     Place(GetDlgItem(window, Cheat_AllCarsTracks), scale, x + 8, cheats + 16, width - 12, 17);
@@ -242,7 +251,7 @@ void TForm1::Layout(bool fitWindow) {
 
     const int tabsLeft = x + width + 6;
     Place(GetDlgItem(window, PageControl1), scale, tabsLeft, kMargin,
-          clientWidth_ - tabsLeft - kMargin, kClientHeight - 2 * kMargin);
+          clientWidth_ - tabsLeft - kMargin, kMainClientHeight - 2 * kMargin);
     RECT inside{};
     GetWindowRect(GetDlgItem(window, PageControl1), &inside);
     MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&inside), 2);
@@ -259,6 +268,42 @@ void TForm1::Layout(bool fitWindow) {
     for (const TInfoBox box : kInfoBoxes) {
         PlaceTitleTip(valueTips_, Control(InfoBoxId(box)));
         ShowInfoTitle(box);
+    }
+}
+
+void TForm1::PlaceCommandButtons(const TScale& scale, const std::function<int(int)>& take,
+                                 int width) {
+    constexpr int x = kMargin;
+    for (auto command = commands_.rbegin(); command != commands_.rend(); ++command) {
+        if (command->Place != TCommandPlace::Column) {
+            continue;
+        }
+        Place(Control(command->Id), scale, x, take(kCommandButtonHeight), width,
+              kCommandButtonHeight);
+        if (command->Picture != TCommandPicture::None) {
+            const HICON old = reinterpret_cast<HICON>(
+                SendMessageW(Control(command->Id), BM_SETIMAGE, IMAGE_ICON,
+                             reinterpret_cast<LPARAM>(ButtonPicture(command->Picture, scale(16)))));
+            DestroyIcon(old);
+        }
+    }
+    std::vector<int> row;
+    for (const TCommandButton& command : commands_) {
+        if (command.Place == TCommandPlace::SelectRow) {
+            row.push_back(command.Id);
+        }
+    }
+    if (row.empty()) {
+        return;
+    }
+    // Side by side, 4 pixels apart; the last takes what the others leave.
+    const int top = take(kSelectRowHeight);
+    const int count = static_cast<int>(row.size());
+    const int each = (width - 4 * (count - 1)) / count;
+    for (int n = 0; n < count; ++n) {
+        const int left = x + n * (each + 4);
+        Place(Control(row[static_cast<std::size_t>(n)]), scale, left, top,
+              n + 1 == count ? width - (left - x) : each, kSelectRowHeight);
     }
 }
 
@@ -282,7 +327,7 @@ void TForm1::ShowInfoTitle(TInfoBox box) {
 void TForm1::LayoutPages(int width, int height) {
     const TScale scale = ScaleOf(Handle());
     // Two columns: the right one holds the track list, the car menu or the mission tree.
-    constexpr int kRight = 240;
+    constexpr int kRight = kRightColumnWidth;
     constexpr int kPad = 6;
     const int leftWidth = width - 2 * kPad - 8 - kRight;
     const int right = kPad + leftWidth + 8;
@@ -338,6 +383,19 @@ bool TForm1::AnswerTitleTip(NMTTDISPINFOW& request) {
     return false;
 }
 
+HWND TForm1::CommandButton(std::size_t index) const {
+    return Control(commands_.at(index).Id);
+}
+
+std::optional<std::size_t> TForm1::CommandOf(int id) const {
+    for (std::size_t index = 0; index < commands_.size(); ++index) {
+        if (commands_[index].Id == id) {
+            return index;
+        }
+    }
+    return std::nullopt;
+}
+
 HWND TForm1::Control(int id) const {
     if (HWND control = GetDlgItem(Handle(), id)) {
         return control;
@@ -386,10 +444,10 @@ void TForm1::Report(const TControlEvent& event) {
 }
 
 void TForm1::Command(int id, int code, HWND control) {
-    if (code == BN_CLICKED && std::find(kButtons.begin(), kButtons.end(), id) != kButtons.end()) {
+    if (code == BN_CLICKED && CommandOf(id)) {
         Report({id, TEventKind::Clicked});
     } else if (code == BN_CLICKED &&
-               std::find(kOptionBoxes.begin(), kOptionBoxes.end(), id) != kOptionBoxes.end()) {
+               std::find(kOptionBoxIds.begin(), kOptionBoxIds.end(), id) != kOptionBoxIds.end()) {
         Report({id, TEventKind::Clicked, -1, IsChecked(control)});
     } else if (id == CBCars && code == CBN_SELCHANGE) {
         Report(

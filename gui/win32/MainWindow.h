@@ -6,7 +6,11 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
+#include <vector>
+
+#include "desktop/Commands.h"
 
 #include "gui/win32/Controls.h"
 #include "gui/win32/OwnWindow.h"
@@ -32,10 +36,11 @@ struct TControlEvent {
 // is 712 by 501 at 96 DPI (wider only where the screen's font needs more room in the
 // column) and keeps that size at any DPI; the border is fixed. On a screen too small for it
 // the window takes the screen's free area and its client area scrolls. Created hidden. It knows
-// nothing of the catalogue: the view fills it, and what the player does reaches OnEvent.
+// nothing of the catalogue: the view fills it, and what the player does reaches OnEvent. Its
+// command buttons are made from the command table.
 class TForm1 final : public OwnWindow {
   public:
-    TForm1();
+    explicit TForm1(const TCommandTable& commands);
     ~TForm1() override;
 
     std::function<void(const TControlEvent&)> OnEvent;
@@ -46,6 +51,10 @@ class TForm1 final : public OwnWindow {
 
     // A control of the window or of one of its pages, by its id (gui/win32/ControlIds.h).
     HWND Control(int id) const;
+    // The button of command `index` of the table.
+    HWND CommandButton(std::size_t index) const;
+    // The command whose button has this id, if any.
+    std::optional<std::size_t> CommandOf(int id) const;
     int CurrentPage() const;
     void ShowPage(int page);
     // An info box's title; one too long for the box ends in "…" and shows whole on hover.
@@ -59,7 +68,9 @@ class TForm1 final : public OwnWindow {
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
   private:
-    void BuildColumn();
+    void BuildColumn(const TCommandTable& commands);
+    // The command buttons from the bottom of the column up, then the select row above them.
+    void PlaceCommandButtons(const TScale& scale, const std::function<int(int)>& take, int width);
     void BuildPages();
     // A value or a title of the info boxes cut off with "…" shows whole on hover.
     void AddValueTips();
@@ -77,6 +88,12 @@ class TForm1 final : public OwnWindow {
     void Command(int id, int code, HWND control);
     void Report(const TControlEvent& event);
 
+    struct TCommandButton {
+        int Id = 0;
+        TCommandPlace Place = TCommandPlace::Column;
+        TCommandPicture Picture = TCommandPicture::None;
+    };
+    std::vector<TCommandButton> commands_;
     std::array<HWND, 3> pages_{};
     HFONT font_ = nullptr;
     bool scriptOptionsVisible_ = true;

@@ -219,16 +219,18 @@ HICON ProgramIcon(int size) {
     return MakeIcon(size, PaintFlag, RoundedSquare);
 }
 
-HICON ButtonPicture(TButtonPicture picture, int size) {
+HICON ButtonPicture(TCommandPicture picture, int size) {
     switch (picture) {
-        case TButtonPicture::Save:
+        case TCommandPicture::Save:
             return MakeIcon(size, PaintFloppy, FloppyShape);
-        case TButtonPicture::Run:
+        case TCommandPicture::Run:
             return MakeIcon(size, PaintArrow, ArrowShape);
-        case TButtonPicture::About:
+        case TCommandPicture::About:
+            return MakeIcon(size, PaintInformation, CircleShape);
+        case TCommandPicture::None:
             break;
     }
-    return MakeIcon(size, PaintInformation, CircleShape);
+    return nullptr;
 }
 
 }  // namespace zr9::win32

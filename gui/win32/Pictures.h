@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include "desktop/Commands.h"
+
 namespace zr9::win32 {
 
 // The pictures of the windows, drawn here rather than loaded from files.
@@ -16,9 +18,8 @@ void PaintSplashPicture(HDC device);
 // The program's icon at `size` by `size` pixels: a chequered flag on red. The caller owns it.
 HICON ProgramIcon(int size);
 
-// The pictures of the three command buttons: a floppy disk, a green arrow to play, a blue
-// circle with an "i". The caller owns them.
-enum class TButtonPicture { Save, Run, About };
-HICON ButtonPicture(TButtonPicture picture, int size);
+// The pictures of the command buttons: a floppy disk, a green arrow to play, a blue circle with
+// an "i"; none for TCommandPicture::None. The caller owns them.
+HICON ButtonPicture(TCommandPicture picture, int size);
 
 }  // namespace zr9::win32

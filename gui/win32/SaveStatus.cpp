@@ -23,15 +23,9 @@ SaveStatus::SaveStatus(TForm1& form) : form_(form) {
     SendMessageW(tip_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
 }
 
-void SaveStatus::Show(const std::string& line, const std::vector<std::string>& written) {
+void SaveStatus::Show(const std::string& line, const std::string& tip) {
     SetWindowTextW(form_.Control(SaveStatusLine), ToScreen(line).c_str());
-    std::wstring files;
-    if (!written.empty()) {
-        files = L"Files written:";
-        for (const std::string& file : written) {
-            files += L"\n" + ToScreen(file);
-        }
-    }
+    const std::wstring files = ToScreen(tip);
     if (files == tipText_) {
         return;
     }

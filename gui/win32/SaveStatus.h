@@ -17,8 +17,8 @@ class SaveStatus {
     SaveStatus(const SaveStatus&) = delete;
     SaveStatus& operator=(const SaveStatus&) = delete;
 
-    // `line` as the session words it; `written` as the game names the files.
-    void Show(const std::string& line, const std::vector<std::string>& written);
+    // `line` and `tip` as the shell words them.
+    void Show(const std::string& line, const std::string& tip);
 
   private:
     TForm1& form_;

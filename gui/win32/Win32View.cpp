@@ -4,6 +4,7 @@
 #include "gui/win32/CheckList.h"
 #include "gui/win32/ControlIds.h"
 #include "gui/win32/Controls.h"
+#include "gui/win32/GameStarter.h"
 #include "gui/win32/InfoBoxes.h"
 #include "gui/win32/ScreenText.h"
 #include "state/ListLines.h"
@@ -31,17 +32,7 @@ int ControlOf(TListId list) {
 }
 
 int ControlOf(TOptionBox box) {
-    switch (box) {
-        case TOptionBox::R_SceneryBG:
-            return R_SceneryBG;
-        case TOptionBox::R_WriteKM:
-            return R_WriteKM;
-        case TOptionBox::r_Stats:
-            return r_Stats;
-        case TOptionBox::Cheat_AllCarsTracks:
-            break;
-    }
-    return Cheat_AllCarsTracks;
+    return kOptionBoxIds[static_cast<std::size_t>(box)];
 }
 
 void Repaint(HWND window) {
@@ -52,8 +43,13 @@ void Repaint(HWND window) {
 
 }  // namespace
 
-Win32View::Win32View(TForm1& form1, std::unique_ptr<TForm2> splash, const TDesktopServices& desktop)
-    : form1_(form1), splash_(std::move(splash)), desktop_(desktop) {}
+Win32View::Win32View(TForm1& form1, TAboutForm& about, std::unique_ptr<TForm2> splash,
+                     const TDesktopServices& desktop)
+    : form1_(form1),
+      about_(about),
+      splash_(std::move(splash)),
+      desktop_(desktop),
+      saveStatus_(form1) {}
 
 void Win32View::HideMainWindow() {
     ShowWindow(form1_.Handle(), SW_HIDE);
@@ -283,6 +279,45 @@ void Win32View::SetSaveAllChangesCaption(const std::string& text) {
     SetWindowTextW(button, ToScreen(text).c_str());
     // The save runs without handling paint messages: show "Saving..." before it starts.
     Repaint(button);
+}
+
+TPage Win32View::CurrentPage() const {
+    return static_cast<TPage>(form1_.CurrentPage());
+}
+
+int Win32View::PickedLine(TListId list) const {
+    HWND control = List(list);
+    if (IsCheckList(list)) {
+        return SelectedLine(control);
+    }
+    const UINT message = list == TListId::CBCars ? CB_GETCURSEL : LB_GETCURSEL;
+    return static_cast<int>(SendMessageW(control, message, 0, 0));
+}
+
+void Win32View::ShowAboutBox(const TAboutTexts& texts) {
+    HWND box = about_.Handle();
+    ShowWindow(box, SW_SHOW);
+    SetForegroundWindow(box);
+    SetDlgItemTextW(box, LTitle1, ToScreen(texts.Title1).c_str());
+    SetDlgItemTextW(box, LTitle2, ToScreen(texts.Title2).c_str());
+    SetDlgItemTextW(box, LVersi, ToScreen(texts.Version).c_str());
+    SetDlgItemTextW(box, LDescr, ToScreen(texts.Description).c_str());
+}
+
+void Win32View::ShowSaveStatus(const std::string& line, const std::string& tip) {
+    saveStatus_.Show(line, tip);
+}
+
+void Win32View::EnableCommand(std::size_t index, bool enabled) {
+    EnableWindow(form1_.CommandButton(index), enabled ? TRUE : FALSE);
+}
+
+void Win32View::Launch(const TLaunchPlan& plan) {
+    CarryOutLaunch(desktop_, form1_.Handle(), plan);
+}
+
+void Win32View::CloseMainWindow() {
+    form1_.Close();
 }
 
 }  // namespace zr9::win32

@@ -7,19 +7,24 @@
 #include <memory>
 #include <vector>
 
+#include "desktop/ShellWindows.h"
+#include "gui/win32/AboutBox.h"
 #include "gui/win32/DesktopServices.h"
 #include "gui/win32/MainWindow.h"
+#include "gui/win32/SaveStatus.h"
 #include "gui/win32/SplashWindow.h"
 #include "view/View.h"
 
 namespace zr9::win32 {
 
-// The window operations of the start-up, the scans and the handlers, carried out on the real
-// windows with window messages. A list line shows the visible part of its text; the handlers
-// never read lines back. Operations never run the handlers of the controls they change.
-class Win32View final : public View {
+// The window operations of the start-up, the scans and the handlers, and what the desktop
+// shell asks of the windows, carried out on the real windows with window messages. A list line
+// shows the visible part of its text; the handlers never read lines back. Operations never run the
+// handlers of the controls they change.
+class Win32View final : public View, public ShellWindows {
   public:
-    Win32View(TForm1& form1, std::unique_ptr<TForm2> splash, const TDesktopServices& desktop);
+    Win32View(TForm1& form1, TAboutForm& about, std::unique_ptr<TForm2> splash,
+              const TDesktopServices& desktop);
 
     // While the start-up runs; nullptr once it closed the splash.
     const TForm2* Splash() const { return splash_.get(); }
@@ -52,6 +57,14 @@ class Win32View final : public View {
     void SetInfoValue(TInfoBox box, const std::string& row, const std::string& text) override;
     void SetSaveAllChangesCaption(const std::string& text) override;
 
+    TPage CurrentPage() const override;
+    int PickedLine(TListId list) const override;
+    void ShowAboutBox(const TAboutTexts& texts) override;
+    void ShowSaveStatus(const std::string& line, const std::string& tip) override;
+    void EnableCommand(std::size_t index, bool enabled) override;
+    void Launch(const TLaunchPlan& plan) override;
+    void CloseMainWindow() override;
+
   private:
     HWND List(TListId list) const;
     bool IsCheckList(TListId list) const;
@@ -61,8 +74,10 @@ class Win32View final : public View {
     void ShowBox(const std::wstring& text, const std::wstring& caption);
 
     TForm1& form1_;
+    TAboutForm& about_;
     std::unique_ptr<TForm2> splash_;
     const TDesktopServices& desktop_;
+    SaveStatus saveStatus_;
     std::vector<HTREEITEM> treeNodes_;  // node n is treeNodes_[n - 1]
 };
 

@@ -10,6 +10,7 @@
 #include "state/ListLines.h"
 #include "tests/support/DatabaseFixture.h"
 #include "tests/support/ErrorOf.h"
+#include "tests/support/ScansOnView.h"
 #include "tools/gamegen/CarFileWriter.h"
 #include "tools/testkit/TempFolder.h"
 #include "view/PlainView.h"
@@ -93,7 +94,7 @@ TEST(CarScan, ListsStockAndAddonCarsWithTheirHiddenNumbers) {
     game.Add("Racer", {"", "Racer", 120, 1, true});
     game.Add("Alfa", {"Alfa", "Spider", 90, 2, true});
     game.Add("Ghost", {"Ghost", "Plain", 5, 0, false});
-    ScanCars(game.state, game.view);
+    test::ScanCarsShown(game.state, game.view);
 
     ASSERT_EQ(game.state.CarCount, 3);
     const int racer = game.Number("Racer");
@@ -156,7 +157,7 @@ TEST(CarScan, MenuGroupsByClassOrderedByScore) {
     };
     for (const Case& c : cases) {
         CarGame game(c.stock);
-        ScanCars(game.state, game.view);
+        test::ScanCarsShown(game.state, game.view);
         EXPECT_EQ(game.VisibleMenu(), c.menu) << c.what;
         EXPECT_EQ(game.view.Lines(TListId::CBCars).size(), c.stock.size()) << c.what;
         EXPECT_EQ(game.view.Labels.at(TLabelId::Label141),
@@ -169,7 +170,7 @@ TEST(CarScan, AnEmptyStockCarTableCountsNoStockCars) {
     CarGame game;
     game.state.Database = test::DatabaseFixture().Texts(24, 3, {}).Texts(24, 44, {}).Database();
     game.Add("Solo", {"", "Solo", 10, 1, true});
-    ScanCars(game.state, game.view);
+    test::ScanCarsShown(game.state, game.view);
     EXPECT_EQ(game.view.Labels.at(TLabelId::Label141), "Available cars: 0+1");
 }
 
@@ -178,7 +179,7 @@ TEST(CarScan, StockCarsComeBeforeAddonsOfTheSameScore) {
     game.Add("X", {"", "X", 50, 1, true});
     game.Add("Y", {"", "Y", 50, 1, true});
     game.Add("Low", {"", "Low", 10, 1, true});
-    ScanCars(game.state, game.view);
+    test::ScanCarsShown(game.state, game.view);
     const bool xFirst = game.Number("X") < game.Number("Y");
     EXPECT_EQ(game.VisibleMenu(),
               (std::vector<std::string>{"", "` Low", "\xA0S row2", "\xA0S row3",
@@ -193,7 +194,7 @@ TEST(CarScan, OnlyFoldersHoldingACarFileAreCars) {
     fs::create_directories(game.Autos() / "Empty");
     test::WriteBytes(game.Autos() / "Nested" / "Deep" / "EditCar.car", "");
     test::WriteBytes(game.Autos() / "EditCar.car", "");
-    ScanCars(game.state, game.view);
+    test::ScanCarsShown(game.state, game.view);
     ASSERT_EQ(game.state.CarCount, 2);
     EXPECT_EQ(game.state.Cars[game.Number("lower")].Model, "Lower");
     EXPECT_EQ(game.state.Cars[game.Number("Alfa")].Model, "Spider");
@@ -202,7 +203,7 @@ TEST(CarScan, OnlyFoldersHoldingACarFileAreCars) {
 TEST(CarScan, MissingFolderListsNoCarAtAll) {
     CarGame game({{"Zy", "Five", 300, 1}});
     fs::remove_all(game.folder / "AddOns");
-    ScanCars(game.state, game.view);
+    test::ScanCarsShown(game.state, game.view);
     EXPECT_EQ(game.view.Messages,
               (std::vector<TPlainMessage>{{"\"AddOns\\autos\\\" not found", "Warning"}}));
     EXPECT_EQ(game.state.CarCount, 0);
@@ -230,7 +231,7 @@ TEST(CarScan, MalformedCarFileIsReportedAndClosesTheTool) {
         CarGame game;
         game.Add("Good", {"", "Good", 1, 1, true});
         test::WriteBytes(game.Autos() / "Broken" / "EditCar.car", c.bytes);
-        ScanCars(game.state, game.view);
+        test::ScanCarsShown(game.state, game.view);
 
         ASSERT_EQ(game.view.Messages.size(), 1u) << c.what;
         const std::string prefix = "\"AddOns\\autos\\Broken\\EditCar.car\" is damaged at byte " +
@@ -250,7 +251,7 @@ TEST(CarScan, MalformedCarFileIsReportedAndClosesTheTool) {
 TEST(CarScan, MoreThan2048CarFoldersIsARangeCheckError) {
     CarGame game;
     test::MakeFoldersHolding(game.Autos(), "EditCar.car", 2049);
-    const Error error = test::ErrorOf([&] { ScanCars(game.state, game.view); });
+    const Error error = test::ErrorOf([&] { test::ScanCarsShown(game.state, game.view); });
     EXPECT_EQ(error.Text(), "Range check error");
     EXPECT_TRUE(game.view.ScanItemsShown.empty());
 }

@@ -13,6 +13,7 @@
 #include "platform/PathText.h"
 #include "tests/support/DatabaseFixture.h"
 #include "tests/support/ErrorOf.h"
+#include "tests/support/ScansOnView.h"
 #include "tools/gamegen/MissionFileWriter.h"
 #include "tools/testkit/TempFolder.h"
 #include "view/PlainView.h"
@@ -107,7 +108,7 @@ TEST_F(MissionScanTest, MissionFilesAreFilesNamedLongerThanTheirMisExtension) {
     fs::create_directories(Missions() / "old.MIS");
     const std::vector<std::string> listed = InListingOrder({"Race.mis", "b.MIS", "x.mIs"});
 
-    ScanMissions(state, view);
+    test::ScanMissionsShown(state, view);
 
     ASSERT_EQ(state.MissionCount, 3);
     std::vector<std::string> items;
@@ -137,7 +138,7 @@ std::vector<std::string> NumberedAfterMaking(const std::vector<std::string>& fil
                    MissionFileBytes(NamedMission(fileName, 1), 2));
     }
     PlainView view;
-    ScanMissions(state, view);
+    test::ScanMissionsShown(state, view);
     std::vector<std::string> numbered;
     for (int n = 1; n <= state.MissionCount; ++n) {
         numbered.push_back(Cp1252ToUtf8(state.Missions[n].FileName));
@@ -173,7 +174,7 @@ TEST(MissionScanOrder, MissionsAreNumberedAsWindowsListsThemWhateverOrderTheFile
 TEST_F(MissionScanTest, FileWithoutSignatureIsListedByItsNameAlone) {
     WriteBytes(Missions() / "Odd.MIS", "MZ\x90 not a mission");
 
-    ScanMissions(state, view);
+    test::ScanMissionsShown(state, view);
 
     ASSERT_EQ(state.MissionCount, 1);
     EXPECT_EQ(view.Lines(TListId::CLBMissions),
@@ -181,7 +182,7 @@ TEST_F(MissionScanTest, FileWithoutSignatureIsListedByItsNameAlone) {
 }
 
 TEST_F(MissionScanTest, StockMissionsFormOneTopLevelNodePerClass) {
-    ScanMissions(state, view);
+    test::ScanMissionsShown(state, view);
 
     std::vector<std::pair<std::string, TTreeNode>> expected = {
         {"Stock 2", kNoTreeNode}, {"Stock 3", 1}, {"Stock 4", kNoTreeNode}, {"Stock 5", 1}};
@@ -194,7 +195,7 @@ TEST_F(MissionScanTest, StockMissionsFormOneTopLevelNodePerClass) {
 TEST_F(MissionScanTest, MissingFolderIsAWarningAndTheStockTreeIsStillBuilt) {
     fs::create_directories(game / "AddOns" / "Sceneries");
 
-    ScanMissions(state, view);
+    test::ScanMissionsShown(state, view);
 
     EXPECT_EQ(view.Messages,
               (std::vector<TPlainMessage>{{"\"AddOns\\Missions\\\" not found", "Warning"}}));
@@ -206,7 +207,7 @@ TEST_F(MissionScanTest, MissingFolderIsAWarningAndTheStockTreeIsStillBuilt) {
 TEST_F(MissionScanTest, CutMissionFileStopsTheScanNamingTheFile) {
     const std::string whole = MissionFileBytes(NamedMission("Cup", 2), 2);
     WriteBytes(Missions() / "Cup.MIS", whole.substr(0, whole.size() - 1));
-    const Error error = test::ErrorOf([&] { ScanMissions(state, view); });
+    const Error error = test::ErrorOf([&] { test::ScanMissionsShown(state, view); });
     EXPECT_EQ(error.Text(), "Read beyond end of file");
     EXPECT_EQ(error.File(), PathToUtf8(Missions() / "Cup.MIS"));
 }
@@ -215,7 +216,7 @@ TEST_F(MissionScanTest, MoreThan128MissionFilesIsARangeCheckError) {
     for (int n = 1; n <= 129; ++n) {
         WriteBytes(Missions() / ("M" + std::to_string(n) + ".MIS"), "");
     }
-    const Error error = test::ErrorOf([&] { ScanMissions(state, view); });
+    const Error error = test::ErrorOf([&] { test::ScanMissionsShown(state, view); });
     EXPECT_EQ(error.Text(), "Range check error");
 }
 

@@ -9,6 +9,7 @@
 #include "state/ListLines.h"
 #include "tests/support/DatabaseFixture.h"
 #include "tests/support/ErrorOf.h"
+#include "tests/support/ScansOnView.h"
 #include "tools/gamegen/SceneryFileWriter.h"
 #include "tools/testkit/TempFolder.h"
 #include "view/PlainView.h"
@@ -104,7 +105,7 @@ TEST(SceneryScan, NumbersFoldersByNameWithOnlyAToZFolded) {
         for (const std::string& name : c.onDisk) {
             game.Add(name);
         }
-        ScanSceneries(game.state, game.view);
+        test::ScanSceneriesShown(game.state, game.view);
         EXPECT_EQ(game.Folders(), c.numbered);
         EXPECT_EQ(game.view.ScanItemsShown.size(), c.numbered.size());
     }
@@ -119,14 +120,14 @@ TEST(SceneryScan, OnlyFoldersHoldingTheFileDirectlyAreSceneries) {
     game.Add("Nested/Deep");
     test::WriteBytes(game.Sceneries() / "Quiet" / "editscenery.SC2",
                      gamegen::SceneryFileBytes(TScenery{}));
-    ScanSceneries(game.state, game.view);
+    test::ScanSceneriesShown(game.state, game.view);
     EXPECT_EQ(game.Folders(), (std::vector<std::string>{"Alps", "Quiet"}));
     EXPECT_TRUE(game.view.Messages.empty());
 }
 
 TEST(SceneryScan, MissingFolderLeavesTheSixStockSceneries) {
     SceneryGame game;
-    ScanSceneries(game.state, game.view);
+    test::ScanSceneriesShown(game.state, game.view);
     EXPECT_EQ(game.view.Messages,
               (std::vector<TPlainMessage>{{"\"AddOns\\Sceneries\\\" not found", "Warning"}}));
     EXPECT_EQ(game.state.SceneryCount, 0);
@@ -143,7 +144,7 @@ TEST(SceneryScan, ListsAddonsBehindTheStockSceneries) {
     game.Add("Moor", "Misty Moor");
     test::WriteBytes(game.Sceneries() / "Plain" / "EditScenery.sc2", "ZR9\x02");
     game.state.Sceneries[2].Selected = -1;  // as the settings would have chosen it
-    ScanSceneries(game.state, game.view);
+    test::ScanSceneriesShown(game.state, game.view);
 
     std::vector<std::string> expected = kStockLines;
     expected.push_back(" Coast" + ItemPad + "1");
@@ -164,7 +165,7 @@ TEST(SceneryScan, FolderNamesAreMatchedWhateverTheirLetterCase) {
     SceneryGame game;
     test::WriteBytes(game.folder / "addons" / "SCENERIES" / "Coast" / "EditScenery.sc2",
                      NamedSceneryBytes("Coast"));
-    ScanSceneries(game.state, game.view);
+    test::ScanSceneriesShown(game.state, game.view);
     EXPECT_EQ(game.Folders(), (std::vector<std::string>{"Coast"}));
     EXPECT_EQ(game.state.Sceneries[1].Name, "Coast");
 }
@@ -188,7 +189,7 @@ TEST(SceneryScan, AFaultyFileStopsTheScanNamingIt) {
         SceneryGame game;
         const fs::path file = game.Sceneries() / "Coast" / "EditScenery.sc2";
         test::WriteBytes(file, c.bytes);
-        const Error error = test::ErrorOf([&] { ScanSceneries(game.state, game.view); });
+        const Error error = test::ErrorOf([&] { test::ScanSceneriesShown(game.state, game.view); });
         EXPECT_EQ(error.Text(), c.text);
         EXPECT_EQ(error.File(), PathToUtf8(file));
         EXPECT_TRUE(error.Offset());
@@ -198,7 +199,7 @@ TEST(SceneryScan, AFaultyFileStopsTheScanNamingIt) {
 TEST(SceneryScan, MoreThan128SceneriesIsARangeCheckError) {
     SceneryGame game;
     test::MakeFoldersHolding(game.Sceneries(), "EditScenery.sc2", 129);
-    const Error error = test::ErrorOf([&] { ScanSceneries(game.state, game.view); });
+    const Error error = test::ErrorOf([&] { test::ScanSceneriesShown(game.state, game.view); });
     EXPECT_EQ(error.Text(), "Range check error");
     EXPECT_TRUE(game.view.ScanItemsShown.empty());
 }

@@ -21,6 +21,7 @@
 #include "tests/profiles/CareerFixture.h"
 #include "tests/support/ErrorOf.h"
 #include "tests/support/Player.h"
+#include "tests/support/ScansOnView.h"
 #include "tests/support/SystemErrors.h"
 #include "tools/gamegen/BlockFileBuilder.h"
 #include "tools/gamegen/CareerBuilder.h"
@@ -216,7 +217,7 @@ struct TGame {
                                           : profile.Bytes;
             test::WriteCareerBytes(folder.Path(), profile.Name, bytes, profile.FileName);
         }
-        ScanProfiles(state, view);
+        test::ScanProfilesShown(state, view);
         view.Messages.clear();
         SetCatalogue(state, {{3, true}}, {{2, true}});
     }

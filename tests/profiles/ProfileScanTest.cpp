@@ -11,6 +11,7 @@
 #include "platform/PathText.h"
 #include "tests/profiles/CareerFixture.h"
 #include "tests/support/ErrorOf.h"
+#include "tests/support/ScansOnView.h"
 #include "tools/testkit/TempFolder.h"
 #include "view/PlainView.h"
 
@@ -63,7 +64,7 @@ TEST_F(ProfileScanTest, OnlyFoldersHoldingACareerAreProfiles) {
     fs::create_directories(Saves() / "B" / "career.zrc.old");
     WriteBytes(Saves() / "C", "a file");
 
-    ScanProfiles(state, view);
+    test::ScanProfilesShown(state, view);
 
     ASSERT_EQ(state.ProfileCount, 1);
     EXPECT_EQ(state.Profiles[1], (TProfile{"A", 0}));
@@ -83,7 +84,7 @@ TEST_F(ProfileScanTest, CareerFileIsFoundWhateverItsLetterCase) {
         PlainView shown;
         WriteCareer(otherGame.Path(), "Anna", MakeCareer(1), fileName);
 
-        ScanProfiles(scanned, shown);
+        test::ScanProfilesShown(scanned, shown);
 
         EXPECT_EQ(scanned.ProfileCount, 1) << fileName;
         EXPECT_EQ(scanned.Careers[1].TableCount, 1) << fileName;
@@ -97,7 +98,7 @@ TEST_F(ProfileScanTest, ProfilesFollowTheListingOrderEachWithItsOwnCareer) {
     }
     const std::vector<std::string> listed = InListingOrder(names);
 
-    ScanProfiles(state, view);
+    test::ScanProfilesShown(state, view);
 
     EXPECT_EQ(ProfileNames(), listed);
     std::vector<std::string> lines;
@@ -114,7 +115,7 @@ TEST_F(ProfileScanTest, ProfilesFollowTheListingOrderEachWithItsOwnCareer) {
 }
 
 TEST_F(ProfileScanTest, MissingSavesFolderIsReportedAndNoProfileIsListed) {
-    ScanProfiles(state, view);
+    test::ScanProfilesShown(state, view);
 
     EXPECT_EQ(view.Messages, (std::vector<TPlainMessage>{{"\"ZR9-Saves\\\" not found", "Error"}}));
     EXPECT_EQ(state.ProfileCount, 0);
@@ -127,7 +128,7 @@ TEST_F(ProfileScanTest, ThirtyThirdProfileIsARangeCheckError) {
     for (int n = 1; n <= 33; ++n) {
         WriteCareerBytes(game.Path(), "P" + std::to_string(n), bytes);
     }
-    const Error error = test::ErrorOf([&] { ScanProfiles(state, view); });
+    const Error error = test::ErrorOf([&] { test::ScanProfilesShown(state, view); });
     EXPECT_EQ(error.Text(), "Range check error");
 }
 
@@ -140,7 +141,7 @@ TEST_F(ProfileScanTest, CareerReadInPartIsKeptAndNamedAndTheNextProfileIsRead) {
     const TCareer sound = MakeCareer(3);
     WriteCareer(game.Path(), "Ben", sound);
 
-    ScanProfiles(state, view);
+    test::ScanProfilesShown(state, view);
 
     ASSERT_EQ(state.ProfileCount, 2);
     EXPECT_EQ(view.Lines(TListId::CLBProfiles).size(), 2u);

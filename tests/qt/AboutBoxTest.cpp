@@ -66,11 +66,11 @@ void AboutBoxTest::theLinkOpensTheHomePage() {
     QTest::mouseClick(session.Window().About, Qt::LeftButton);
     gui::TAboutForm& about = session.Program->AboutBox();
 
-    QCOMPARE(about.About_Link->text(), QLatin1String(gui::kHomePage));
+    QCOMPARE(about.About_Link->text(), QLatin1String(kHomePage));
     QCOMPARE(about.About_Link->cursor().shape(), Qt::PointingHandCursor);
     QVERIFY(about.About_Link->font().underline());
     QTest::mouseClick(about.About_Link, Qt::LeftButton);
-    QCOMPARE(session.Desktop.Opened, std::vector<QUrl>{QUrl(QLatin1String(gui::kHomePage))});
+    QCOMPARE(session.Desktop.Opened, std::vector<QUrl>{QUrl(QLatin1String(kHomePage))});
 }
 
 }  // namespace zr9::test

@@ -42,8 +42,11 @@ TRun RunProgram(const QStringList& arguments, TRecordedDesktop& desktop) {
         }
     });
     closer.start(10);
-    run.Status = gui::RunDesktopProgram(QStringList{QStringLiteral("zr9man")} + arguments,
-                                        desktop.Services());
+    std::vector<std::string> line{"zr9man"};
+    for (const QString& argument : arguments) {
+        line.push_back(argument.toStdString());
+    }
+    run.Status = gui::RunDesktopProgram(ReadStartRequest(line), desktop.Services());
     return run;
 }
 

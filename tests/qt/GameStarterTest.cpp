@@ -38,25 +38,25 @@ class GameStarterTest : public QObject {
 
 void GameStarterTest::theNearestFolderWithDriveCAndTheRegistryIsThePrefix() {
     TPrefix wine;
-    QCOMPARE(gui::FindWinePrefix(wine.Game), std::optional(wine.Folder / "prefix"));
-    QCOMPARE(gui::FindWinePrefix(wine.Game.string() + "/"), std::optional(wine.Folder / "prefix"));
-    QCOMPARE(gui::FindWinePrefix(wine.Folder / "prefix"), std::optional(wine.Folder / "prefix"));
+    QCOMPARE(FindWinePrefix(wine.Game), std::optional(wine.Folder / "prefix"));
+    QCOMPARE(FindWinePrefix(wine.Game.string() + "/"), std::optional(wine.Folder / "prefix"));
+    QCOMPARE(FindWinePrefix(wine.Folder / "prefix"), std::optional(wine.Folder / "prefix"));
 
     // Both marks are needed: a folder named drive_c alone is no prefix.
     TempFolder other;
     fs::create_directories(other / "drive_c" / "Zyrax 9");
-    QCOMPARE(gui::FindWinePrefix(other / "drive_c" / "Zyrax 9"), std::nullopt);
+    QCOMPARE(FindWinePrefix(other / "drive_c" / "Zyrax 9"), std::nullopt);
     WriteBytes(other / "system.reg", "");
     fs::remove_all(other / "drive_c");
     fs::create_directories(other / "Zyrax 9");
-    QCOMPARE(gui::FindWinePrefix(other / "Zyrax 9"), std::nullopt);
+    QCOMPARE(FindWinePrefix(other / "Zyrax 9"), std::nullopt);
 }
 
 void GameStarterTest::insideAPrefixWineStartsTheGame() {
     TPrefix wine;
     const TProgramsOnPath path{"wine"};
     TRecordedDesktop desktop;
-    gui::StartGame(desktop.Services(), wine.Game.string() + "/");
+    gui::CarryOutLaunch(desktop.Services(), PlanGameLaunch(wine.Game.string() + "/"));
 
     QCOMPARE(desktop.Started.size(), std::size_t{1});
     const gui::TProcessStart& start = desktop.Started[0];
@@ -71,7 +71,7 @@ void GameStarterTest::elsewhereTheDesktopOpensTheProgramFile() {
     TempFolder game;
     WriteBytes(game / "ZR9_PC.exe", "");
     TRecordedDesktop desktop;
-    gui::StartGame(desktop.Services(), game.Path().string() + "/");
+    gui::CarryOutLaunch(desktop.Services(), PlanGameLaunch(game.Path().string() + "/"));
 
     QCOMPARE(desktop.Opened, std::vector<QUrl>{QUrl::fromLocalFile(QtPath(game / "ZR9_PC.exe"))});
     QVERIFY(desktop.Started.empty());

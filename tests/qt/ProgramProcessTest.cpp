@@ -72,6 +72,8 @@ class ProgramProcessTest : public QObject {
   private slots:
     void showsTheMainWindowUntilAskedToEnd_data();
     void showsTheMainWindowUntilAskedToEnd();
+    void answersWithoutADisplay_data();
+    void answersWithoutADisplay();
 };
 
 void ProgramProcessTest::showsTheMainWindowUntilAskedToEnd_data() {
@@ -113,6 +115,43 @@ void ProgramProcessTest::showsTheMainWindowUntilAskedToEnd() {
     QVERIFY2(program.exitStatus() == QProcess::NormalExit, "the request to end killed the program");
     QCOMPARE(program.exitCode(), 0);
     QVERIFY2(fs::exists(game / "ZR9Man.ini"), program.readAllStandardError().constData());
+}
+
+void ProgramProcessTest::answersWithoutADisplay_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("out");
+    QTest::addColumn<QString>("err");
+    const QString usage = QStringLiteral("Usage: zr9man [-C GAMEFOLDER | --choose-folder]\n");
+    QTest::newRow("--version") << QStringList{QStringLiteral("--version")} << 0
+                               << QStringLiteral("zr9man 0.3i\n") << QString();
+    QTest::newRow("--help") << QStringList{QStringLiteral("--help")} << 0 << usage << QString();
+    QTest::newRow("an unknown option")
+        << QStringList{QStringLiteral("--frobnicate")} << 2 << QString()
+        << QStringLiteral("zr9man: unknown option '--frobnicate'\n") + usage;
+}
+
+// Without any display to open: the answer needs none.
+void ProgramProcessTest::answersWithoutADisplay() {
+    QFETCH(QStringList, arguments);
+    QFETCH(int, status);
+    QFETCH(QString, out);
+    QFETCH(QString, err);
+    QProcess program;
+    program.setProgram(QStringLiteral(ZR9_GUI_PATH));
+    program.setArguments(arguments);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+        environment.remove(QLatin1String(name));
+    }
+    program.setProcessEnvironment(environment);
+    program.start();
+    QVERIFY(program.waitForFinished(kPatienceMs));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), status);
+    const QString shown = QString::fromUtf8(program.readAllStandardOutput());
+    QVERIFY2(shown.startsWith(out) && (out.isEmpty() == shown.isEmpty()), qPrintable(shown));
+    QCOMPARE(QString::fromUtf8(program.readAllStandardError()), err);
 }
 
 }  // namespace zr9::test

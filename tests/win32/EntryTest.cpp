@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "gui/win32/Entry.h"
+#include "platform/WideText.h"
 #include "tests/win32/Win32Session.h"
 
 namespace zr9::test {
@@ -40,10 +41,12 @@ void CALLBACK CloseMainWindow(HWND, UINT, UINT_PTR timer, DWORD) {
 
 // The program run with `arguments` after its name; its main window closed as soon as it is up.
 int RunProgram(const std::vector<std::wstring>& arguments, TRecordingDesktop& desktop) {
-    std::vector<std::wstring> line{L"zr9man"};
-    line.insert(line.end(), arguments.begin(), arguments.end());
+    std::vector<std::string> line{"zr9man"};
+    for (const std::wstring& argument : arguments) {
+        line.push_back(Utf8FromWideLossy(argument));
+    }
     SetTimer(nullptr, 0, 50, CloseMainWindow);
-    const int status = win32::RunDesktopProgram(line, desktop.Services());
+    const int status = win32::RunDesktopProgram(ReadStartRequest(line), desktop.Services());
     // A timer left from a run that never reached its loop must not close the next one early.
     MSG message;
     while (PeekMessageW(&message, nullptr, WM_TIMER, WM_TIMER, PM_REMOVE)) {

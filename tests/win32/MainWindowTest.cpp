@@ -195,10 +195,10 @@ TEST_F(Win32MainWindowTest, APickedLineShowsItsDetailsAsTheHandlersGiveThem) {
     EXPECT_EQ(SendMessageW(tracks, LB_GETCOUNT, 0, 0),
               static_cast<LRESULT>(expected.Lines(TListId::LBTracks).size()));
     for (const TInfoBox box : {TInfoBox::SceneryInfo, TInfoBox::TrackInfo}) {
-        const std::vector<std::string_view>& rows = win32::InfoBoxRows(box).Rows;
+        const std::vector<std::string_view>& rows = InfoBoxText(box).Rows;
         for (std::size_t row = 0; row < rows.size(); ++row) {
             const std::string value = expected.InfoValues[box][std::string(rows[row])];
-            if (rows[row] != win32::kCommentRow) {
+            if (rows[row] != kCommentRow) {
                 EXPECT_EQ(TextOf(session.Control(win32::InfoValueId(box, static_cast<int>(row)))),
                           win32::ToScreen(value))
                     << rows[row];

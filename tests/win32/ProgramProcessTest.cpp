@@ -5,9 +5,11 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "app/Startup.h"
 #include "gui/win32/ScreenText.h"
+#include "tests/support/RunCommand.h"
 #include "tools/gamegen/GameFolder.h"
 #include "tools/gamegen/GameFolderOptions.h"
 #include "tools/testkit/TempFolder.h"
@@ -104,6 +106,30 @@ TEST(Win32ProgramProcessTest, AFailedStartUpShowsItsMessageAndEndsWithoutWriting
 
     EXPECT_EQ(program.ExitStatus(), 1);
     EXPECT_FALSE(fs::exists(game / "ZR9Man.ini"));
+}
+
+// Started from a console, or with its output going to a file: the answer goes there, and no
+// window opens.
+TEST(Win32ProgramProcessTest, AnswersHelpTheVersionAndAUsageErrorOnItsStandardStreams) {
+    struct TCase {
+        std::string Argument;
+        int Status;
+        std::string Out;
+        std::string Err;
+    };
+    const std::string usage = "Usage: zr9man [-C GAMEFOLDER | --choose-folder]\n";
+    const std::vector<TCase> cases{
+        {"--version", 0, "zr9man 0.3i\n", ""},
+        {"--frobnicate", 2, "", "zr9man: unknown option '--frobnicate'\n" + usage},
+    };
+    TempFolder streams;
+    for (const TCase& c : cases) {
+        EXPECT_EQ(RunCommand(ZR9_GUI_PATH, {c.Argument}, {}, streams / "out", streams / "err"),
+                  c.Status)
+            << c.Argument;
+        EXPECT_EQ(ReadBytes(streams / "out"), c.Out) << c.Argument;
+        EXPECT_EQ(ReadBytes(streams / "err"), c.Err) << c.Argument;
+    }
 }
 
 TEST(Win32ProgramFileTest, CarriesTheProgramIconForExplorer) {

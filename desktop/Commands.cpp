@@ -1,0 +1,42 @@
+#include "desktop/Commands.h"
+
+#include "desktop/DesktopShell.h"
+
+namespace zr9 {
+
+TCommandTable StandardCommands() {
+    return {
+        {"ScAll",
+         "Select all",
+         TCommandPlace::SelectRow,
+         TCommandPicture::None,
+         [](DesktopShell& shell) { shell.SelectAll(true); },
+         {}},
+        {"ScNone",
+         "Select none",
+         TCommandPlace::SelectRow,
+         TCommandPicture::None,
+         [](DesktopShell& shell) { shell.SelectAll(false); },
+         {}},
+        {"SaveAllChanges",
+         "Save all changes",
+         TCommandPlace::Column,
+         TCommandPicture::Save,
+         [](DesktopShell& shell) { shell.Save(); },
+         {}},
+        {"SaveAndRunZR9",
+         "Save && Run ZR9",
+         TCommandPlace::Column,
+         TCommandPicture::Run,
+         [](DesktopShell& shell) { shell.SaveAndRun(); },
+         {}},
+        {"About",
+         "About",
+         TCommandPlace::Column,
+         TCommandPicture::About,
+         [](DesktopShell& shell) { shell.ShowAbout(); },
+         {}},
+    };
+}
+
+}  // namespace zr9

@@ -1,0 +1,121 @@
+#include "desktop/DesktopShell.h"
+
+#include "app/InfoPanes.h"
+#include "app/SelectionHandlers.h"
+#include "platform/PathText.h"
+
+namespace zr9 {
+
+DesktopShell::DesktopShell(View& view, ShellWindows& windows, const Clock& clock,
+                           TCommandTable commands)
+    : windows_(windows), session_(view, clock), commands_(std::move(commands)) {}
+
+bool DesktopShell::Start(const std::filesystem::path& folder) {
+    if (!session_.Start(folder)) {
+        windows_.CloseMainWindow();
+        return false;
+    }
+    ShowStatus();
+    return true;
+}
+
+void DesktopShell::RunCommand(std::size_t index) {
+    if (index < commands_.size() && commands_[index].Run) {
+        commands_[index].Run(*this);
+    }
+}
+
+void DesktopShell::LinePicked(TListId list, int line) {
+    switch (list) {
+        case TListId::CLBSceneries:
+            Run([line](TState& state, View& view) { CLBSceneriesClick(state, view, line); });
+            break;
+        case TListId::LBTracks: {
+            const int scenery = windows_.PickedLine(TListId::CLBSceneries);
+            Run([scenery, line](TState& state, View& view) {
+                LBTracksClick(state, view, scenery, line);
+            });
+            break;
+        }
+        case TListId::CLBMissions:
+            Run([line](TState& state, View& view) { CLBMissionsClick(state, view, line); });
+            break;
+        case TListId::CBCars:
+            Run([line](TState& state, View& view) { CBCarsChange(state, view, line); });
+            break;
+        case TListId::CLBProfiles:
+        case TListId::ListCars2:
+            break;  // picking a profile or a line of the car menu shows nothing
+    }
+}
+
+void DesktopShell::LineToggled(TListId list, int line, bool checked) {
+    void (*clickCheck)(TState&, View&, int, bool) = nullptr;
+    switch (list) {
+        case TListId::CLBSceneries:
+            clickCheck = CLBSceneriesClickCheck;
+            break;
+        case TListId::CLBMissions:
+            clickCheck = CLBMissionsClickCheck;
+            break;
+        case TListId::CLBProfiles:
+            clickCheck = CLBProfilesClickCheck;
+            break;
+        case TListId::CBCars:
+        case TListId::ListCars2:
+        case TListId::LBTracks:
+            return;  // no check marks
+    }
+    Run([clickCheck, line, checked](TState& state, View& view) {
+        clickCheck(state, view, line, checked);
+    });
+}
+
+void DesktopShell::OptionToggled(TOptionBox box, bool checked) {
+    Run([box, checked](TState& state, View& view) { OptionBoxClick(state, view, box, checked); });
+}
+
+void DesktopShell::Close() {
+    session_.Close();
+}
+
+void DesktopShell::Run(const DesktopSession::THandler& handler) {
+    session_.Run(handler);
+    // Handlers change check marks without the lists telling.
+    ShowStatus();
+}
+
+bool DesktopShell::Save() {
+    const bool saved = session_.Save();
+    ShowStatus();
+    return saved;
+}
+
+void DesktopShell::SaveAndRun() {
+    Run([this](TState& state, View&) {
+        if (Save()) {
+            windows_.Launch(PlanGameLaunch(PathFromUtf8(state.GameFolder)));
+            windows_.CloseMainWindow();
+        }
+    });
+}
+
+void DesktopShell::SelectAll(bool selected) {
+    const TPage page = windows_.CurrentPage();
+    Run([page, selected](TState& state, View& view) { ScAllClick(state, view, page, selected); });
+}
+
+void DesktopShell::ShowAbout() {
+    windows_.ShowAboutBox(AboutTexts());
+}
+
+void DesktopShell::ShowStatus() {
+    windows_.ShowSaveStatus(session_.StatusLine(), FilesWrittenTip(session_.FilesWritten()));
+    for (std::size_t index = 0; index < commands_.size(); ++index) {
+        if (commands_[index].Enabled) {
+            windows_.EnableCommand(index, commands_[index].Enabled(session_.State()));
+        }
+    }
+}
+
+}  // namespace zr9

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+#include "desktop/WindowTexts.h"
+#include "platform/GameLaunch.h"
+#include "view/View.h"
+
+namespace zr9 {
+
+// What the shell asks of a toolkit's windows beyond the view: what only the windows know
+// (the page shown, a list's picked line) and what only they can do.
+class ShellWindows {
+  public:
+    virtual ~ShellWindows() = default;
+
+    virtual TPage CurrentPage() const = 0;
+    // The picked line of a list (of CBCars: its selected line), or -1 when none is.
+    virtual int PickedLine(TListId list) const = 0;
+    // Not modal: the main window stays usable.
+    virtual void ShowAboutBox(const TAboutTexts& texts) = 0;
+    // The line under the buttons and its tip (Windows-1252, as the shell words them).
+    virtual void ShowSaveStatus(const std::string& line, const std::string& tip) = 0;
+    // The control of command `index` of the table takes clicks or not.
+    virtual void EnableCommand(std::size_t index, bool enabled) = 0;
+    // Carries out the plan; throws an Error with the plan's refusal when the system refuses.
+    virtual void Launch(const TLaunchPlan& plan) = 0;
+    // Closes the main window as its close button does.
+    virtual void CloseMainWindow() = 0;
+};
+
+}  // namespace zr9

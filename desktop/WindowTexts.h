@@ -1,0 +1,79 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "view/View.h"
+
+namespace zr9 {
+
+// The fixed texts and measurements of the windows, the same for every toolkit. Texts are
+// Windows-1252; sizes are pixels at 96 DPI, which each toolkit scales to its screen.
+
+// The main window's client area as it opens, and the least it can be made.
+inline constexpr int kMainClientWidth = 712;
+inline constexpr int kMainClientHeight = 501;
+// The column on the left: profiles, options and commands.
+inline constexpr int kColumnWidth = 145;
+// The right-hand column of a page: the track list, the car menu, the mission tree.
+inline constexpr int kRightColumnWidth = 240;
+// Each column of the scenery list is given this many pixels of its width.
+inline constexpr int kSceneryColumnWidth = 150;
+inline constexpr int kCommandButtonHeight = 30;
+// The lines the drop-down car list shows.
+inline constexpr int kCarListLines = 28;
+// A comment wraps within this width and scrolls when it runs longer.
+inline constexpr int kCommentWidth = 145;
+
+// The captions of the main window's fixed controls.
+inline constexpr char kProfilesCaption[] = "Player profiles:";
+inline constexpr char kScriptOptionsTitle[] = "  MPX version features  ";
+inline constexpr char kCheatsTitle[] = "  Cheats  ";
+inline constexpr std::array<const char*, 3> kPageCaptions{"Cars", "Sceneries", "Missions"};
+inline constexpr char kAvailableCarsCaption[] = "Available cars:";
+inline constexpr char kCarsMenuCaption[] = "Cars menu order";
+inline constexpr char kHintTitle[] = "  Hint  ";
+inline constexpr char kHintText[] = "Cars organized in groups same way they are in ZR9 menu";
+inline constexpr char kAvailableSceneriesCaption[] = "Available sceneries:";
+inline constexpr char kSceneryTracksCaption[] = "Scenery tracks:";
+inline constexpr char kAvailableMissionsCaption[] = "Available missions:";
+inline constexpr char kStockMissionsCaption[] = "Stock missions:";
+
+// An option box's caption and its mark when the window opens.
+struct TOptionBoxText {
+    const char* Caption;
+    bool InitiallyChecked;
+};
+TOptionBoxText OptionBoxText(TOptionBox box);
+
+// The info boxes' titles before anything is picked, and their rows from top to bottom.
+struct TInfoBoxText {
+    std::string_view Title;
+    std::vector<std::string_view> Rows;
+};
+const TInfoBoxText& InfoBoxText(TInfoBox box);
+// The row of `box` captioned `caption`; -1 when the box has none.
+int InfoRowIndex(TInfoBox box, std::string_view caption);
+// The row that wraps its text and scrolls.
+inline constexpr std::string_view kCommentRow = "Comment";
+// What a value reads before anything is picked.
+inline constexpr char kInitialValue[] = "nil";
+
+// What the About box shows when it is opened.
+struct TAboutTexts {
+    std::string Title1;
+    std::string Title2;
+    std::string Version;
+    std::string Description;
+};
+TAboutTexts AboutTexts();
+// The author's web page, which the About box's link opens.
+inline constexpr char kHomePage[] = "https://zr9man.example.org/";
+
+// The tip of the line under the buttons: the files the last save wrote, one a line, or
+// nothing before the first save.
+std::string FilesWrittenTip(const std::vector<std::string>& files);
+
+}  // namespace zr9

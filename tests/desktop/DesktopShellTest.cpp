@@ -1,0 +1,121 @@
+// The desktop shell over plain windows: what a command, a pick and "Save && Run ZR9" do,
+// whatever the toolkit.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "desktop/DesktopShell.h"
+#include "platform/GamePath.h"
+#include "tools/gamegen/GameFolder.h"
+#include "tools/testkit/TempFolder.h"
+#include "view/PlainView.h"
+
+namespace zr9::test {
+
+namespace {
+
+// Windows that note what the shell asked of them.
+struct TRecordingWindows final : ShellWindows {
+    TPage Page = TPage::Sceneries;
+    std::vector<std::string> StatusLines;
+    std::vector<std::pair<std::size_t, bool>> Enabled;
+    std::vector<TLaunchPlan> Launched;
+    bool Closed = false;
+    int AboutShown = 0;
+
+    TPage CurrentPage() const override { return Page; }
+    int PickedLine(TListId) const override { return -1; }
+    void ShowAboutBox(const TAboutTexts&) override { ++AboutShown; }
+    void ShowSaveStatus(const std::string& line, const std::string&) override {
+        StatusLines.push_back(line);
+    }
+    void EnableCommand(std::size_t index, bool enabled) override {
+        Enabled.emplace_back(index, enabled);
+    }
+    void Launch(const TLaunchPlan& plan) override { Launched.push_back(plan); }
+    void CloseMainWindow() override { Closed = true; }
+};
+
+std::optional<std::size_t> IndexOf(const TCommandTable& commands, const std::string& name) {
+    for (std::size_t index = 0; index < commands.size(); ++index) {
+        if (commands[index].Name == name) {
+            return index;
+        }
+    }
+    return std::nullopt;
+}
+
+struct TShellFixture {
+    explicit TShellFixture(TCommandTable commands = StandardCommands())
+        : Shell(View, Windows, Clock, std::move(commands)) {
+        gamegen::GenerateGameFolder(Game.Path(), gamegen::DemoPreset());
+    }
+
+    void Click(const std::string& name) {
+        const auto index = IndexOf(Shell.Commands(), name);
+        ASSERT_TRUE(index) << name;
+        Shell.RunCommand(*index);
+    }
+
+    TempFolder Game;
+    PlainView View;
+    TRecordingWindows Windows;
+    FixedClock Clock{{2024, 5, 17, 21, 4, 9}};
+    DesktopShell Shell;
+};
+
+TEST(DesktopShell, ACommandOfTheTableRunsAndIsEnabledAsTheStateSays) {
+    TCommandTable commands = StandardCommands();
+    int ran = 0;
+    commands.push_back({"Count", "Count profiles", TCommandPlace::Column, TCommandPicture::None,
+                        [&ran](DesktopShell&) { ++ran; },
+                        [](const TState& state) { return state.Profiles[1].Selected != 0; }});
+    TShellFixture fixture(std::move(commands));
+    ASSERT_TRUE(fixture.Shell.Start(fixture.Game.Path()));
+    const std::size_t count = *IndexOf(fixture.Shell.Commands(), "Count");
+    // Only the command with a rule of its own is told whether it takes clicks.
+    EXPECT_EQ(fixture.Windows.Enabled, (std::vector<std::pair<std::size_t, bool>>{{count, false}}));
+
+    fixture.Shell.LineToggled(TListId::CLBProfiles, 0, true);
+    EXPECT_EQ(fixture.Windows.Enabled.back(), std::make_pair(count, true));
+    EXPECT_EQ(fixture.Windows.StatusLines.back(), "Changes not saved yet");
+    fixture.Click("Count");
+    EXPECT_EQ(ran, 1);
+    fixture.Click("About");
+    EXPECT_EQ(fixture.Windows.AboutShown, 1);
+}
+
+TEST(DesktopShell, SaveAndRunStartsTheGameAsPlannedOrSaysWhyNot) {
+    TShellFixture fixture;
+    ASSERT_TRUE(fixture.Shell.Start(fixture.Game.Path()));
+
+    // No program file: saved, the window stays open, and the message says why.
+    fixture.Click("SaveAndRunZR9");
+    EXPECT_TRUE(fixture.Windows.Launched.empty());
+    EXPECT_FALSE(fixture.Windows.Closed);
+    ASSERT_FALSE(fixture.View.Messages.empty());
+    EXPECT_NE(fixture.View.Messages.back().Text.find("ZR9_PC.exe was not found"),
+              std::string::npos);
+    EXPECT_EQ(fixture.Windows.StatusLines.back(), "Saved at 21:04:09");
+
+    WriteBytes(fixture.Game / "ZR9_PC.exe", "");
+    fixture.Click("SaveAndRunZR9");
+    ASSERT_EQ(fixture.Windows.Launched.size(), 1U);
+    EXPECT_EQ(fixture.Windows.Launched[0].Program,
+              ResolveGamePath(fixture.Shell.State().GameFolder, "ZR9_PC.exe"));
+    EXPECT_TRUE(fixture.Windows.Closed);
+}
+
+TEST(DesktopShell, AFailedStartUpClosesTheWindow) {
+    TShellFixture fixture;
+    std::filesystem::remove(fixture.Game / "FrontEnd" / "zr9.ds");
+    EXPECT_FALSE(fixture.Shell.Start(fixture.Game.Path()));
+    EXPECT_TRUE(fixture.Windows.Closed);
+    EXPECT_TRUE(fixture.Windows.StatusLines.empty());
+}
+
+}  // namespace
+
+}  // namespace zr9::test
