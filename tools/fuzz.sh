@@ -41,3 +41,6 @@ run fuzz_mission_file "$game"/AddOns/Missions/*
 } >"$work/ZR9Man.ini"
 run fuzz_settings "$work/ZR9Man.ini"
 run fuzz_script_patcher "$game"/FrontEnd/Runtime.fxp
+# Archives of add-ons as Info-ZIP's zip writes them, stored and deflated.
+(cd "$game/AddOns" && zip -qr "$work/addons.zip" Missions && zip -0qr "$work/stored.zip" Missions)
+run fuzz_zip_reader "$work/addons.zip" "$work/stored.zip"

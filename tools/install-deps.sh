@@ -4,6 +4,7 @@
 set -eu
 
 packages="cmake ninja-build g++ clang libclang-rt-14-dev clang-format
+zlib1g-dev libz-mingw-w64-dev zip unzip p7zip-full libarchive-tools
 libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev nlohmann-json3-dev
 qt6-base-dev xvfb xdotool dpkg-dev file
 g++-mingw-w64-x86-64-posix wine64 googletest"
