@@ -20,10 +20,7 @@ ZipArchive OpenBytes(const std::string& bytes, const TZipBounds& bounds = {}) {
 }
 
 TZipWriteEntry File(std::string name, std::string bytes) {
-    TZipWriteEntry entry;
-    entry.Name = std::move(name);
-    entry.Bytes = std::move(bytes);
-    return entry;
+    return gamegen::ZipEntry(std::move(name), std::move(bytes));
 }
 
 void PutLittleEndian(std::string& bytes, std::size_t at, std::uint64_t value, int size) {

@@ -51,6 +51,13 @@ constexpr std::uint32_t kFar = 0xFFFFFFFF;
 
 }  // namespace
 
+TZipWriteEntry ZipEntry(std::string name, std::string bytes) {
+    TZipWriteEntry entry;
+    entry.Name = std::move(name);
+    entry.Bytes = std::move(bytes);
+    return entry;
+}
+
 std::string ZipExtraField(std::uint16_t id, const std::string& data) {
     std::string out;
     Put16(out, id);

@@ -23,6 +23,9 @@ struct TZipWriteEntry {
     std::optional<std::size_t> SharesBytesOf;  // the central entry points at an earlier one's
 };
 
+// A plain entry: a file, or a folder when the name ends in "/".
+TZipWriteEntry ZipEntry(std::string name, std::string bytes = {});
+
 // The bytes of a zip archive holding the entries, in order.
 std::string ZipArchiveBytes(const std::vector<TZipWriteEntry>& entries);
 
