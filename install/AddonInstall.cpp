@@ -5,6 +5,7 @@
 
 #include "common/GameFiles.h"
 #include "common/ZeroPadNumber.h"
+#include "install/FolderMoves.h"
 #include "install/InstallRecord.h"
 #include "install/Sha256.h"
 #include "platform/FileSystem.h"
@@ -19,26 +20,6 @@ namespace zr9 {
 namespace fs = std::filesystem;
 
 namespace {
-
-void MoveWithoutReplacing(const fs::path& from, const fs::path& to) {
-    const primitive::TNoOverwrite moved = primitive::MoveWithoutReplacing(from, to);
-    if (moved.Kind == primitive::TNoOverwrite::TKind::TargetExists) {
-        throw primitive::TargetExists(to);
-    }
-    if (moved.Kind != primitive::TNoOverwrite::TKind::Done) {
-        throw primitive::SystemError(moved.Code, to);
-    }
-    FolderListings::Changed(from.parent_path());
-    FolderListings::Changed(to.parent_path());
-}
-
-void MakeFolders(const fs::path& folder) {
-    std::error_code error;
-    fs::create_directories(folder, error);
-    if (error) {
-        throw IoError(error.value()).WithDetail(error.message()).InFile(PathToUtf8(folder));
-    }
-}
 
 // A file that no other name stood at before: created exclusively under a scratch name,
 // flushed, then renamed to `path` without replacing.
