@@ -4,9 +4,12 @@
 
 #include "cli/DumpCommand.h"
 #include "cli/ErrorReport.h"
+#include "cli/InstallCommand.h"
+#include "cli/InstalledCommand.h"
 #include "cli/ListCommand.h"
 #include "cli/SaveCommand.h"
 #include "cli/SelectCommand.h"
+#include "cli/UninstallCommand.h"
 #include "common/Error.h"
 #include "platform/CommandLine.h"
 #include "platform/PathText.h"
@@ -71,6 +74,13 @@ int Run(int argc, char** argv) {
     save->add_flag("--dry-run", saveRequest.DryRun,
                    "Show what the save would change, and write nothing");
 
+    zr9::cli::TInstallRequest installRequest;
+    CLI::App* install = zr9::cli::AddInstallCommand(app, installRequest);
+    zr9::cli::TInstalledRequest installedRequest;
+    CLI::App* installed = zr9::cli::AddInstalledCommand(app, installedRequest);
+    zr9::cli::TUninstallRequest uninstallRequest;
+    CLI::App* uninstall = zr9::cli::AddUninstallCommand(app, uninstallRequest);
+
     zr9::UseUtf8StandardStreams();
     try {
         zr9::CommandLine arguments(argc, argv);
@@ -93,6 +103,15 @@ int Run(int argc, char** argv) {
     }
     if (save->parsed()) {
         return zr9::cli::RunSave(zr9::PathFromUtf8(gameFolder), saveRequest);
+    }
+    if (install->parsed()) {
+        return zr9::cli::RunInstall(zr9::PathFromUtf8(gameFolder), installRequest);
+    }
+    if (installed->parsed()) {
+        return zr9::cli::RunInstalled(zr9::PathFromUtf8(gameFolder), installedRequest);
+    }
+    if (uninstall->parsed()) {
+        return zr9::cli::RunUninstall(zr9::PathFromUtf8(gameFolder), uninstallRequest);
     }
     return 2;
 }
