@@ -7,8 +7,10 @@
 #include "cli/JsonText.h"
 #include "common/ControlCharacters.h"
 #include "common/Error.h"
+#include "install/AddonInstall.h"
 #include "install/InstalledAddons.h"
 #include "platform/Cp1252.h"
+#include "platform/GameFolderLock.h"
 #include "platform/GamePath.h"
 #include "platform/PathText.h"
 
@@ -24,6 +26,13 @@ CLI::App* AddInstalledCommand(CLI::App& app, TInstalledRequest& request) {
 int RunInstalled(const std::filesystem::path& folder, const TInstalledRequest& request) {
     try {
         const std::string gameFolder = MakeGameFolder(PathToUtf8(FindGameFolder(folder)));
+        {
+            // An install killed part-way is finished or rolled back before anything is listed.
+            const GameFolderLock lock = GameFolderLock::Take(PathFromUtf8(gameFolder));
+            if (const auto recovered = RecoverInterruptedInstall(gameFolder)) {
+                std::cerr << *recovered << "\n";
+            }
+        }
         const std::vector<TInstalledAddon> addons = ListInstalledAddons(gameFolder);
         if (request.Json) {
             Json list = Json::array();
