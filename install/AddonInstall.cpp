@@ -58,6 +58,8 @@ void RemoveScratch(const fs::path& scratch) {
 // does nothing twice.
 void FinishFromRecord(const std::string& gameFolder, const fs::path& scratch,
                       const TInstallRecord& record) {
+    // Each folder a rename changed is flushed once, before the record says the install is done.
+    std::set<fs::path> changed;
     for (const TRecordMove& move : record.Moves) {
         const fs::path from = ResolveGamePath(scratch, move.From);
         const fs::path to = ResolveGamePath(gameFolder, move.Target);
@@ -68,11 +70,14 @@ void FinishFromRecord(const std::string& gameFolder, const fs::path& scratch,
             const fs::path backup = ResolveGamePath(gameFolder, move.Backup);
             MakeFolders(backup.parent_path());
             MoveWithoutReplacing(to, backup);
-            primitive::SyncFolder(backup.parent_path());
+            changed.insert(backup.parent_path());
         }
         MakeFolders(to.parent_path());
         MoveWithoutReplacing(from, to);
-        primitive::SyncFolder(to.parent_path());
+        changed.insert(to.parent_path());
+    }
+    for (const fs::path& folder : changed) {
+        primitive::SyncFolder(folder);
     }
     const fs::path records = ResolveGamePath(gameFolder, kInstallRecordsFolder);
     MakeFolders(records);
@@ -200,6 +205,8 @@ TInstallOutcome InstallAddons(const std::string& gameFolder,
                               const std::vector<std::string>& sources,
                               const TInstallOptions& options, const Clock& clock) {
     const GameFolderLock lock = GameFolderLock::Take(PathFromUtf8(gameFolder));
+    // Each folder is listed once for the thousands of names an install looks up in it.
+    const FolderListings listings;
     TInstallOutcome outcome;
     outcome.Recovered = RecoverInterruptedInstall(gameFolder);
     TOpenedSources opened = OpenInstallSources(sources);
