@@ -22,14 +22,14 @@ class ZipSource {
 
 class MemoryZipSource final : public ZipSource {
   public:
-    MemoryZipSource(std::string_view bytes, std::string name)
-        : bytes_(bytes), name_(std::move(name)) {}
+    MemoryZipSource(std::string bytes, std::string name)
+        : bytes_(std::move(bytes)), name_(std::move(name)) {}
     std::uint64_t Size() const override { return bytes_.size(); }
     void Read(std::uint64_t offset, std::size_t count, char* into) override;
     const std::string& Name() const override { return name_; }
 
   private:
-    std::string_view bytes_;
+    std::string bytes_;
     std::string name_;
 };
 

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <string>
 #include <string_view>
 
 #include "archive/ZipArchive.h"
@@ -14,7 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const zr9::TZipBounds bounds{1000, std::uint64_t{1} << 20, std::uint64_t{4} << 20};
     try {
         zr9::ZipArchive zip = zr9::ZipArchive::Open(
-            std::make_unique<zr9::MemoryZipSource>(bytes, "fuzz.zip"), bounds);
+            std::make_unique<zr9::MemoryZipSource>(std::string(bytes), "fuzz.zip"), bounds);
         std::uint64_t total = 0;
         for (const zr9::TZipEntry& entry : zip.Entries()) {
             std::uint64_t received = 0;
