@@ -14,6 +14,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "tests/support/Interposing.h"
+
 namespace {
 
 bool Matches(const char* path) {
@@ -32,20 +34,8 @@ bool Matches(const char* path) {
 }
 
 bool FdMatches(int fd) {
-    char link[64];
-    char target[4096];
-    std::snprintf(link, sizeof link, "/proc/self/fd/%d", fd);
-    const ssize_t length = ::readlink(link, target, sizeof target - 1);
-    if (length <= 0) {
-        return false;
-    }
-    target[length] = '\0';
-    return Matches(target);
-}
-
-template <typename Function>
-Function Next(const char* name) {
-    return reinterpret_cast<Function>(::dlsym(RTLD_NEXT, name));
+    const std::string path = zr9::test::PathOfDescriptor(fd);
+    return !path.empty() && Matches(path.c_str());
 }
 
 int Fail() {
@@ -60,7 +50,7 @@ extern "C" {
 
 // New files are made by open with O_CREAT; reading opens pass.
 int open(const char* path, int flags, ...) {
-    static const auto next = Next<int (*)(const char*, int, ...)>("open");
+    static const auto next = zr9::test::Next<int (*)(const char*, int, ...)>("open");
     va_list rest;
     va_start(rest, flags);
     const mode_t mode = (flags & O_CREAT) ? va_arg(rest, mode_t) : 0;
@@ -69,28 +59,28 @@ int open(const char* path, int flags, ...) {
 }
 
 ssize_t write(int fd, const void* bytes, size_t count) {
-    static const auto next = Next<ssize_t (*)(int, const void*, size_t)>("write");
+    static const auto next = zr9::test::Next<ssize_t (*)(int, const void*, size_t)>("write");
     return FdMatches(fd) ? Fail() : next(fd, bytes, count);
 }
 
 int fsync(int fd) {
-    static const auto next = Next<int (*)(int)>("fsync");
+    static const auto next = zr9::test::Next<int (*)(int)>("fsync");
     return FdMatches(fd) ? Fail() : next(fd);
 }
 
 int rename(const char* from, const char* to) {
-    static const auto next = Next<int (*)(const char*, const char*)>("rename");
+    static const auto next = zr9::test::Next<int (*)(const char*, const char*)>("rename");
     return Matches(to) ? Fail() : next(from, to);
 }
 
 int renameat2(int fromDir, const char* from, int toDir, const char* to, unsigned flags) {
     static const auto next =
-        Next<int (*)(int, const char*, int, const char*, unsigned)>("renameat2");
+        zr9::test::Next<int (*)(int, const char*, int, const char*, unsigned)>("renameat2");
     return Matches(to) ? Fail() : next(fromDir, from, toDir, to, flags);
 }
 
 int link(const char* from, const char* to) {
-    static const auto next = Next<int (*)(const char*, const char*)>("link");
+    static const auto next = zr9::test::Next<int (*)(const char*, const char*)>("link");
     return Matches(to) ? Fail() : next(from, to);
 }
 

@@ -13,6 +13,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
+
+#include "tests/support/Interposing.h"
 
 namespace {
 
@@ -22,15 +25,8 @@ bool Under(const char* path) {
 }
 
 bool FdUnder(int fd) {
-    char link[64];
-    char target[4096];
-    std::snprintf(link, sizeof link, "/proc/self/fd/%d", fd);
-    const ssize_t length = ::readlink(link, target, sizeof target - 1);
-    if (length <= 0) {
-        return false;
-    }
-    target[length] = '\0';
-    return Under(target);
+    const std::string path = zr9::test::PathOfDescriptor(fd);
+    return !path.empty() && Under(path.c_str());
 }
 
 // Counts one step; the chosen one never happens.
@@ -42,17 +38,12 @@ void Step(bool counts) {
     }
 }
 
-template <typename Function>
-Function Next(const char* name) {
-    return reinterpret_cast<Function>(::dlsym(RTLD_NEXT, name));
-}
-
 }  // namespace
 
 extern "C" {
 
 int open(const char* path, int flags, ...) {
-    static const auto next = Next<int (*)(const char*, int, ...)>("open");
+    static const auto next = zr9::test::Next<int (*)(const char*, int, ...)>("open");
     va_list rest;
     va_start(rest, flags);
     const mode_t mode = (flags & O_CREAT) ? va_arg(rest, mode_t) : 0;
@@ -62,44 +53,44 @@ int open(const char* path, int flags, ...) {
 }
 
 ssize_t write(int fd, const void* bytes, size_t count) {
-    static const auto next = Next<ssize_t (*)(int, const void*, size_t)>("write");
+    static const auto next = zr9::test::Next<ssize_t (*)(int, const void*, size_t)>("write");
     Step(FdUnder(fd));
     return next(fd, bytes, count);
 }
 
 int fsync(int fd) {
-    static const auto next = Next<int (*)(int)>("fsync");
+    static const auto next = zr9::test::Next<int (*)(int)>("fsync");
     Step(FdUnder(fd));
     return next(fd);
 }
 
 int rename(const char* from, const char* to) {
-    static const auto next = Next<int (*)(const char*, const char*)>("rename");
+    static const auto next = zr9::test::Next<int (*)(const char*, const char*)>("rename");
     Step(Under(to));
     return next(from, to);
 }
 
 int renameat2(int fromDir, const char* from, int toDir, const char* to, unsigned flags) {
     static const auto next =
-        Next<int (*)(int, const char*, int, const char*, unsigned)>("renameat2");
+        zr9::test::Next<int (*)(int, const char*, int, const char*, unsigned)>("renameat2");
     Step(Under(to) || Under(from));
     return next(fromDir, from, toDir, to, flags);
 }
 
 int mkdir(const char* path, mode_t mode) {
-    static const auto next = Next<int (*)(const char*, mode_t)>("mkdir");
+    static const auto next = zr9::test::Next<int (*)(const char*, mode_t)>("mkdir");
     Step(Under(path));
     return next(path, mode);
 }
 
 int unlink(const char* path) {
-    static const auto next = Next<int (*)(const char*)>("unlink");
+    static const auto next = zr9::test::Next<int (*)(const char*)>("unlink");
     Step(Under(path));
     return next(path);
 }
 
 int rmdir(const char* path) {
-    static const auto next = Next<int (*)(const char*)>("rmdir");
+    static const auto next = zr9::test::Next<int (*)(const char*)>("rmdir");
     Step(Under(path));
     return next(path);
 }
