@@ -176,6 +176,18 @@ TEST_F(AddonInstallTest, AFolderSourceInstallsLikeAnArchive) {
     EXPECT_TRUE(fs::exists(unpacked / "Glacier/Tracks/map.tga"));
 }
 
+#ifndef _WIN32
+TEST_F(AddonInstallTest, AFolderSourcesLinksAreRefusedNotFollowed) {
+    const fs::path unpacked = downloads / "Unpacked";
+    test::WriteBytes(unpacked / "Glacier/EditScenery.sc2", gamegen::SampleSceneryFile(1));
+    test::WriteBytes(downloads / "secret.txt", "not the add-on's");
+    fs::create_symlink(downloads / "secret.txt", unpacked / "Glacier/BG.tga");
+    const TInstallOutcome outcome = Install({PathToUtf8(unpacked)});
+    EXPECT_EQ(AllText(outcome.Plan), "Glacier/BG.tga: is a link; links are not installed\n");
+    EXPECT_FALSE(fs::exists(game / "AddOns/Sceneries/Glacier"));
+}
+#endif
+
 TEST_F(AddonInstallTest, TheCatalogueLimitsHoldAfterTheInstall) {
     const fs::path sceneries = ResolveGamePath(gameFolder, kSceneriesFolder);
     int count = 0;
