@@ -11,6 +11,8 @@
 #include "common/GameFiles.h"
 #include "ds/BlockFile.h"
 #include "ds/DatabaseLayout.h"
+#include "install/AddonInstall.h"
+#include "install/FoundAddons.h"
 #include "platform/Cp1252.h"
 #include "platform/FileSystem.h"
 #include "platform/GameFolderLock.h"
@@ -112,11 +114,27 @@ void BackUpAndClean(View& view, const std::filesystem::path& gameFolder) {
             return;
         }
         RemoveLeftovers(gameFolder);
+        if (const auto recovered =
+                RecoverInterruptedInstall(MakeGameFolder(PathToUtf8(gameFolder)))) {
+            view.ShowScanMessage(*recovered, "Information");
+        }
     } catch (const Error&) {
         // the backups below tell what the folder refuses
     }
     BackUpOnce(view, gameFolder, kDatabaseFile, kDatabaseBackup);
     BackUpOnce(view, gameFolder, kScriptFile, kScriptBackup);
+}
+
+// A start-up that an add-on's file stopped says how to take the add-on out.
+Error WithRemovalHint(const Error& error, const std::string& gameFolder) {
+    if (error.File().empty() || gameFolder.empty()) {
+        return error;
+    }
+    const auto addon = AddonOfFile(gameFolder, error.File());
+    if (!addon) {
+        return error;
+    }
+    return Error(std::string(error.what()) + ". To take it out: " + UninstallCommand(*addon));
 }
 
 // The game's own files that stand twice in the same folder, in two letter cases: the game sees
@@ -193,7 +211,7 @@ bool RunStartup(TState& state, View& view, const std::filesystem::path& startFol
         ShowChoices(state, view);
     } catch (...) {
         view.CloseSplash();
-        view.ShowError(CurrentError());
+        view.ShowError(WithRemovalHint(CurrentError(), state.GameFolder));
         return false;
     }
     view.CloseSplash();

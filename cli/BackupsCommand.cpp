@@ -51,7 +51,7 @@ void PrintText(const std::vector<TBackupEntry>& backups, std::ostream& out) {
 Json BackupsJson(const std::vector<TBackupEntry>& backups) {
     Json list = Json::array();
     for (const TBackupEntry& entry : backups) {
-        list.push_back({{"file", GameNameAsPath(Cp1252ToUtf8(entry.GameName))},
+        list.push_back({{"file", JsonText(entry.GameName)},
                         {"kind", KindName(entry.Kind)},
                         {"profile", entry.Kind == TBackupKind::Career ? JsonText(entry.Profile)
                                                                       : Json(nullptr)},
