@@ -13,7 +13,7 @@
 #include "platform/PathText.h"
 #include "tests/support/DatabaseFixture.h"
 #include "tests/support/ErrorOf.h"
-#include "tools/gamegen/MissionFileWriter.h"
+#include "tests/support/GeneratedFiles.h"
 #include "tools/testkit/TempFolder.h"
 #include "view/PlainView.h"
 
@@ -21,8 +21,8 @@ namespace zr9 {
 namespace {
 
 namespace fs = std::filesystem;
-using gamegen::MissionFileBytes;
 using test::DatabaseFixture;
+using test::MissionFileBytes;
 using test::TempFolder;
 using test::WriteBytes;
 

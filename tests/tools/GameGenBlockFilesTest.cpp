@@ -7,8 +7,9 @@
 
 #include "ds/BlockFile.h"
 #include "ds/TextRef.h"
-#include "tests/tools/GameGenSupport.h"
-#include "tools/gamegen/BlockFileBuilder.h"
+#include "profiles/CareerFile.h"
+#include "tests/support/GeneratedFiles.h"
+#include "tools/gamegen/BlockFileWriter.h"
 #include "tools/gamegen/CarFileWriter.h"
 #include "tools/gamegen/CareerBuilder.h"
 #include "tools/gamegen/StockDatabase.h"
@@ -16,10 +17,9 @@
 namespace zr9::gamegen {
 namespace {
 
-using test::kCareerRoom;
 using test::ReadBack;
 
-// Reads the bytes back completely and writes them again, unchanged.
+// The tool reads the bytes back completely and writes them again, unchanged.
 void ExpectRoundTrip(const std::string& bytes, const TBlockFileRoom& room,
                      const std::string& what) {
     TDsDatabase read;
@@ -35,7 +35,7 @@ std::int32_t Rows(const TDsDatabase& db, std::int64_t t, std::int64_t c) {
 TEST(GameGenBlockFiles, EveryGeneratedFileRoundTripsByteForByte) {
     struct Case {
         std::string what;
-        TDsDatabase file;
+        TBlockFile file;
         TBlockFileRoom room;
     };
     const std::vector<Case> cases{
@@ -50,7 +50,7 @@ TEST(GameGenBlockFiles, EveryGeneratedFileRoundTripsByteForByte) {
         {"car without brand column", CarFile({"", "Gale", 0, 0, false}), kDatabaseRoom},
     };
     for (const Case& c : cases) {
-        ExpectRoundTrip(WriteBlockFile(c.file, c.what), c.room, c.what);
+        ExpectRoundTrip(BlockFileBytes(c.file), c.room, c.what);
     }
 }
 
@@ -113,7 +113,7 @@ TEST(GameGenStockDatabase, HasTheTablesTheToolReadsInTheirShapes) {
 }
 
 TEST(GameGenStockDatabase, GrowsToTheAskedSizeAndKeepsItsShapes) {
-    const std::string bytes = WriteBlockFile(MakeStockDatabase({.Megabytes = 3}), "zr9.ds");
+    const std::string bytes = BlockFileBytes(MakeStockDatabase({.Megabytes = 3}));
     const auto target = std::int64_t{3} << 20;
     EXPECT_LT(std::abs(static_cast<std::int64_t>(bytes.size()) - target), 4096) << bytes.size();
     const TDsDatabase db = test::ReadBlockBytes(bytes, kDatabaseRoom);
@@ -159,12 +159,12 @@ TEST(GameGenCarFile, PutsTheCarsValuesWhereTheCarScanReadsThem) {
         const TDsDatabase file = test::ReadBlockBytes(bytes, kDatabaseRoom);
         ASSERT_GE(file.TableCount, 2);
         ASSERT_LE(file.TableCount, 3);
-        EXPECT_EQ(ValueAt(file, 2, 4, 2), MakeString(car.Model));
-        EXPECT_EQ(ValueAt(file, 2, 5, 2), MakeInteger(car.Score));
-        EXPECT_EQ(ValueAt(file, 2, 8, 2), MakeInteger(car.MenuClass));
+        EXPECT_EQ(ValueAt(file, 2, 4, 2), TextValue(car.Model));
+        EXPECT_EQ(ValueAt(file, 2, 5, 2), IntegerValue(car.Score));
+        EXPECT_EQ(ValueAt(file, 2, 8, 2), IntegerValue(car.MenuClass));
         if (car.HasBrandColumn) {
             ASSERT_GE(file.Tables[2].ColumnCount, 105) << car.Model;
-            EXPECT_EQ(ValueAt(file, 2, 105, 2), MakeString(car.Brand));
+            EXPECT_EQ(ValueAt(file, 2, 105, 2), TextValue(car.Brand));
         } else {
             EXPECT_EQ(file.Tables[2].ColumnCount, 104) << car.Model;
         }
