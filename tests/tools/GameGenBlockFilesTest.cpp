@@ -19,13 +19,32 @@ namespace {
 
 using test::ReadBack;
 
-// The tool reads the bytes back completely and writes them again, unchanged.
+// Every value of the model set anew: the writer then writes each from its kind and payload,
+// not as the bytes it was read from.
+TDsDatabase WithEveryValueSetAnew(TDsDatabase db) {
+    for (std::int64_t t = 1; t <= db.TableCount; ++t) {
+        TDsTable& table = db.Tables[t];
+        for (std::int64_t c = 1; c <= table.ColumnCount; ++c) {
+            TDsValueList fresh;
+            fresh.Resize(table.Columns[c].Values.Room());
+            for (std::int64_t r = 1; r <= table.Columns[c].ValueCount; ++r) {
+                fresh.Set(r, table.Columns[c].Values[r]);
+            }
+            table.Columns[c].Values = std::move(fresh);
+        }
+    }
+    return db;
+}
+
+// The tool reads the bytes back completely and writes them again, unchanged: as it read them,
+// and from the values alone.
 void ExpectRoundTrip(const std::string& bytes, const TBlockFileRoom& room,
                      const std::string& what) {
     TDsDatabase read;
     ReadBlockFile(bytes, what, room, read);
     ASSERT_FALSE(read.ReadStopped) << what;
     EXPECT_EQ(WriteBlockFile(read, what), bytes) << what;
+    EXPECT_EQ(WriteBlockFile(WithEveryValueSetAnew(read), what), bytes) << what << ", set anew";
 }
 
 std::int32_t Rows(const TDsDatabase& db, std::int64_t t, std::int64_t c) {
