@@ -46,12 +46,17 @@ void TaggedLabel(TBytesOut& out, std::string_view tag, std::string_view text) {
     Text(out, text);
 }
 
-void TableBlock(TBytesOut& out, const TBlockTable& table) {
-    out.Bytes("NDTB");
+// The start of a table or column block: its tag, how many columns or values follow, its id.
+void BlockStart(TBytesOut& out, std::string_view tag, std::int32_t count, std::int32_t id) {
+    out.Bytes(tag);
     out.Bytes("VAEn");
-    out.Int32(Count(table.Columns.size(), kMostColumnsOrValues, "columns"));
+    out.Int32(count);
     out.Bytes("VAId");
-    out.Int32(table.Id);
+    out.Int32(id);
+}
+
+void TableBlock(TBytesOut& out, const TBlockTable& table) {
+    BlockStart(out, "NDTB", Count(table.Columns.size(), kMostColumnsOrValues, "columns"), table.Id);
     out.Bytes("VAiC");
     out.Byte(table.VAiC);
     TaggedLabel(out, "VALb", table.Label);
@@ -84,11 +89,8 @@ void Value(TBytesOut& out, const TBlockValue& value) {
 }
 
 void ColumnBlock(TBytesOut& out, const TBlockColumn& column) {
-    out.Bytes("NDCO");
-    out.Bytes("VAEn");
-    out.Int32(Count(column.Values.size(), kMostColumnsOrValues, "values in a column"));
-    out.Bytes("VAId");
-    out.Int32(column.Id);
+    BlockStart(out, "NDCO", Count(column.Values.size(), kMostColumnsOrValues, "values in a column"),
+               column.Id);
     TaggedLabel(out, "VALb", column.Label);
     out.Bytes("VAiU");
     out.Byte(column.VAiU);
