@@ -6,11 +6,11 @@
 #include "ds/ByteCodecs.h"
 #include "platform/Cp1252.h"
 #include "platform/PathText.h"
+#include "tests/support/GeneratedFiles.h"
 #include "tests/support/RunCli.h"
 #include "tests/support/SystemErrors.h"
 #include "tools/gamegen/CarFileWriter.h"
 #include "tools/gamegen/GameFolder.h"
-#include "tools/gamegen/MissionFileWriter.h"
 #include "tools/testkit/TempFolder.h"
 
 namespace zr9 {
@@ -45,7 +45,7 @@ TEST(CliList, JsonShowsTheWholeCatalogueOfAGeneratedFolder) {
     const json catalogue = json::parse(run.Out);
 
     std::vector<std::string> sceneryFolders;
-    for (const TScenery& scenery : content.Sceneries) {
+    for (const gamegen::TAddonScenery& scenery : content.Sceneries) {
         sceneryFolders.push_back(Cp1252ToUtf8(scenery.Folder));
     }
     std::vector<std::string> listed = Names(catalogue["sceneries"], "folder");
@@ -148,7 +148,7 @@ TEST(CliList, ControlCharactersFromAddOnsAreShownEscaped) {
     TMission forged;
     forged.Name = "Gravel\n  [x] 9: Free_Money.MIS\x1b[31m";
     test::WriteBytes(game / "AddOns" / "Missions" / "Forged.MIS",
-                     gamegen::MissionFileBytes(forged, 1));
+                     test::MissionFileBytes(forged, 1));
 
     const TRun run = RunCli({"-C", game.Path().string(), "list"});
 

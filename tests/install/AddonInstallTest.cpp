@@ -5,6 +5,7 @@
 #include "common/GameFiles.h"
 #include "platform/GameFolderLock.h"
 #include "platform/GamePath.h"
+#include "state/SceneryRecords.h"
 #include "tests/support/ErrorOf.h"
 #include "tests/support/FolderSnapshot.h"
 #include "tools/gamegen/AddonArchives.h"

@@ -20,9 +20,9 @@ void AddMissions(TState& state, const std::vector<std::int32_t>& raceCounts) {
     gamegen::TRandom random(11);
     for (const std::int32_t races : raceCounts) {
         ++state.MissionCount;
-        TMission& mission = state.Missions[state.MissionCount];
-        mission = gamegen::MakeMission(random, state.MissionCount, races, 3);
+        gamegen::TAddonMission mission = gamegen::MakeMission(random, state.MissionCount, races, 3);
         mission.FileName = "m" + std::to_string(state.MissionCount) + ".MIS";
+        state.Missions[state.MissionCount] = test::ReadBack(mission, 3);
     }
 }
 

@@ -22,7 +22,7 @@ void AddSceneries(TState& state, const std::vector<std::int32_t>& trackCounts) {
     for (const std::int32_t tracks : trackCounts) {
         ++state.SceneryCount;
         state.Sceneries[state.SceneryCount] =
-            gamegen::MakeScenery(random, state.SceneryCount, tracks);
+            test::ReadBack(gamegen::MakeScenery(random, state.SceneryCount, tracks));
     }
 }
 

@@ -45,7 +45,8 @@ class TProgramProcess {
     bool Started() const { return started_; }
 
     // A visible top-level window of the program of `windowClass`, waited for up to 60 seconds
-    // (a start-up under Wine on a busy machine).
+    // (a start-up under Wine on a busy machine); none once the program has ended. Between two
+    // looks the wait is for the program's end, as the window shows up whenever it does.
     HWND WaitForWindow(const wchar_t* windowClass) const {
         for (int tries = 0; tries < 600; ++tries) {
             HWND window = FindWindowW(windowClass, nullptr);
@@ -54,7 +55,9 @@ class TProgramProcess {
                 owner == process_.dwProcessId && IsWindowVisible(window)) {
                 return window;
             }
-            Sleep(100);
+            if (WaitForSingleObject(process_.hProcess, 100) == WAIT_OBJECT_0) {
+                return nullptr;
+            }
         }
         return nullptr;
     }
