@@ -30,19 +30,19 @@ void SaveAllChanges(TState& state, View& view, const Clock& clock, TSaveReport& 
     const GameFolderLock lock = GameFolderLock::Take(PathFromUtf8(state.GameFolder));
     // The save looks up many names in the same few folders: each is listed once.
     const FolderListings listings;
-    const TSavePlan plan = PlanSave(state, clock);
+    TSavePlan plan = PlanSave(state, clock);
     for (const TCareerSkip& skipped : plan.Careers.Skipped) {
         view.ShowMessage(skipped.Message, "Warning");
     }
 
     Write(plan.Database, report);
+    state.Database = std::move(plan.Merged);
     if (plan.Script) {
         Write(*plan.Script, report);
     }
-    WriteCareers(state, plan.Careers, state.Options.BuyAllCarsTracks,
-                 [&report](const std::string& profile) {
-                     report.Written.push_back(CareerGameName(profile));
-                 });
+    WriteCareers(state, plan.Careers, [&report](const std::string& profile) {
+        report.Written.push_back(CareerGameName(profile));
+    });
     Write(plan.Settings, report);
 }
 

@@ -55,14 +55,15 @@ void CheckReadableBack(const TPlannedFile& file, std::uint64_t largest) {
     }
 }
 
-TSavePlan PlanSave(TState& state, const Clock& clock) {
+TSavePlan PlanSave(const TState& state, const Clock& clock) {
     RefuseDatabaseReadInPart(state);
-    MergeSceneries(state);
-    MergeMissions(state);
-
     TSavePlan plan;
+    plan.Merged = state.Database;
+    MergeSceneries(state, plan.Merged);
+    MergeMissions(state, plan.Merged);
+
     plan.Database = Planned(state, kDatabaseSaveName, kDatabaseFile, {});
-    plan.Database.Bytes = WriteBlockFile(state.Database, PathToUtf8(plan.Database.Path));
+    plan.Database.Bytes = WriteBlockFile(plan.Merged, PathToUtf8(plan.Database.Path));
     CheckReadableBack(plan.Database);
 
     if (FileExists(ResolveGamePath(state.GameFolder, kScriptFile))) {

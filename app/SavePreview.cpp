@@ -72,13 +72,12 @@ TTableChange ChangeOf(const TDsTable& before, const TDsTable& after, const TRebu
 }  // namespace
 
 TSavePreview PreviewSave(const TState& state, const Clock& clock) {
-    TState merged = state;
-    const TSavePlan plan = PlanSave(merged, clock);
+    const TSavePlan plan = PlanSave(state, clock);
 
     TSavePreview preview;
     for (const TRebuiltTable& rebuilt : kRebuiltTables) {
         preview.Tables.push_back(ChangeOf(state.Database.Tables[rebuilt.Table],
-                                          merged.Database.Tables[rebuilt.Table], rebuilt));
+                                          plan.Merged.Tables[rebuilt.Table], rebuilt));
     }
     if (plan.Script) {
         preview.Script = plan.ScriptChanges;

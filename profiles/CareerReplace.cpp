@@ -2,8 +2,8 @@
 
 #include <cerrno>
 
-#include "common/GameFiles.h"
 #include "common/Error.h"
+#include "common/GameFiles.h"
 #include "common/ZeroPadNumber.h"
 #include "ds/BlockFile.h"
 #include "platform/Cp1252.h"
@@ -102,12 +102,12 @@ TCareerTarget FindCareerTarget(const fs::path& gameFolder, const std::string& na
 }
 
 TFileStamp ReplaceCareer(const TCareerTarget& target, const std::string& name,
-                         const TCareer& career) {
+                         std::string_view bytes) {
     return Step(name, "the new career could not be put in place", [&] {
         if (!target.Leftover.empty()) {
             RemoveFile(target.Leftover);  // the entry itself, never what a link names
         }
-        ReplaceFile(target.File, WriteBlockFile(career, PathToUtf8(target.File)), target.Backup);
+        ReplaceFile(target.File, bytes, target.Backup);
         return StampOfFile(target.File);
     });
 }

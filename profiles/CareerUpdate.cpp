@@ -15,12 +15,13 @@ TCareerSkip Skip(const TState& state, int n, const std::string& why) {
     const std::string& name = state.Profiles[n].Name;
     return {n, why,
             "The career of profile \"" + name + "\" (" + CareerGameName(name) +
-                ") was not updated: " + why + "."};
+                ") was not updated: " + why + ".",
+            std::nullopt};
 }
 
 }  // namespace
 
-TCareerPlan PlanCareerUpdate(TState& state, const Clock& clock) {
+TCareerPlan PlanCareerUpdate(const TState& state, const Clock& clock) {
     TCareerPlan plan;
     const TLocalDateTime now = clock.Now();
     const std::filesystem::path gameFolder = PathFromUtf8(state.GameFolder);
@@ -28,9 +29,11 @@ TCareerPlan PlanCareerUpdate(TState& state, const Clock& clock) {
         if (state.Profiles[n].Selected == 0) {
             continue;
         }
-        ReloadCareerIfChanged(state, n);
-        if (const auto shortfall = CareerShortfall(state.Careers[n])) {
+        std::optional<TLoadedCareer> reloaded = CareerIfChanged(state, n);
+        const TCareer& read = reloaded ? reloaded->Career : state.Careers[n];
+        if (const auto shortfall = CareerShortfall(read)) {
             plan.Skipped.push_back(Skip(state, n, *shortfall));
+            plan.Skipped.back().Reloaded = std::move(reloaded);
             continue;
         }
         TCareerTarget target = FindCareerTarget(gameFolder, state.Profiles[n].Name, now);
@@ -44,26 +47,27 @@ TCareerPlan PlanCareerUpdate(TState& state, const Clock& clock) {
                                             "\" too, which was updated once"));
             continue;
         }
-        plan.Writes.push_back({n, std::move(target)});
+        TCareer career = reloaded ? std::move(reloaded->Career) : read;
+        UpdatedColumns(career, state, state.Options.BuyAllCarsTracks).SwapWith(career);
+        std::string bytes = WriteBlockFile(career, PathToUtf8(target.File));
+        plan.Writes.push_back({n, std::move(target), std::move(career), std::move(bytes)});
     }
     return plan;
 }
 
-void WriteCareers(TState& state, const TCareerPlan& plan, bool buyAllCarsTracks,
+void WriteCareers(TState& state, TCareerPlan& plan,
                   const std::function<void(const std::string& profile)>& replaced) {
-    for (const TCareerWrite& write : plan.Writes) {
+    for (TCareerSkip& skipped : plan.Skipped) {
+        if (skipped.Reloaded) {
+            state.Careers[skipped.Profile] = std::move(skipped.Reloaded->Career);
+            state.CareerStamps[skipped.Profile] = skipped.Reloaded->Stamp;
+        }
+    }
+    for (TCareerWrite& write : plan.Writes) {
         const int n = write.Profile;
         const std::string& name = state.Profiles[n].Name;
-        TCareer& career = state.Careers[n];
-        TCareerColumns columns = UpdatedColumns(career, state, buyAllCarsTracks);
-        columns.SwapWith(career);
-        try {
-            state.CareerStamps[n] = ReplaceCareer(write.Target, name, career);
-        } catch (...) {
-            // The career file stays as it was, and so does the career.
-            columns.SwapWith(career);
-            throw;
-        }
+        state.CareerStamps[n] = ReplaceCareer(write.Target, name, write.Bytes);
+        state.Careers[n] = std::move(write.Career);
         replaced(name);
     }
 }

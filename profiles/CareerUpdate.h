@@ -1,10 +1,12 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/Clock.h"
+#include "profiles/CareerFile.h"
 #include "profiles/CareerReplace.h"
 #include "state/State.h"
 
@@ -15,12 +17,16 @@ struct TCareerSkip {
     int Profile = 0;
     std::string Why;      // in a few words: "it is damaged at byte 12 ..."
     std::string Message;  // the whole message for the player
+    // The career as the game wrote it since it was read, which the state takes.
+    std::optional<TLoadedCareer> Reloaded;
 };
 
-// One career the save replaces.
+// One career the save replaces: where, and the career as the update leaves it, with its bytes.
 struct TCareerWrite {
     int Profile = 0;
     TCareerTarget Target;
+    TCareer Career;
+    std::string Bytes;
 };
 
 // What the career update of one save writes, worked out before the save's first write.
@@ -29,20 +35,22 @@ struct TCareerPlan {
     std::vector<TCareerSkip> Skipped;  // in profile order
 };
 
-// Plans the update of the careers of the selected profiles, in profile order: a career the
-// game wrote since it was read is read again first; a career read only in part or short of the
-// game's layout is skipped, and so is the career file of a profile that an earlier selected
-// profile shares (a profile folder linked to another), which is updated once. Where each
+// Plans the update of the careers of the selected profiles, in profile order, changing
+// nothing: a career the game wrote since it was read is read again first; a career read only
+// in part or short of the game's layout is skipped, and so is the career file of a profile
+// that an earlier selected profile shares (a profile folder linked to another), which is
+// updated once. Each planned career gets the rows of the selected add-on sceneries, tracks,
+// missions and races, and with "Buy all cars and tracks" every car and track bought. Where each
 // career goes and its backup name are found and checked (FindCareerTarget); an error names
-// the profile, and nothing is written.
-TCareerPlan PlanCareerUpdate(TState& state, const Clock& clock);
+// the profile.
+TCareerPlan PlanCareerUpdate(const TState& state, const Clock& clock);
 
-// Gives each planned career the rows of the selected add-on sceneries, tracks, missions and
-// races, and with "Buy all cars and tracks" every car and track bought, then puts it in the
-// place of its career file, keeping the old file under its backup name. An error stops the
-// update there; that career stays as it was, in memory and on disk. `replaced` hears of each
-// profile whose career was replaced, as soon as it is.
-void WriteCareers(TState& state, const TCareerPlan& plan, bool buyAllCarsTracks,
+// Puts each planned career in the place of its career file, keeping the old file under its
+// backup name, and in the state; a skipped career the game wrote since it was read is taken
+// into the state as the game wrote it. An error stops the update there; that career stays as it
+// was, in memory and on disk. `replaced` hears of each profile whose career was replaced, as
+// soon as it is.
+void WriteCareers(TState& state, TCareerPlan& plan,
                   const std::function<void(const std::string& profile)>& replaced);
 
 }  // namespace zr9

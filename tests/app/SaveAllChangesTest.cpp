@@ -119,6 +119,31 @@ TEST(SaveAllChanges, AGameWithoutMenuScriptGetsNone) {
     EXPECT_TRUE(fs::exists(game / "ZR9Man.ini"));
 }
 
+// The plan changes nothing in the state, and the save writes the plan's bytes: the dry run,
+// which tells the plan, and the save cannot disagree. Afterwards the state holds what was
+// written.
+TEST(PlanSave, ChangesNothingAndIsWhatTheSaveWrites) {
+    TStartedGame game(SmallFolder());
+    ASSERT_TRUE(game.started);
+    SelectEverything(game);
+    const TDsDatabase database = game.state.Database;
+    const TCareer career = game.state.Careers[1];
+
+    const TSavePlan plan = PlanSave(game.state, kClock);
+
+    EXPECT_TRUE(game.state.Database == database);
+    EXPECT_TRUE(game.state.Careers[1] == career);
+    ASSERT_EQ(plan.Careers.Writes.size(), 1u);
+    ASSERT_TRUE(plan.Script);
+    ASSERT_TRUE(SaveAllChangesClick(game.state, game.view, kClock));
+    EXPECT_EQ(ReadBytes(plan.Database.Path), plan.Database.Bytes);
+    EXPECT_EQ(ReadBytes(plan.Script->Path), plan.Script->Bytes);
+    EXPECT_EQ(ReadBytes(plan.Settings.Path), plan.Settings.Bytes);
+    EXPECT_EQ(ReadBytes(plan.Careers.Writes[0].Target.File), plan.Careers.Writes[0].Bytes);
+    EXPECT_TRUE(game.state.Database == plan.Merged);
+    EXPECT_TRUE(game.state.Careers[1] == plan.Careers.Writes[0].Career);
+}
+
 // Each of these stops the save before its first write: every file stays as it was.
 TEST(SaveAllChanges, WhatCanBeCheckedBeforeWritingStopsTheSaveWithNothingWritten) {
     struct TCase {

@@ -245,11 +245,11 @@ struct TGame {
 
     // Plans the update and writes it, as the save does.
     void Update() {
-        const TCareerPlan plan = PlanCareerUpdate(state, clock);
+        TCareerPlan plan = PlanCareerUpdate(state, clock);
         for (const TCareerSkip& skipped : plan.Skipped) {
             view.ShowMessage(skipped.Message, "Warning");
         }
-        WriteCareers(state, plan, true, [](const std::string&) {});
+        WriteCareers(state, plan, [](const std::string&) {});
     }
 
     test::TempFolder folder;

@@ -37,7 +37,7 @@ struct TGeneratedMission {
 struct TGameFolderContent {
     TStockDatabaseOptions Database;
     std::vector<TGeneratedProfile> Profiles;
-    std::vector<TScenery> Sceneries;  // Folder is the folder's name; FreeRideRow, Selected 0
+    std::vector<TScenery> Sceneries;  // Folder is the folder's name; Selected 0
     std::vector<TGeneratedCar> Cars;
     std::vector<TGeneratedMission> Missions;
     // The file or folder that holds the planted fault, relative to the game folder (UTF-8);

@@ -7,7 +7,7 @@
 namespace zr9::gamegen {
 
 // The bytes of "EditScenery.sc2" for the record: what the scenery reader turns back into the
-// same record (Folder, FreeRideRow and Selected are not part of the file). Tracks 1 to
+// same record (Folder and Selected are not part of the file). Tracks 1 to
 // TrackCount are written; numbers go out as 16-bit words.
 std::string SceneryFileBytes(const TScenery& scenery);
 
