@@ -2,6 +2,7 @@
 
 #include "app/Settings.h"
 #include "app/SettingsText.h"
+#include "app/WriteRoles.h"
 #include "common/Error.h"
 #include "common/GameFiles.h"
 #include "ds/BlockFile.h"
@@ -43,6 +44,19 @@ TPlannedFile Planned(const TState& state, std::string gameName, std::string_view
     return {std::move(gameName), std::move(path), std::move(bytes)};
 }
 
+std::vector<TWrittenFile> WrittenFiles(const TState& state, const TSavePlan& plan) {
+    std::vector<TWrittenFile> written = {{plan.Database.GameName, plan.Database.Path, 0}};
+    if (plan.Script) {
+        written.push_back({plan.Script->GameName, plan.Script->Path, 0});
+    }
+    for (const TCareerWrite& career : plan.Careers.Writes) {
+        written.push_back({CareerGameName(state.Profiles[career.Profile].Name), career.Target.File,
+                           career.Profile});
+    }
+    written.push_back({plan.Settings.GameName, plan.Settings.Path, 0});
+    return written;
+}
+
 }  // namespace
 
 void CheckReadableBack(const TPlannedFile& file, std::uint64_t largest) {
@@ -78,6 +92,7 @@ TSavePlan PlanSave(const TState& state, const Clock& clock) {
         plan.Careers = PlanCareerUpdate(state, clock);
     }
     plan.Settings = Planned(state, kSettingsFileName, kSettingsFileName, SettingsText(state));
+    CheckWritesApart(state, WrittenFiles(state, plan));
     return plan;
 }
 

@@ -189,6 +189,77 @@ TEST(CliTrust, ALinkOutOfTheGameFolderStopsTheCommandBeforeAnyWrite) {
     }
 }
 
+// A link inside the game folder must not make one file the tool writes land on another it
+// must keep: such a link stops the command, and the dry run, before anything is written,
+// naming the link, where it leads and what it would overwrite.
+TEST(CliTrust, ALinkOntoAnotherOfTheToolsFilesStopsTheCommandBeforeAnyWrite) {
+    struct Case {
+        const char* what;
+        const char* link;                                       // relative to the game folder
+        std::function<fs::path(const fs::path& game)> leadsTo;  // relative to the link's folder
+        std::vector<std::vector<std::string>> commands;
+        const char* overwritten;
+    };
+    const std::vector<std::vector<std::string>> save = {{"save", "--dry-run"}, {"save"}};
+    const std::vector<std::vector<std::string>> select = {{"select", "--profile", kSten}};
+    const auto to = [](const char* target) {
+        return [target](const fs::path&) { return fs::path(target); };
+    };
+    const std::vector<Case> cases = {
+        {"the settings onto a career", "ZR9Man.ini", to("ZR9-Saves/Sten/career.zrc"), select,
+         "the career of profile \"Sten\""},
+        // The demo's career of Yara is spelled "Career.zrc": the link leads nowhere yet.
+        {"the settings onto a career spelled otherwise", "ZR9Man.ini",
+         to("ZR9-Saves/Yara/career.zrc"), select, "the career of profile \"Yara\""},
+        {"the settings onto the lock file", "ZR9Man.ini", to("ZR9Man.lock"), select,
+         "the lock file ZR9Man.lock"},
+        {"the database onto its backup", "FrontEnd/zr9.ds", to("ZR9.bak"), save,
+         "the backup FrontEnd\\ZR9.bak"},
+        {"a career onto an old backup of it", "ZR9-Saves/Sten/career.zrc",
+         [](const fs::path& game) {
+             const fs::path sten = game / "ZR9-Saves" / kSten;
+             fs::copy_file(sten / "career.zrc", sten / "Career 2008-01-01 10-00-00.bak");
+             return fs::path("Career 2008-01-01 10-00-00.bak");
+         },
+         save, "a backup"},
+        {"the script onto an add-on's file", "FrontEnd/Runtime.fxp",
+         [](const fs::path& game) {
+             for (const auto& entry : fs::recursive_directory_iterator(game / "AddOns")) {
+                 if (entry.is_regular_file()) {
+                     return fs::path("..") / entry.path().lexically_relative(game);
+                 }
+             }
+             ADD_FAILURE() << "no add-on file";
+             return fs::path();
+         },
+         save, "a file of the add-ons"},
+    };
+    for (const Case& c : cases) {
+        for (const std::vector<std::string>& command : c.commands) {
+            SCOPED_TRACE(std::string(c.what) + ": " + command.back());
+            TPreparedGame prepared;
+            const fs::path link = prepared.game.folder / c.link;
+            const fs::path target = c.leadsTo(prepared.game.folder.Path());
+            fs::remove(link);
+            fs::create_symlink(target, link);
+            const TFolderSnapshot before = SnapshotOf(prepared.game.folder.Path());
+
+            const TRun run = prepared.game.Run(command);
+
+            EXPECT_EQ(run.Status, 1) << run.Err;
+            EXPECT_NE(run.Err.find("Link onto another file of the game folder"), std::string::npos)
+                << run.Err;
+            EXPECT_NE(run.Err.find(c.overwritten), std::string::npos) << run.Err;
+            EXPECT_NE(run.Err.find("(file \"" + link.string() + "\")"), std::string::npos)
+                << run.Err;
+            EXPECT_EQ(run.Out.find("Wrote"), std::string::npos) << run.Out;
+            EXPECT_EQ(ChangedFiles(before, SnapshotOf(prepared.game.folder.Path())),
+                      std::vector<std::string>{});
+            EXPECT_TRUE(fs::is_symlink(link));
+        }
+    }
+}
+
 // The start-up removes what an interrupted run left only inside the game folder, and only
 // regular files of the tool's own pattern.
 TEST(CliTrust, TheCleanupStaysInsideTheGameFolderAndLeavesLinksAlone) {
