@@ -80,6 +80,12 @@ void CheckMayReplace(const std::filesystem::path& path);
 // Fails with the I/O error naming the folder when the caller may not create files in it.
 void CheckMayCreateIn(const std::filesystem::path& folder);
 
+// Fails with the system's "File name too long", naming `file` and saying `what` has the name,
+// when the system could not create a file at `path`: the path or its last name is longer than
+// the system takes.
+void CheckNameFits(const std::filesystem::path& path, const std::filesystem::path& file,
+                   std::string_view what);
+
 // Rewrites a file whole: the bytes go to a temporary file beside it, which replaces the old
 // file only once it is complete and flushed. Any failure (disk full, I/O error, a killed
 // process) leaves the old file as it was. The new file keeps the old file's permissions, owner

@@ -55,6 +55,7 @@ fs::path ChooseBackup(const fs::path& gameFolder, const fs::path& folder, const 
     for (int number = 1; number <= kMostBackupsASecond; ++number) {
         const fs::path candidate = ResolveGamePath(folder, CareerBackupName(when, number));
         if (!PathExists(candidate)) {
+            CheckNameFits(candidate, career, "its backup");
             return WriteTargetInside(gameFolder, candidate);
         }
         if (IsLink(candidate) || !FileExists(candidate)) {

@@ -407,6 +407,80 @@ TEST(CliTrust, WhatCanBeCheckedStopsTheSaveAndTheDryRunBeforeAnyWrite) {
     }
 }
 
+// The last error a run reports: why it stopped.
+std::string ErrorLine(const std::string& err) {
+    const std::size_t at = err.rfind("Error: ");
+    return at == std::string::npos ? "" : err.substr(at, err.find('\n', at) - at);
+}
+
+// What the save's writes would meet on the disk (something else than a file at a name it
+// writes, a name the system cannot take) is found by the plan: the save stops before its first
+// write, and the dry run stops the same way.
+TEST(CliTrust, TheDryRunAndTheSaveStopAlikeBeforeAWriteThatWouldFail) {
+    struct Case {
+        const char* what;
+        std::function<fs::path(const fs::path& prepared)> gameFolder;  // set up from a demo
+        const char* reported;
+    };
+    const std::vector<Case> cases = {
+        {"a folder named ZR9Man.ini",
+         [](const fs::path& game) {
+             fs::remove(game / "ZR9Man.ini");
+             fs::create_directory(game / "ZR9Man.ini");
+             return game;
+         },
+         "I/O error 21: Is a directory: it is a folder, where ZR9 Manager writes a file"},
+        {"a FIFO named ZR9Man.ini",
+         [](const fs::path& game) {
+             fs::remove(game / "ZR9Man.ini");
+             EXPECT_EQ(::mkfifo((game / "ZR9Man.ini").c_str(), 0644), 0);
+             return game;
+         },
+         "it is a FIFO, where ZR9 Manager writes a file"},
+        // Room for the database's temporary name, ".zr9.ds.zr9tmp.abcdef", and not for the
+        // script's, ".Runtime.fxp.zr9tmp.abcdef": the save would replace the database first.
+        {"a game folder path too long for the script's temporary file",
+         [](const fs::path& game) {
+             constexpr std::size_t kLength = 4062;
+             fs::path deep = game / "deep";
+             while (deep.native().size() + 201 < kLength) {
+                 deep /= std::string(200, 'd');
+             }
+             deep /= std::string(kLength - deep.native().size() - 1, 'e');
+             fs::create_directories(deep);
+             EXPECT_EQ(deep.native().size(), kLength);
+             fs::rename(game / "FrontEnd", deep / "FrontEnd");
+             EXPECT_EQ(test::RunCli({"-C", deep.string(), "select", "--option", "WriteKM"}).Status,
+                       0);
+             return deep;
+         },
+         "I/O error 36: File name too long: its temporary file .Runtime.fxp.zr9tmp.xxxxxx would "
+         "be longer than the system takes"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::TempFolder prepared;
+        gamegen::TGameFolderOptions options = gamegen::DemoPreset();
+        options.WithSaves = options.WithSceneries = options.WithCars = options.WithMissions = false;
+        gamegen::GenerateGameFolder(prepared.Path(), options);
+        ASSERT_EQ(
+            test::RunCli({"-C", prepared.Path().string(), "select", "--option", "WriteKM"}).Status,
+            0);
+        const fs::path game = c.gameFolder(prepared.Path());
+        const TFolderSnapshot before = SnapshotOf(prepared.Path());
+
+        const TRun dryRun = test::RunCli({"-C", game.string(), "save", "--dry-run"});
+        const TRun save = test::RunCli({"-C", game.string(), "save"});
+
+        EXPECT_EQ(dryRun.Status, 1) << dryRun.Out;
+        EXPECT_EQ(save.Status, 1) << save.Out;
+        EXPECT_NE(ErrorLine(save.Err).find(c.reported), std::string::npos) << save.Err;
+        EXPECT_EQ(ErrorLine(dryRun.Err), ErrorLine(save.Err));
+        EXPECT_EQ(save.Out.find("Wrote"), std::string::npos) << save.Out;
+        EXPECT_EQ(ChangedFiles(before, SnapshotOf(prepared.Path())), std::vector<std::string>{});
+    }
+}
+
 // A dry run writes and deletes nothing: no one-time backup, no lock file, no cleanup.
 TEST(CliTrust, ADryRunWritesAndDeletesNothing) {
     TGame game;
