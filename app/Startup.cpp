@@ -1,12 +1,13 @@
 #include "app/Startup.h"
 
-#include "common/GameFiles.h"
 #include "addons/CarScan.h"
 #include "addons/MissionScan.h"
 #include "addons/SceneryScan.h"
+#include "app/GameFolderOwner.h"
 #include "app/SelectionHandlers.h"
 #include "app/Settings.h"
 #include "common/Error.h"
+#include "common/GameFiles.h"
 #include "ds/BlockFile.h"
 #include "ds/DatabaseLayout.h"
 #include "platform/Cp1252.h"
@@ -157,7 +158,9 @@ bool RunStartup(TState& state, View& view, const std::filesystem::path& startFol
     view.ShowSplash(kVersionText);
     const FolderListings listings;
     try {
-        state.GameFolder = MakeGameFolder(PathToUtf8(FindGameFolder(startFolder, settings)));
+        const std::filesystem::path found = FindGameFolder(startFolder, settings);
+        ActAsGameFolderOwner(found);
+        state.GameFolder = MakeGameFolder(PathToUtf8(found));
         const std::filesystem::path gameFolder = PathFromUtf8(state.GameFolder);
         if (writes == TStartupWrites::BackupsAndCleanup) {
             BackUpAndClean(view, gameFolder);

@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "app/GameFolderOwner.h"
 #include "common/Error.h"
 
 namespace zr9::cli {
@@ -26,7 +27,9 @@ bool StartUpToWrite(TState& state, PlainView& view, const std::filesystem::path&
                     std::optional<GameFolderLock>& lock) {
     ReportMessagesOnStandardError(view);
     try {
-        lock.emplace(GameFolderLock::Take(FindGameFolder(folder)));
+        const std::filesystem::path gameFolder = FindGameFolder(folder);
+        ActAsGameFolderOwner(gameFolder);
+        lock.emplace(GameFolderLock::Take(gameFolder));
     } catch (...) {
         view.ShowError(CurrentError());
         return false;

@@ -518,6 +518,69 @@ TEST(CliTrust, ASaveAsRootKeepsTheOwnerOfEveryFileItReplaces) {
     }
 }
 
+// Started as root (sudo) in a player's folder, the tool works there as the player, and says
+// so once: it copies no file the player could not read into the player's folder, and the lock
+// file it makes, whatever root's umask, stays usable for the player's own later runs.
+TEST(CliTrust, AsRootInAPlayersFolderTheToolWorksAsThePlayer) {
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "only root can act as another user";
+    }
+    TGame game;
+    const test::TPlainUser player = test::PlainUser();
+    test::TempFolder closed;
+    WriteBytes(closed / "Runtime.fxp", "root's own script");
+    fs::permissions(closed.Path(), fs::perms::owner_all);
+    const fs::path script = game.folder / "FrontEnd" / "Runtime.fxp";
+    fs::remove(script);
+    fs::create_symlink(closed / "Runtime.fxp", script);
+    for (const auto& entry : fs::recursive_directory_iterator(game.folder.Path())) {
+        ASSERT_EQ(::lchown(entry.path().c_str(), player.Uid, player.Gid), 0);
+    }
+    ASSERT_EQ(::lchown(game.folder.Path().c_str(), player.Uid, player.Gid), 0);
+    fs::permissions(game.folder.Path(), fs::perms(0755));
+    const std::string asRoot = "umask 077; ";
+    const std::vector<std::string> folder = {"-C", game.folder.Path().string()};
+    const auto with = [&folder](std::vector<std::string> command) {
+        command.insert(command.begin(), folder.begin(), folder.end());
+        return command;
+    };
+
+    const TRun list = test::RunCliAfter(asRoot, with({"list"}));
+    const TRun save = test::RunCliAfter(asRoot, with({"save"}));
+    const TRun byPlayer =
+        test::RunCliAfter("setpriv --reuid=" + std::to_string(player.Uid) +
+                              " --regid=" + std::to_string(player.Gid) + " --clear-groups ",
+                          with({"select", "--profile", kYara}));
+
+    for (const TRun* run : {&list, &save}) {
+        EXPECT_EQ(run->Status, 0) << run->Err;
+        EXPECT_EQ(test::Count(run->Err, "Note: started as root in a game folder of user"), 1u)
+            << run->Err;
+    }
+    EXPECT_FALSE(fs::exists(game.folder / "FrontEnd" / "Runtime.bak"));
+    struct stat lock {};
+    ASSERT_EQ(::stat((game.folder / kLockFileName).c_str(), &lock), 0);
+    EXPECT_EQ(lock.st_uid, player.Uid);
+    EXPECT_EQ(lock.st_mode & 0444, 0444u);
+    EXPECT_EQ(byPlayer.Status, 0) << byPlayer.Err;
+}
+
+// A game folder root owns is worked on as root, without a word.
+TEST(CliTrust, AsRootInRootsOwnFolderTheToolStaysRoot) {
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "only for root";
+    }
+    TGame game;
+
+    const TRun run = game.Run({"select", "--profile", kYara});
+
+    EXPECT_EQ(run.Status, 0) << run.Err;
+    EXPECT_EQ(run.Err.find("Note: started as root"), std::string::npos) << run.Err;
+    struct stat settings {};
+    ASSERT_EQ(::stat((game.folder / "ZR9Man.ini").c_str(), &settings), 0);
+    EXPECT_EQ(settings.st_uid, 0u);
+}
+
 // The game's file system ignores letter case, Linux's does not: with "zr9.ds" and "ZR9.ds" side
 // by side, the save writes the file the start-up loaded, and the other is named.
 TEST(CliTrust, TheDatabaseInTwoLetterCasesIsNamedAndTheLoadedOneIsWritten) {

@@ -1,0 +1,17 @@
+#include "app/GameFolderOwner.h"
+
+#include <iostream>
+
+#include "platform/FolderOwner.h"
+
+namespace zr9 {
+
+void ActAsGameFolderOwner(const std::filesystem::path& gameFolder) {
+    if (const auto owner = ActAsOwnerOf(gameFolder)) {
+        std::cerr << "Note: started as root in a game folder of user " << owner->Name
+                  << ": ZR9 Manager works there as " << owner->Name << " (user " << owner->User
+                  << ", group " << owner->Group << ")\n";
+    }
+}
+
+}  // namespace zr9
