@@ -17,7 +17,7 @@ constexpr char kSaveAllChangesCaption[] = "Save all changes";
 constexpr char kSavingCaption[] = "Saving...";
 
 void Write(const TPlannedFile& file, TSaveReport& report) {
-    ReplaceFile(file.Path, file.Bytes);
+    ReplaceCheckedFile(file.Path, file.Bytes);
     report.Written.push_back(file.GameName);
 }
 

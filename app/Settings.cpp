@@ -24,7 +24,7 @@ void SaveSettings(const TState& state) {
     const std::filesystem::path target =
         ReplaceableFileInside(PathFromUtf8(state.GameFolder), SettingsPath(state));
     CheckWritesApart(state, {{kSettingsFileName, target, 0}});
-    ReplaceFile(target, text);
+    ReplaceCheckedFile(target, text);
 }
 
 void LoadSettings(TState& state) {

@@ -95,6 +95,12 @@ void CheckNameFits(const std::filesystem::path& path, const std::filesystem::pat
 void ReplaceFile(const std::filesystem::path& path, std::string_view bytes,
                  const std::filesystem::path& backup = {});
 
+// ReplaceFile of a target that was resolved and checked before (WriteTargetInside): the target
+// is not resolved again, and a link that stands at its name now, swapped in since, is refused
+// instead of followed (TemporaryFile).
+void ReplaceCheckedFile(const std::filesystem::path& target, std::string_view bytes,
+                        const std::filesystem::path& backup = {});
+
 // Copies a file piece by piece, with its permissions. Never overwrites an existing target
 // (that fails too) and never leaves a partial copy under the target's name.
 void CopyFileNoOverwrite(const std::filesystem::path& from, const std::filesystem::path& to);

@@ -219,12 +219,6 @@ fs::path FileBehind(const fs::path& path) {
     return target;
 }
 
-void MoveReplacing(const fs::path& from, const fs::path& to) {
-    if (::rename(from.c_str(), to.c_str()) != 0) {
-        throw ErrorFromErrno(errno, to);
-    }
-}
-
 TNoOverwrite MoveWithoutReplacing(const fs::path& from, const fs::path& to) {
     const int code = RenameWithoutReplacing(from, to);
     return {code == 0        ? TNoOverwrite::TKind::Done

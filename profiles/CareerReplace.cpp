@@ -108,7 +108,7 @@ TFileStamp ReplaceCareer(const TCareerTarget& target, const std::string& name,
         if (!target.Leftover.empty()) {
             RemoveFile(target.Leftover);  // the entry itself, never what a link names
         }
-        ReplaceFile(target.File, bytes, target.Backup);
+        ReplaceCheckedFile(target.File, bytes, target.Backup);
         return StampOfFile(target.File);
     });
 }
