@@ -5,6 +5,7 @@
 #include "platform/Cp1252.h"
 #include "platform/GamePath.h"
 #include "platform/PathText.h"
+#include "platform/UnusableName.h"
 #include "view/View.h"
 
 namespace zr9 {
@@ -49,7 +50,7 @@ std::vector<TFolderEntry> ListCandidates(
         }
         if (!entry.Usable) {
             view.ShowScanMessage(GameName(gameName, Utf8ToCp1252Lossy(entry.NativeName)) +
-                                     " passed over: Windows cannot hold this name",
+                                     " passed over: " + WhyNameIsUnusable(entry),
                                  "Warning");
             continue;
         }

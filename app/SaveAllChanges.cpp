@@ -34,6 +34,9 @@ void SaveAllChanges(TState& state, View& view, const Clock& clock, TSaveReport& 
     for (const TCareerSkip& skipped : plan.Careers.Skipped) {
         view.ShowMessage(skipped.Message, "Warning");
     }
+    if (plan.Careers.ClockWarning) {
+        view.ShowMessage(*plan.Careers.ClockWarning, "Warning");
+    }
 
     Write(plan.Database, report);
     state.Database = std::move(plan.Merged);

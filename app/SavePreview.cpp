@@ -83,6 +83,7 @@ TSavePreview PreviewSave(const TState& state, const Clock& clock) {
         preview.Script = plan.ScriptChanges;
     }
     preview.CareersFolder = plan.CareersFolder;
+    preview.ClockWarning = plan.Careers.ClockWarning;
     for (const TCareerWrite& write : plan.Careers.Writes) {
         preview.Careers.push_back({write.Profile, state.Profiles[write.Profile].Name, {}});
     }

@@ -33,9 +33,10 @@ struct TCareerPreview {
 // would fail before its first write.
 struct TSavePreview {
     std::vector<TTableChange> Tables;
-    std::optional<TScriptChanges> Script;  // no value: the game has no menu script
-    bool CareersFolder = false;            // "ZR9-Saves" exists
-    std::vector<TCareerPreview> Careers;   // the selected profiles, in profile order
+    std::optional<TScriptChanges> Script;     // no value: the game has no menu script
+    bool CareersFolder = false;               // "ZR9-Saves" exists
+    std::vector<TCareerPreview> Careers;      // the selected profiles, in profile order
+    std::optional<std::string> ClockWarning;  // the clock is wrong (TCareerPlan)
 };
 
 TSavePreview PreviewSave(const TState& state, const Clock& clock);

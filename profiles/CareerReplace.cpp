@@ -75,11 +75,27 @@ fs::path ChooseBackup(const fs::path& gameFolder, const fs::path& folder, const 
 
 }  // namespace
 
-std::string CareerBackupName(const TLocalDateTime& when, int number) {
-    return "Career " + ZeroPadNumber(when.Year, 4) + "-" + ZeroPadNumber(when.Month, 2) + "-" +
+std::string BackupStamp(const TLocalDateTime& when) {
+    return ZeroPadNumber(when.Year, 4) + "-" + ZeroPadNumber(when.Month, 2) + "-" +
            ZeroPadNumber(when.Day, 2) + " " + ZeroPadNumber(when.Hour, 2) + "-" +
-           ZeroPadNumber(when.Minute, 2) + "-" + ZeroPadNumber(when.Second, 2) +
-           (number > 1 ? " (" + std::to_string(number) + ")" : "") + ".bak";
+           ZeroPadNumber(when.Minute, 2) + "-" + ZeroPadNumber(when.Second, 2);
+}
+
+std::string CareerBackupName(const TLocalDateTime& when, int number) {
+    return "Career " + BackupStamp(when) + (number > 1 ? " (" + std::to_string(number) + ")" : "") +
+           ".bak";
+}
+
+std::optional<TLocalDateTime> ClampedToBackupYears(const TLocalDateTime& when) {
+    constexpr TLocalDateTime kFirst{1980, 1, 1, 0, 0, 0};
+    constexpr TLocalDateTime kLast{9999, 12, 31, 23, 59, 59};
+    if (when.Year < kFirst.Year) {
+        return kFirst;
+    }
+    if (when.Year > kLast.Year) {
+        return kLast;
+    }
+    return std::nullopt;
 }
 
 TCareerTarget FindCareerTarget(const fs::path& gameFolder, const std::string& name,

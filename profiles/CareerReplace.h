@@ -14,6 +14,13 @@ namespace zr9 {
 // "Career 2008-12-20 14-05-09.bak": the backup of a career replaced at that local time; the
 // second and later backups of the same second are "Career 2008-12-20 14-05-09 (2).bak" and on.
 std::string CareerBackupName(const TLocalDateTime& when, int number = 1);
+// "2008-12-20 14-05-09": the moment as a backup name tells it.
+std::string BackupStamp(const TLocalDateTime& when);
+
+// The moment a backup name can tell: a clock before 1980 (the first year a Windows file time
+// of the game's file systems holds) or after 9999 (the last of four digits) is wrong, and the
+// moment is taken as the first or last second of that range.
+std::optional<TLocalDateTime> ClampedToBackupYears(const TLocalDateTime& when);
 
 // Where the career of one profile is replaced, worked out and checked before the save writes
 // anything.

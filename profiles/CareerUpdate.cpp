@@ -23,7 +23,13 @@ TCareerSkip Skip(const TState& state, int n, const std::string& why) {
 
 TCareerPlan PlanCareerUpdate(const TState& state, const Clock& clock) {
     TCareerPlan plan;
-    const TLocalDateTime now = clock.Now();
+    TLocalDateTime now = clock.Now();
+    if (const auto clamped = ClampedToBackupYears(now)) {
+        plan.ClockWarning = "The clock says the year " + std::to_string(now.Year) +
+                            ", which cannot be right: the career backups are named as of " +
+                            BackupStamp(*clamped) + " instead. Set the computer's date and time.";
+        now = *clamped;
+    }
     const std::filesystem::path gameFolder = PathFromUtf8(state.GameFolder);
     for (int n = 1; n <= state.ProfileCount; ++n) {
         if (state.Profiles[n].Selected == 0) {

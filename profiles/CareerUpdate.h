@@ -33,16 +33,19 @@ struct TCareerWrite {
 struct TCareerPlan {
     std::vector<TCareerWrite> Writes;  // in profile order
     std::vector<TCareerSkip> Skipped;  // in profile order
+    // Why the backups are not named after the clock's moment: the clock is wrong.
+    std::optional<std::string> ClockWarning;
 };
 
 // Plans the update of the careers of the selected profiles, in profile order, changing
 // nothing: a career the game wrote since it was read is read again first; a career read only
 // in part or short of the game's layout is skipped, and so is the career file of a profile
 // that an earlier selected profile shares (a profile folder linked to another), which is
-// updated once. Each planned career gets the rows of the selected add-on sceneries, tracks,
-// missions and races, and with "Buy all cars and tracks" every car and track bought. Where each
-// career goes and its backup name are found and checked (FindCareerTarget); an error names
-// the profile.
+// updated once. A clock outside the years a backup name can tell gives the backups the
+// nearest moment it can, with a warning. Each planned career gets the rows of the selected add-on
+// sceneries, tracks, missions and races, and with "Buy all cars and tracks" every car and track
+// bought. Where each career goes and its backup name are found and checked (FindCareerTarget); an
+// error names the profile.
 TCareerPlan PlanCareerUpdate(const TState& state, const Clock& clock);
 
 // Puts each planned career in the place of its career file, keeping the old file under its
