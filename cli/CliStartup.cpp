@@ -29,12 +29,15 @@ bool StartUpToWrite(TState& state, PlainView& view, const std::filesystem::path&
     try {
         const std::filesystem::path gameFolder = FindGameFolder(folder);
         ActAsGameFolderOwner(gameFolder);
-        lock.emplace(GameFolderLock::Take(gameFolder));
+        // A folder that is no game folder gets no lock file: the start-up says what it lacks.
+        if (HoldsGameDatabase(gameFolder)) {
+            lock.emplace(GameFolderLock::Take(gameFolder));
+        }
     } catch (...) {
         view.ShowError(CurrentError());
         return false;
     }
-    return StartUp(state, view, folder);
+    return StartUp(state, view, folder) && lock.has_value();
 }
 
 }  // namespace zr9::cli
