@@ -48,6 +48,8 @@ class PlainView final : public View {
     void WarnAndClose(const std::string& text, const std::string& caption) override;
     void ShowMessage(const std::string& text, const std::string& caption) override;
     void ShowError(const Error& error) override;
+    // Kept in Questions, and answered with YesAnswer.
+    bool AskYesNo(const std::string& text, const std::string& caption) override;
 
     void AppendLine(TListId list, const std::string& text) override;
     void SetChecked(TListId list, int position, bool checked) override;
@@ -91,10 +93,12 @@ class PlainView final : public View {
     bool ScriptOptionGroupVisible = true;
     bool Closed = false;
     std::vector<TPlainMessage> Messages;
+    std::vector<TPlainMessage> Questions;
+    bool YesAnswer = false;
     std::map<TLabelId, std::string> Labels;
     std::map<TOptionBox, bool> Options;  // the option boxes as shown
-    std::map<TListId, int> Selection;  // no entry: nothing selected
-    std::map<TListId, int> TopLine;    // no entry: not scrolled
+    std::map<TListId, int> Selection;    // no entry: nothing selected
+    std::map<TListId, int> TopLine;      // no entry: not scrolled
     std::map<TInfoBox, std::string> InfoCaptions;
     std::map<TInfoBox, std::map<std::string, std::string>> InfoValues;  // box, row: value
     std::string SaveAllChangesCaption = "Save all changes";
