@@ -1,8 +1,8 @@
 #include "addons/MissionScan.h"
 
 #include <map>
-#include <vector>
 #include <string_view>
+#include <vector>
 
 #include "addons/MissionFile.h"
 #include "addons/ScanSupport.h"
@@ -109,6 +109,9 @@ void ScanMissions(TState& state, View& view) {
         view.AppendLine(TListId::CLBMissions, MissionLineText(mission));
         view.SetChecked(TListId::CLBMissions, MissionLine(n), mission.Selected != 0);
     }
+}
+
+void ShowStockMissions(TState& state, View& view) {
     state.StockMissions = StockMissions(state);
     ShowStockMissionTree(state, view);
 }

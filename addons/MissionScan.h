@@ -5,8 +5,11 @@
 
 namespace zr9 {
 
-// Reads the add-on missions in "AddOns\Missions" into CLBMissions and builds the stock mission
-// tree.
+// Reads the add-on missions in "AddOns\Missions" into CLBMissions.
 void ScanMissions(TState& state, View& view);
+
+// Finds the game's own missions in the database and builds the stock mission tree, once: the
+// add-on missions may be read again, the database's are not.
+void ShowStockMissions(TState& state, View& view);
 
 }  // namespace zr9

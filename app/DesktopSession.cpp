@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "app/AddonFreshness.h"
 #include "app/SaveAllChanges.h"
 #include "app/SettingsOnDisk.h"
 #include "app/Startup.h"
@@ -29,6 +30,10 @@ void DesktopSession::Run(const THandler& handler) {
 bool DesktopSession::Save() {
     TSaveReport report;
     if (!SaveAllChangesClick(state_, view_, clock_, report)) {
+        // The lists show the add-ons as they are now, for the player to choose and save again.
+        if (SelectedAddonChanged(state_)) {
+            RescanAddons(state_, view_);
+        }
         return false;
     }
     const TLocalDateTime at = clock_.Now();

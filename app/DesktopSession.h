@@ -32,7 +32,8 @@ class DesktopSession {
     // Runs a handler: an error stops it and is reported.
     void Run(const THandler& handler);
 
-    // "Save all changes": true when every step ran.
+    // "Save all changes": true when every step ran. A selected add-on that changed or went
+    // since it was read stops the save, and the add-ons are read again (RescanAddons).
     bool Save();
 
     // The main window closes: after a completed start-up, the settings are saved when the player

@@ -1,5 +1,6 @@
 #include "app/SavePlan.h"
 
+#include "app/AddonFreshness.h"
 #include "app/Settings.h"
 #include "app/SettingsText.h"
 #include "app/WriteRoles.h"
@@ -75,6 +76,7 @@ TSavePlan PlanSave(const TState& state, const Clock& clock) {
     plan.Merged = state.Database;
     MergeSceneries(state, plan.Merged);
     MergeMissions(state, plan.Merged);
+    CheckSelectedAddonsUnchanged(state);
 
     plan.Database = Planned(state, kDatabaseSaveName, kDatabaseFile, {});
     plan.Database.Bytes = WriteBlockFile(plan.Merged, PathToUtf8(plan.Database.Path));

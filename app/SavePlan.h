@@ -37,7 +37,8 @@ struct TSavePlan {
 // checks all that can be checked before a write: a database read only in part, a selection that
 // does not fit, a script that cannot be patched, every file that is replaced lying inside the game
 // folder and writable, the folders taking new files, the backup names, and a database that the tool
-// could read back. An error names the file concerned.
+// could read back, and that no selected add-on changed or went since it was read. An error
+// names the file concerned.
 TSavePlan PlanSave(const TState& state, const Clock& clock);
 
 // Fails, naming the file and both sizes, when the tool could not read the file back: a

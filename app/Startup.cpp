@@ -3,6 +3,7 @@
 #include "addons/CarScan.h"
 #include "addons/MissionScan.h"
 #include "addons/SceneryScan.h"
+#include "app/AddonFreshness.h"
 #include "app/GameFolderOwner.h"
 #include "app/SelectionHandlers.h"
 #include "app/Settings.h"
@@ -195,6 +196,8 @@ bool RunStartup(TState& state, View& view, const std::filesystem::path& startFol
         ScanSceneries(state, view);
         view.SetScanPhase("Scanning: Missions ...");
         ScanMissions(state, view);
+        ShowStockMissions(state, view);
+        StampAddonFiles(state);
         ReportOtherSpellings(view, state);
         // The saved choices, shown on the lists the scans filled.
         LoadSettings(state);

@@ -182,6 +182,7 @@ TEST_F(MissionScanTest, FileWithoutSignatureIsListedByItsNameAlone) {
 
 TEST_F(MissionScanTest, StockMissionsFormOneTopLevelNodePerClass) {
     ScanMissions(state, view);
+    ShowStockMissions(state, view);
 
     std::vector<std::pair<std::string, TTreeNode>> expected = {
         {"Stock 2", kNoTreeNode}, {"Stock 3", 1}, {"Stock 4", kNoTreeNode}, {"Stock 5", 1}};
@@ -195,6 +196,7 @@ TEST_F(MissionScanTest, MissingFolderIsAWarningAndTheStockTreeIsStillBuilt) {
     fs::create_directories(game / "AddOns" / "Sceneries");
 
     ScanMissions(state, view);
+    ShowStockMissions(state, view);
 
     EXPECT_EQ(view.Messages,
               (std::vector<TPlainMessage>{{"\"AddOns\\Missions\\\" not found", "Warning"}}));

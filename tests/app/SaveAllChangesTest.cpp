@@ -172,6 +172,22 @@ TEST(SaveAllChanges, WhatCanBeCheckedBeforeWritingStopsTheSaveWithNothingWritten
                  ReadBytes(game / "FrontEnd/Runtime.fxp") + "//~DrivenKM\r\nText _x\r\n");
          },
          "//~DrivenKM"},
+        {"a selected scenery moved away since the start-up", TBrokenKind::None,
+         [](TStartedGame& game) {
+             SelectEverything(game);
+             const fs::path folder = game / "AddOns" / "Sceneries";
+             const fs::path alps = folder / Cp1252ToUtf8(game.state.Sceneries[2].Folder);
+             fs::rename(alps, game.folder / "moved away");
+         },
+         "is gone since ZR9 Manager read it, so nothing was saved"},
+        {"a selected mission rewritten since the start-up", TBrokenKind::None,
+         [](TStartedGame& game) {
+             SelectEverything(game);
+             const fs::path mission =
+                 game / "AddOns" / "Missions" / Cp1252ToUtf8(game.state.Missions[1].FileName);
+             test::WriteBytes(mission, ReadBytes(mission) + "more");
+         },
+         "has changed since ZR9 Manager read it"},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.name);

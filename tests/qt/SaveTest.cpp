@@ -49,6 +49,7 @@ class SaveTest : public QObject {
     void saveAndRunSaysWhyTheGameDidNotStartAndStaysOpen_data();
     void saveAndRunSaysWhyTheGameDidNotStartAndStaysOpen();
     void closingTheWindowRemembersTheCheckMarks();
+    void aSceneryGoneSinceTheStartUpStopsTheSaveAndIsReadAgain();
     void closingAfterAnotherProgramChoseKeepsWhatThePlayerChose_data();
     void closingAfterAnotherProgramChoseKeepsWhatThePlayerChose();
     void theStatusLineTellsWhetherTheCheckMarksAreSaved();
@@ -236,6 +237,42 @@ void SaveTest::closingTheWindowRemembersTheCheckMarks() {
     QCOMPARE(session.State().Sceneries[2].Selected, kSelectedFlag);
     QVERIFY(!again.R_SceneryBG->isChecked());
     QVERIFY(again.R_WriteKM->isChecked());
+}
+
+// The window is open while a scenery's folder is moved away: the save stops before it writes
+// anything, naming the scenery; the sceneries are read again, the check marks of the others
+// kept, and the next save goes through.
+void SaveTest::aSceneryGoneSinceTheStartUpStopsTheSaveAndIsReadAgain() {
+    TGuiSession session;
+    QVERIFY(session.Start());
+    gui::TForm1& w = session.Window();
+    ClickCheckBox(w.CLBSceneries, 6);
+    ClickCheckBox(w.CLBSceneries, 7);
+    const std::string gone = session.State().Sceneries[1].Folder;
+    const std::string kept = session.State().Sceneries[2].Folder;
+    const int lines = w.CLBSceneries->count();
+    fs::rename(session.Game / "AddOns" / "Sceneries" / Cp1252ToUtf8(gone),
+               session.Game / "moved away");
+    const auto before = FolderFiles(session.Game.Path());
+
+    QTest::mouseClick(w.SaveAllChanges, Qt::LeftButton);
+
+    const auto& messages = session.Desktop.Messages;
+    QCOMPARE(messages.size(), std::size_t{1});
+    QVERIFY2(messages[0].Text.contains(QString::fromStdString(
+                 "the scenery \"" + Cp1252ToUtf8(gone) + "\" is gone since ZR9 Manager read it")),
+             qPrintable(messages[0].Text));
+    QVERIFY(FolderFiles(session.Game.Path()) == before);
+    QCOMPARE(w.CLBSceneries->count(), lines - 1);
+    QCOMPARE(session.State().Sceneries[1].Folder, kept);
+    QCOMPARE(session.State().Sceneries[1].Selected, kSelectedFlag);
+    QCOMPARE(w.CLBSceneries->item(6)->checkState(), Qt::Checked);
+    QCOMPARE(w.CLBSceneries->item(7)->checkState(), Qt::Unchecked);
+
+    QTest::mouseClick(w.SaveAllChanges, Qt::LeftButton);
+    QCOMPARE(messages.size(), std::size_t{1});
+    QCOMPARE(w.SaveStatusLine->text(), QStringLiteral("Saved at 21:04:09"));
+    QVERIFY(Settings(session).find("Sceneries:\r\n" + kept + "\r\n\r\n") != std::string::npos);
 }
 
 void SaveTest::closingAfterAnotherProgramChoseKeepsWhatThePlayerChose_data() {
