@@ -114,6 +114,7 @@ bool IsOwn(const TWrittenFile& write, const TKeptFile& file) {
 void CheckWritesApart(const TState& state, const std::vector<TWrittenFile>& written) {
     const fs::path gameFolder = PathFromUtf8(state.GameFolder);
     const std::vector<TKeptFile> kept = KeptFiles(state, gameFolder);
+    // The folder of every kind of add-on.
     const fs::path addOns = TargetOf(gameFolder, ResolveGamePath(gameFolder, "AddOns"));
     for (auto write = written.begin(); write != written.end(); ++write) {
         for (const TKeptFile& file : kept) {
@@ -124,7 +125,7 @@ void CheckWritesApart(const TState& state, const std::vector<TWrittenFile>& writ
         }
         for (auto other = written.begin(); other != write; ++other) {
             if (SameFile(write->Target, other->Target)) {
-                Refuse(gameFolder, *write, "the file " + other->GameName + " is written to");
+                Refuse(gameFolder, *write, "where " + other->GameName + " is written too");
             }
         }
         if (CaseBlindKey(PathToUtf8(write->Target.extension())) == ".BAK") {
