@@ -5,6 +5,7 @@
 #include "platform/Cp1252.h"
 #include "platform/GamePath.h"
 #include "platform/PathText.h"
+#include "platform/UnusableName.h"
 
 namespace zr9 {
 
@@ -48,7 +49,7 @@ std::vector<TFolderEntry> ListCandidates(
         }
         if (!entry.Usable) {
             report.Message(GameName(gameName, Utf8ToCp1252Lossy(entry.NativeName)) +
-                               " passed over: Windows cannot hold this name",
+                               " passed over: " + WhyNameIsUnusable(entry),
                            "Warning");
             continue;
         }

@@ -2,7 +2,9 @@
 
 #include <cstdio>
 
+#include "app/AddonFreshness.h"
 #include "app/SaveAllChanges.h"
+#include "app/SettingsOnDisk.h"
 #include "app/Startup.h"
 #include "common/Error.h"
 
@@ -13,6 +15,7 @@ DesktopSession::DesktopSession(View& view, const Clock& clock) : view_(view), cl
 bool DesktopSession::Start(const std::filesystem::path& folder) {
     const bool started = RunStartup(state_, view_, folder) && state_.StartupCompleted;
     savedChoices_ = Choices();
+    settingsKnown_ = SettingsOnDisk(state_);
     return started;
 }
 
@@ -27,6 +30,10 @@ void DesktopSession::Run(const THandler& handler) {
 bool DesktopSession::Save() {
     TSaveReport report;
     if (!SaveAllChangesClick(state_, view_, clock_, report)) {
+        // The lists show the add-ons as they are now, for the player to choose and save again.
+        if (SelectedAddonChanged(state_)) {
+            RescanAddons(state_, view_);
+        }
         return false;
     }
     const TLocalDateTime at = clock_.Now();
@@ -34,13 +41,17 @@ bool DesktopSession::Save() {
     std::snprintf(line, sizeof line, "Saved at %02d:%02d:%02d", at.Hour, at.Minute, at.Second);
     savedLine_ = line;
     savedChoices_ = Choices();
+    settingsKnown_ = SettingsOnDisk(state_);
     written_ = std::move(report.Written);
     return true;
 }
 
 void DesktopSession::Close() {
     // Only after a completed start-up: there is no selection worth remembering before.
-    FormClose(state_, view_);
+    if (state_.StartupCompleted &&
+        WriteSettingsAtClose(state_, view_, Choices() != savedChoices_, settingsKnown_)) {
+        FormClose(state_, view_);
+    }
 }
 
 std::string DesktopSession::StatusLine() const {

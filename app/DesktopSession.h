@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,10 +32,13 @@ class DesktopSession {
     // Runs a handler: an error stops it and is reported.
     void Run(const THandler& handler);
 
-    // "Save all changes": true when every step ran.
+    // "Save all changes": true when every step ran. A selected add-on that changed or went
+    // since it was read stops the save, and the add-ons are read again (RescanAddons).
     bool Save();
 
-    // The main window closes: the settings are saved after a completed start-up.
+    // The main window closes: after a completed start-up, the settings are saved when the player
+    // changed a choice, asking first when another program changed them meanwhile
+    // (WriteSettingsAtClose).
     void Close();
 
     // "Saved at 10:03:46" after a save, "Changes not saved yet" while the choices differ from
@@ -53,6 +57,8 @@ class DesktopSession {
     const Clock& clock_;
     TState state_;
     std::vector<std::int32_t> savedChoices_;
+    // The settings file as the window last read or wrote it.
+    std::optional<std::string> settingsKnown_;
     std::string savedLine_;
     std::vector<std::string> written_;
 };

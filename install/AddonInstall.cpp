@@ -8,6 +8,7 @@
 #include "install/FolderMoves.h"
 #include "install/InstallRecord.h"
 #include "install/Sha256.h"
+#include "platform/BackupStamp.h"
 #include "platform/FileSystem.h"
 #include "platform/FileWritePrimitives.h"
 #include "platform/GameFolderLock.h"
@@ -173,12 +174,6 @@ class Extraction {
 };
 
 }  // namespace
-
-std::string BackupStamp(const TLocalDateTime& when) {
-    return ZeroPadNumber(when.Year, 4) + "-" + ZeroPadNumber(when.Month, 2) + "-" +
-           ZeroPadNumber(when.Day, 2) + " " + ZeroPadNumber(when.Hour, 2) + "-" +
-           ZeroPadNumber(when.Minute, 2) + "-" + ZeroPadNumber(when.Second, 2);
-}
 
 std::optional<std::string> RecoverInterruptedInstall(const std::string& gameFolder) {
     const fs::path scratch = ResolveGamePath(gameFolder, kInstallScratchFolder);

@@ -36,7 +36,4 @@ TInstallOutcome InstallAddons(const std::string& gameFolder,
 // game folder's lock is held. Says what it did, or nothing when there was nothing to do.
 std::optional<std::string> RecoverInterruptedInstall(const std::string& gameFolder);
 
-// "2027-01-01 17-00-00": a date and time that every system can hold in a file name.
-std::string BackupStamp(const TLocalDateTime& when);
-
 }  // namespace zr9

@@ -4,6 +4,7 @@
 #include "common/GameFiles.h"
 #include "install/AddonInstall.h"
 #include "install/FolderMoves.h"
+#include "platform/BackupStamp.h"
 #include "platform/Cp1252.h"
 #include "platform/FileSystem.h"
 #include "platform/FileWritePrimitives.h"

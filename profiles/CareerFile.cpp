@@ -17,23 +17,32 @@ std::string CareerGameName(std::string_view profileName) {
     return ProfileFileGameName(profileName, kCareerFileName);
 }
 
-void LoadCareer(TState& state, const std::string& name, int n) {
-    const std::filesystem::path path = ResolveGamePath(state.GameFolder, CareerGameName(name));
+namespace {
+
+TLoadedCareer ReadCareer(const std::filesystem::path& path) {
+    TLoadedCareer loaded;
     // Taken before the bytes: a write that comes between makes the career read again later,
     // instead of going unnoticed.
-    const TFileStamp stamp = StampOfFile(path);
-    TCareer career;
-    ReadBlockFile(ReadWholeFile(path), PathToUtf8(path), kCareerRoom, career);
-    state.Careers[n] = std::move(career);
-    state.CareerStamps[n] = stamp;
+    loaded.Stamp = StampOfFile(path);
+    ReadBlockFile(ReadWholeFile(path), PathToUtf8(path), kCareerRoom, loaded.Career);
+    return loaded;
 }
 
-void ReloadCareerIfChanged(TState& state, int n) {
-    const std::string& name = state.Profiles[n].Name;
-    const std::filesystem::path path = ResolveGamePath(state.GameFolder, CareerGameName(name));
-    if (StampOfFile(path) != state.CareerStamps[n]) {
-        LoadCareer(state, name, n);
+}  // namespace
+
+void LoadCareer(TState& state, const std::string& name, int n) {
+    TLoadedCareer loaded = ReadCareer(ResolveGamePath(state.GameFolder, CareerGameName(name)));
+    state.Careers[n] = std::move(loaded.Career);
+    state.CareerStamps[n] = loaded.Stamp;
+}
+
+std::optional<TLoadedCareer> CareerIfChanged(const TState& state, int n) {
+    const std::filesystem::path path =
+        ResolveGamePath(state.GameFolder, CareerGameName(state.Profiles[n].Name));
+    if (StampOfFile(path) == state.CareerStamps[n]) {
+        return std::nullopt;
     }
+    return ReadCareer(path);
 }
 
 }  // namespace zr9

@@ -29,6 +29,13 @@ void ShowBox(QWidget* owner, const QString& text, const QString& caption) {
     box.exec();
 }
 
+bool AskYesNo(QWidget* owner, const QString& text, const QString& caption) {
+    QMessageBox box(QMessageBox::NoIcon, caption, text, QMessageBox::Yes | QMessageBox::No, owner);
+    box.setTextFormat(Qt::PlainText);
+    box.setDefaultButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}
+
 QString AskForFolder(const QString& start) {
     return QFileDialog::getExistingDirectory(nullptr, QStringLiteral("Choose the Zyrax 9 folder"),
                                              start);
@@ -37,7 +44,7 @@ QString AskForFolder(const QString& start) {
 }  // namespace
 
 TDesktopServices SystemDesktop() {
-    return {QDesktopServices::openUrl, StartDetached, ShowBox, AskForFolder};
+    return {QDesktopServices::openUrl, StartDetached, ShowBox, AskForFolder, AskYesNo};
 }
 
 }  // namespace zr9::gui

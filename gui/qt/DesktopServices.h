@@ -29,6 +29,8 @@ struct TDesktopServices {
     std::function<void(QWidget* owner, const QString& text, const QString& caption)> ShowMessageBox;
     // The folder dialog, opened at `start`; empty when the user cancels.
     std::function<QString(const QString& start)> ChooseFolder;
+    // A modal question with Yes and No, No the default, owned by `owner`: true for Yes.
+    std::function<bool(QWidget* owner, const QString& text, const QString& caption)> AskYesNo;
 };
 
 // The real desktop.

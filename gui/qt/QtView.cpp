@@ -3,6 +3,7 @@
 #include <QSignalBlocker>
 
 #include "common/Error.h"
+#include "gui/qt/CloseOnTerminationRequest.h"
 #include "gui/qt/GameStarter.h"
 #include "gui/qt/Text.h"
 #include "state/ListLines.h"
@@ -104,6 +105,11 @@ void QtView::WarnAndClose(const std::string& text, const std::string& caption) {
 
 void QtView::ShowMessage(const std::string& text, const std::string& caption) {
     ShowBox(text, caption);
+}
+
+bool QtView::AskYesNo(const std::string& text, const std::string& caption) {
+    return !CloseOnTerminationRequest::Requested() &&
+           desktop_.AskYesNo(BoxOwner(), MessageToScreen(text), MessageToScreen(caption));
 }
 
 void QtView::ShowError(const Error& error) {

@@ -53,6 +53,10 @@ TDesktopServices SystemDesktop() {
         return result > 32;
     };
     desktop.ChooseFolder = ShowFolderDialog;
+    desktop.AskYesNo = [](HWND owner, const std::wstring& text, const std::wstring& caption) {
+        return MessageBoxW(owner, text.c_str(), caption.c_str(),
+                           MB_YESNO | MB_DEFBUTTON2 | MB_SETFOREGROUND) == IDYES;
+    };
     return desktop;
 }
 

@@ -129,6 +129,10 @@ void Win32View::ShowMessage(const std::string& text, const std::string& caption)
     ShowBox(MessageToScreen(text), MessageToScreen(caption));
 }
 
+bool Win32View::AskYesNo(const std::string& text, const std::string& caption) {
+    return desktop_.AskYesNo(BoxOwner(), MessageToScreen(text), MessageToScreen(caption));
+}
+
 void Win32View::ShowError(const Error& error) {
     // The report is UTF-8 already: it names files as the file system spells them.
     ShowBox(Utf8MessageToScreen(error.what()), L"Error");

@@ -247,7 +247,7 @@ struct TGame {
 
     // Plans the update and writes it, as the save does.
     void Update() {
-        const TCareerPlan plan = PlanCareerUpdate(state, clock);
+        TCareerPlan plan = PlanCareerUpdate(state, clock);
         for (const TCareerSkip& skipped : plan.Skipped) {
             view.ShowMessage(skipped.Message, "Warning");
         }
@@ -256,7 +256,10 @@ struct TGame {
                 view.ShowMessage(*write.RowsRebuilt, "Warning");
             }
         }
-        WriteCareers(state, plan, true, [](const std::string&) {});
+        if (plan.ClockWarning) {
+            view.ShowMessage(*plan.ClockWarning, "Warning");
+        }
+        WriteCareers(state, plan, [](const std::string&) {});
     }
 
     test::TempFolder folder;
@@ -366,6 +369,38 @@ TEST(UpdateCareers, BackupsOfTheSameSecondTakeTheNextFreeName) {
         }
         EXPECT_EQ(after.size(), before.size() + (before.contains(c.holdingTheOldCareer[0]) ? 0 : 1))
             << c.what;
+    }
+}
+
+// A backup name holds four digits of the year and a time Windows can stamp a file with: a
+// clock outside the years 1980 to 9999 gives the nearest moment inside them, and a warning.
+TEST(UpdateCareers, AClockOutsideTheYearsABackupNameTellsIsClampedWithAWarning) {
+    struct Case {
+        TLocalDateTime now;
+        const char* backup;
+    };
+    for (const Case& c : {Case{{10000, 1, 1, 0, 0, 0}, "Career 9999-12-31 23-59-59.bak"},
+                          Case{{1970, 1, 1, 0, 0, 5}, "Career 1980-01-01 00-00-00.bak"},
+                          Case{{1980, 1, 1, 0, 0, 0}, "Career 1980-01-01 00-00-00.bak"},
+                          Case{{9999, 12, 31, 23, 59, 59}, "Career 9999-12-31 23-59-59.bak"}}) {
+        SCOPED_TRACE(c.backup);
+        TGame game({{"Anna"}});
+        game.Select("Anna");
+        const std::string career = ReadBytes(game.Folder("Anna") / "career.zrc");
+        game.clock.Set(c.now);
+
+        game.Update();
+
+        EXPECT_EQ(game.Files("Anna").at(c.backup), career);
+        const bool wrong = c.now.Year < 1980 || c.now.Year > 9999;
+        ASSERT_EQ(game.view.Messages.size(), wrong ? 1u : 0u);
+        if (wrong) {
+            EXPECT_EQ(game.view.Messages[0].Text,
+                      "The clock says the year " + std::to_string(c.now.Year) +
+                          ", which cannot be right: the career backups are named as of " +
+                          std::string(c.backup).substr(7, 19) +
+                          " instead. Set the computer's date and time.");
+        }
     }
 }
 

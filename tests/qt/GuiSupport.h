@@ -30,6 +30,8 @@ struct TRecordedDesktop {
     bool RefuseStarts = false;  // the desktop opens nothing and no program starts
     QString FolderAnswer;       // what the folder dialog answers; empty: cancelled
     std::vector<QString> FolderDialogStarts;
+    std::vector<TMessage> Questions;
+    bool YesAnswer = false;  // what every question is answered
 
     gui::TDesktopServices Services() {
         return {[this](const QUrl& url) {
@@ -46,6 +48,10 @@ struct TRecordedDesktop {
                 [this](const QString& start) {
                     FolderDialogStarts.push_back(start);
                     return FolderAnswer;
+                },
+                [this](QWidget* owner, const QString& text, const QString& caption) {
+                    Questions.push_back({text, caption, owner});
+                    return YesAnswer;
                 }};
     }
 };

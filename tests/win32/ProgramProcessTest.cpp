@@ -77,7 +77,8 @@ class TProgramProcess {
     bool started_ = false;
 };
 
-TEST(Win32ProgramProcessTest, StartsInTheGameFolderShowsTheMainWindowAndRemembersOnClose) {
+// Closing writes the settings only when the player changed a choice in the window.
+TEST(Win32ProgramProcessTest, StartsInTheGameFolderShowsTheMainWindowAndClosesWritingNothing) {
     TempFolder game;
     gamegen::GenerateGameFolder(game.Path(), gamegen::DemoPreset());
     TProgramProcess program(game.Path());
@@ -92,7 +93,7 @@ TEST(Win32ProgramProcessTest, StartsInTheGameFolderShowsTheMainWindowAndRemember
 
     PostMessageW(window, WM_CLOSE, 0, 0);
     EXPECT_EQ(program.ExitStatus(), 0);
-    EXPECT_TRUE(fs::exists(game / "ZR9Man.ini"));
+    EXPECT_FALSE(fs::exists(game / "ZR9Man.ini"));
 }
 
 TEST(Win32ProgramProcessTest, AFailedStartUpShowsItsMessageAndEndsWithoutWritingTheSettings) {

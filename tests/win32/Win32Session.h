@@ -34,6 +34,8 @@ struct TRecordingDesktop {
     bool RefuseOpen = false;
     std::wstring FolderAnswer;
     std::vector<std::wstring> FolderDialogStarts;
+    std::vector<TShownMessage> Questions;
+    bool YesAnswer = false;  // what every question is answered
 
     win32::TDesktopServices Services() {
         win32::TDesktopServices services;
@@ -48,6 +50,11 @@ struct TRecordingDesktop {
         services.ChooseFolder = [this](HWND, const std::wstring& start) {
             FolderDialogStarts.push_back(start);
             return FolderAnswer;
+        };
+        services.AskYesNo = [this](HWND owner, const std::wstring& text,
+                                   const std::wstring& caption) {
+            Questions.push_back({owner, text, caption});
+            return YesAnswer;
         };
         return services;
     }
