@@ -2,6 +2,7 @@
 
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QMenu>
 #include <QMessageBox>
 #include <QProcess>
 
@@ -34,10 +35,22 @@ QString AskForFolder(const QString& start) {
                                              start);
 }
 
+bool Ask(QWidget* owner, const QString& text, const QString& caption) {
+    QMessageBox box(QMessageBox::Question, caption, text, QMessageBox::Yes | QMessageBox::No,
+                    owner);
+    box.setTextFormat(Qt::PlainText);
+    box.setDefaultButton(QMessageBox::No);  // nothing is replaced by a stray Enter
+    return box.exec() == QMessageBox::Yes;
+}
+
+QAction* ShowContextMenu(QMenu& menu, const QPoint& at) {
+    return menu.exec(at);
+}
+
 }  // namespace
 
 TDesktopServices SystemDesktop() {
-    return {QDesktopServices::openUrl, StartDetached, ShowBox, AskForFolder};
+    return {QDesktopServices::openUrl, StartDetached, ShowBox, AskForFolder, Ask, ShowContextMenu};
 }
 
 }  // namespace zr9::gui

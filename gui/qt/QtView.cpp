@@ -26,8 +26,9 @@ int PickedLineOf(const QListWidget* list) {
 
 }  // namespace
 
-QtView::QtView(TForm1& form1, TAboutForm& about, TForm2* splash, const TDesktopServices& desktop)
-    : form1_(form1), about_(about), splash_(splash), desktop_(desktop) {}
+QtView::QtView(TForm1& form1, TAboutForm& about, TBackupsForm& backups, TForm2* splash,
+               const TDesktopServices& desktop)
+    : form1_(form1), about_(about), backups_(backups), splash_(splash), desktop_(desktop) {}
 
 void QtView::HideMainWindow() {
     form1_.hide();
@@ -112,19 +113,8 @@ void QtView::ShowError(const Error& error) {
 }
 
 QListWidget* QtView::Lines(TListId list) const {
-    switch (list) {
-        case TListId::CLBProfiles:
-            return form1_.CLBProfiles;
-        case TListId::CLBSceneries:
-            return form1_.CLBSceneries;
-        case TListId::CLBMissions:
-            return form1_.CLBMissions;
-        case TListId::ListCars2:
-            return form1_.ListCars2;
-        case TListId::LBTracks:
-            return form1_.LBTracks;
-        case TListId::CBCars:
-            break;
+    if (QListWidget* lines = form1_.ListBox(list)) {
+        return lines;
     }
     throw RangeCheckError().WithDetail("the drop-down list CBCars is no list box");
 }
@@ -288,7 +278,20 @@ void QtView::ShowSaveStatus(const std::string& line, const std::string& tip) {
 }
 
 void QtView::EnableCommand(std::size_t index, bool enabled) {
-    form1_.CommandButtons()[index]->setEnabled(enabled);
+    if (QPushButton* button = form1_.CommandButtons()[index]) {
+        button->setEnabled(enabled);
+    } else {
+        form1_.CommandActions()[index]->setEnabled(enabled);
+    }
+}
+
+void QtView::ShowBackups(const TBackupsContent& content) {
+    backups_.Show(content);
+}
+
+bool QtView::AskYesNo(const std::string& text, const std::string& caption) {
+    QWidget* owner = backups_.isVisible() ? static_cast<QWidget*>(&backups_) : BoxOwner();
+    return desktop_.AskYesNo(owner, MessageToScreen(text), MessageToScreen(caption));
 }
 
 void QtView::Launch(const TLaunchPlan& plan) {

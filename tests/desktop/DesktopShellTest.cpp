@@ -24,9 +24,15 @@ struct TRecordingWindows final : ShellWindows {
     std::vector<TLaunchPlan> Launched;
     bool Closed = false;
     int AboutShown = 0;
+    std::vector<TBackupsContent> Backups;
+    std::vector<std::string> Questions;
+    bool Answer = false;
+    int PickedProfileLine = -1;
 
     TPage CurrentPage() const override { return Page; }
-    int PickedLine(TListId) const override { return -1; }
+    int PickedLine(TListId list) const override {
+        return list == TListId::CLBProfiles ? PickedProfileLine : -1;
+    }
     void ShowAboutBox(const TAboutTexts&) override { ++AboutShown; }
     void ShowSaveStatus(const std::string& line, const std::string&) override {
         StatusLines.push_back(line);
@@ -35,6 +41,11 @@ struct TRecordingWindows final : ShellWindows {
         Enabled.emplace_back(index, enabled);
     }
     void Launch(const TLaunchPlan& plan) override { Launched.push_back(plan); }
+    void ShowBackups(const TBackupsContent& content) override { Backups.push_back(content); }
+    bool AskYesNo(const std::string& text, const std::string&) override {
+        Questions.push_back(text);
+        return Answer;
+    }
     void CloseMainWindow() override { Closed = true; }
 };
 
