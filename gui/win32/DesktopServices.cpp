@@ -53,6 +53,15 @@ TDesktopServices SystemDesktop() {
         return result > 32;
     };
     desktop.ChooseFolder = ShowFolderDialog;
+    desktop.AskYesNo = [](HWND owner, const std::wstring& text, const std::wstring& caption) {
+        // No is the default: nothing is replaced by a stray Enter.
+        return MessageBoxW(owner, text.c_str(), caption.c_str(),
+                           MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) == IDYES;
+    };
+    desktop.ShowMenu = [](HWND owner, HMENU menu, POINT at) {
+        return static_cast<UINT>(TrackPopupMenu(
+            menu, TPM_RETURNCMD | TPM_NONOTIFY | TPM_RIGHTBUTTON, at.x, at.y, 0, owner, nullptr));
+    };
     return desktop;
 }
 
