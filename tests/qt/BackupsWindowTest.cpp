@@ -9,6 +9,7 @@
 #include "profiles/CareerFile.h"
 #include "state/ListLines.h"
 #include "tests/qt/GuiSupport.h"
+#include "tests/support/FolderListing.h"
 
 namespace zr9::test {
 
@@ -18,18 +19,6 @@ namespace {
 
 fs::path GameFile(const TGuiSession& session, const std::string& gameName) {
     return ResolveGamePath(session.Game.Path(), gameName);
-}
-
-// The files of `folder` whose names start with `stem` and hold `bytes`.
-int CopiesIn(const fs::path& folder, const std::string& stem, const std::string& bytes) {
-    int copies = 0;
-    for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
-        if (entry.path().filename().string().rfind(stem, 0) == 0 &&
-            ReadBytes(entry.path()) == bytes) {
-            ++copies;
-        }
-    }
-    return copies;
 }
 
 // The player opens the context menu of a line, as a right click does.

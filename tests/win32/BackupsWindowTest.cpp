@@ -5,6 +5,7 @@
 #include "platform/GamePath.h"
 #include "profiles/CareerFile.h"
 #include "state/ListLines.h"
+#include "tests/support/FolderListing.h"
 #include "tests/win32/Win32Session.h"
 
 namespace zr9::test {
@@ -15,18 +16,6 @@ namespace fs = std::filesystem;
 
 fs::path GameFile(const TWin32Session& session, const std::string& gameName) {
     return ResolveGamePath(session.Game.Path(), gameName);
-}
-
-// The files of `folder` whose names start with `stem` and hold `bytes`.
-int CopiesIn(const fs::path& folder, const std::string& stem, const std::string& bytes) {
-    int copies = 0;
-    for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
-        if (entry.path().filename().string().rfind(stem, 0) == 0 &&
-            ReadBytes(entry.path()) == bytes) {
-            ++copies;
-        }
-    }
-    return copies;
 }
 
 std::wstring Cell(HWND list, int line, int column) {
