@@ -4,9 +4,16 @@
 
 #include "app/AddonFreshness.h"
 #include "app/SaveAllChanges.h"
+#include "app/SelectionHandlers.h"
 #include "app/SettingsOnDisk.h"
 #include "app/Startup.h"
 #include "common/Error.h"
+#include "common/GameFiles.h"
+#include "ds/BlockFile.h"
+#include "ds/DatabaseLayout.h"
+#include "platform/GameFolderLock.h"
+#include "platform/GamePath.h"
+#include "platform/PathText.h"
 
 namespace zr9 {
 
@@ -52,6 +59,44 @@ void DesktopSession::Close() {
         WriteSettingsAtClose(state_, view_, Choices() != savedChoices_, settingsKnown_)) {
         FormClose(state_, view_);
     }
+}
+
+bool DesktopSession::Restore(const TRestorePlanner& plan, const TRestoreAgreement& agree) {
+    if (!state_.StartupCompleted) {
+        return false;
+    }
+    try {
+        const GameFolderLock lock = GameFolderLock::Take(PathFromUtf8(state_.GameFolder));
+        // A plan changes the choices it restores; the player may still say no.
+        TState restored = state_;
+        TRestorePlan planned = plan(restored, clock_);
+        if (!agree(restored, planned)) {
+            return false;
+        }
+        TRestoreReport report;
+        CarryOutRestore(restored, planned, report);
+        for (const TRestoredFile& file : planned.Files) {
+            if (file.GameName == kDatabaseFile) {
+                // The next save starts from the database put back, as a start-up would.
+                TDsDatabase database;
+                LoadDatabase(database, file.Path);
+                CheckDatabaseLayout(database);
+                restored.Database = std::move(database);
+            }
+        }
+        state_ = std::move(restored);
+        if (planned.Settings) {
+            savedChoices_ = Choices();
+            settingsKnown_ = SettingsOnDisk(state_);
+        }
+        savedLine_.clear();
+        written_ = std::move(report.Written);
+    } catch (...) {
+        view_.ShowError(CurrentError());
+        return false;
+    }
+    ShowChoices(state_, view_);
+    return true;
 }
 
 std::string DesktopSession::StatusLine() const {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/Restore.h"
 #include "platform/Clock.h"
 #include "state/State.h"
 #include "view/View.h"
@@ -40,6 +41,18 @@ class DesktopSession {
     // changed a choice, asking first when another program changed them meanwhile
     // (WriteSettingsAtClose).
     void Close();
+
+    // Plans a restore on a copy of the state (PlanRestoreOriginals, PlanRestoreCareer).
+    using TRestorePlanner = std::function<TRestorePlan(TState&, const Clock&)>;
+    // Asked before anything is written: true to go ahead.
+    using TRestoreAgreement = std::function<bool(const TState&, const TRestorePlan&)>;
+    // A restore from a backup, after a completed start-up: while it holds the game folder's
+    // lock, it plans, asks `agree` and carries the plan out, so that what was agreed to is what
+    // is written. Then the state holds what was restored, and the lists and the line under the
+    // buttons follow as after a start-up: the check marks the settings now hold, the database
+    // read again when it was put back, nothing saved since. A refusal or an error is reported
+    // and leaves the state as it was. True when the restore was carried out.
+    bool Restore(const TRestorePlanner& plan, const TRestoreAgreement& agree);
 
     // "Saved at 10:03:46" after a save, "Changes not saved yet" while the choices differ from
     // those last saved or found at the start-up, and nothing before the first change.

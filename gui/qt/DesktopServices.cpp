@@ -2,6 +2,7 @@
 
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QMenu>
 #include <QMessageBox>
 #include <QProcess>
 
@@ -41,10 +42,15 @@ QString AskForFolder(const QString& start) {
                                              start);
 }
 
+QAction* ShowContextMenu(QMenu& menu, const QPoint& at) {
+    return menu.exec(at);
+}
+
 }  // namespace
 
 TDesktopServices SystemDesktop() {
-    return {QDesktopServices::openUrl, StartDetached, ShowBox, AskForFolder, AskYesNo};
+    return {
+        QDesktopServices::openUrl, StartDetached, ShowBox, AskForFolder, AskYesNo, ShowContextMenu};
 }
 
 }  // namespace zr9::gui

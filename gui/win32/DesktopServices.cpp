@@ -57,6 +57,10 @@ TDesktopServices SystemDesktop() {
         return MessageBoxW(owner, text.c_str(), caption.c_str(),
                            MB_YESNO | MB_DEFBUTTON2 | MB_SETFOREGROUND) == IDYES;
     };
+    desktop.ShowMenu = [](HWND owner, HMENU menu, POINT at) {
+        return static_cast<UINT>(TrackPopupMenu(
+            menu, TPM_RETURNCMD | TPM_NONOTIFY | TPM_RIGHTBUTTON, at.x, at.y, 0, owner, nullptr));
+    };
     return desktop;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QListWidget>
+#include <QMenu>
 #include <QStyle>
 #include <QStyleOptionViewItem>
 #include <QTest>
@@ -32,6 +33,9 @@ struct TRecordedDesktop {
     std::vector<QString> FolderDialogStarts;
     std::vector<TMessage> Questions;
     bool YesAnswer = false;  // what every question is answered
+    // The menus shown, by the captions of their items; the item named MenuChoice is chosen.
+    std::vector<QStringList> Menus;
+    QString MenuChoice;
 
     gui::TDesktopServices Services() {
         return {[this](const QUrl& url) {
@@ -52,6 +56,18 @@ struct TRecordedDesktop {
                 [this](QWidget* owner, const QString& text, const QString& caption) {
                     Questions.push_back({text, caption, owner});
                     return YesAnswer;
+                },
+                [this](QMenu& menu, const QPoint&) -> QAction* {
+                    QStringList captions;
+                    QAction* chosen = nullptr;
+                    for (QAction* item : menu.actions()) {
+                        captions << item->text();
+                        if (item->objectName() == MenuChoice && item->isEnabled()) {
+                            chosen = item;
+                        }
+                    }
+                    Menus.push_back(captions);
+                    return chosen;
                 }};
     }
 };
