@@ -78,7 +78,7 @@ TEST(Win32SaveTest, ASaveThatStopsSaysWhyAndLeavesTheWindowUsable) {
     for (const int button : {win32::SaveAllChanges, win32::SaveAndRunZR9}) {
         Click(session.Control(button));
         ASSERT_EQ(session.Desktop.Messages.size(), 1u) << button;
-        EXPECT_EQ(session.Desktop.Messages[0].Caption, L"Error");
+        EXPECT_EQ(session.Desktop.Messages[0].Caption, L"ZR9 Manager");
         EXPECT_EQ(session.Desktop.Messages[0].Owner, session.Window());
         session.Desktop.Messages.clear();
         EXPECT_EQ(TextOf(session.Control(win32::SaveAllChanges)), L"Save all changes");
