@@ -16,8 +16,8 @@ char Upper(char letter) {
 
 TKeyboardControl OptionControl(const char* name, TOptionBox box, char key,
                                const char* description) {
-    return {name, kOnTheWindow, key, EscapeAmpersands(OptionBoxText(box).Caption), false,
-            description};
+    return {name,  kOnTheWindow, key, EscapeAmpersands(OptionBoxText(box).Caption),
+            false, description};
 }
 
 TKeyboardControl ListControl(const char* name, TPage page, char key, const char* label,
@@ -39,9 +39,9 @@ std::vector<TKeyboardControl> MainWindowTabOrder(const TCommandTable& commands) 
                       "The save marks every car and track bought in the checked careers"),
     };
     for (const TCommand& command : commands) {
-        order.push_back({command.Name, kOnTheWindow, command.AccessKey, command.Caption, false,
-                         command.Shortcut == TShortcut{} ? ""
-                                                         : "Shortcut " + ShortcutText(command.Shortcut)});
+        order.push_back(
+            {command.Name, kOnTheWindow, command.AccessKey, command.Caption, false,
+             command.Shortcut == TShortcut{} ? "" : "Shortcut " + ShortcutText(command.Shortcut)});
     }
     order.push_back({"PageControl1", kOnTheWindow, 0, "Pages", false,
                      "Ctrl+Tab and Ctrl+Page Down show the next page"});
@@ -65,9 +65,8 @@ std::vector<TKeyboardControl> MainWindowTabOrder(const TCommandTable& commands) 
 
 const TKeyboardControl& KeyboardControl(const std::vector<TKeyboardControl>& order,
                                         std::string_view name) {
-    const auto control = std::find_if(order.begin(), order.end(), [name](const auto& control) {
-        return control.Name == name;
-    });
+    const auto control = std::find_if(order.begin(), order.end(),
+                                      [name](const auto& control) { return control.Name == name; });
     if (control == order.end()) {
         throw RangeCheckError().WithDetail("no control \"" + std::string(name) +
                                            "\" in the tab order");

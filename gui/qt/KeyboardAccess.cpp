@@ -1,6 +1,7 @@
 #include "gui/qt/KeyboardAccess.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QEvent>
 #include <QHelpEvent>
 #include <QLabel>
@@ -49,9 +50,9 @@ void ShowPageAfter(QTabWidget* pages, int step) {
 void AddPageKeys(TForm1& window) {
     for (int page = 0; page < window.PageControl1->count(); ++page) {
         window.PageControl1->setTabText(
-            page, ToScreen(MarkAccessKey(EscapeAmpersands(kPageCaptions[static_cast<std::size_t>(
-                                             page)]),
-                                         kPageAccessKeys[static_cast<std::size_t>(page)])));
+            page,
+            ToScreen(MarkAccessKey(EscapeAmpersands(kPageCaptions[static_cast<std::size_t>(page)]),
+                                   kPageAccessKeys[static_cast<std::size_t>(page)])));
     }
     // Shift+Tab comes as Backtab from some systems and as Tab from others.
     const std::pair<QKeyCombination, int> keys[] = {
@@ -131,18 +132,30 @@ void FollowKeyboardAccess(TForm1& window, const TCommandTable& commands) {
             caption->setProperty(kAccessKeyProperty, described.AccessKey);
             ShowCaption(caption, MarkAccessKey(described.Caption, described.AccessKey));
         }
-        if (previous != nullptr) {
-            QWidget::setTabOrder(previous, control);
+        // The widget that takes the focus for the control: the page control's tab strip.
+        QWidget* focused = control;
+        while (focused->focusProxy() != nullptr) {
+            focused = focused->focusProxy();
         }
-        previous = control;
+        if (focused != control) {
+            // Tab stops at the strip alone, where the chain puts it; the policy given to the
+            // page control passes on to the strip, which keeps its own.
+            const Qt::FocusPolicy policy = focused->focusPolicy();
+            control->setFocusPolicy(Qt::NoFocus);
+            focused->setFocusPolicy(policy);
+        }
+        if (previous != nullptr) {
+            QWidget::setTabOrder(previous, focused);
+        }
+        previous = focused;
     }
     // The tab strip takes the focus for the page control, and reads as it.
     window.PageControl1->tabBar()->setAccessibleName(window.PageControl1->accessibleName());
     AddPageKeys(window);
     AddCommandShortcuts(window, commands);
     for (QAbstractItemView* list :
-         {static_cast<QAbstractItemView*>(window.CLBProfiles), static_cast<QAbstractItemView*>(
-                                                                   window.CLBSceneries),
+         {static_cast<QAbstractItemView*>(window.CLBProfiles),
+          static_cast<QAbstractItemView*>(window.CLBSceneries),
           static_cast<QAbstractItemView*>(window.CLBMissions),
           static_cast<QAbstractItemView*>(window.LBTracks),
           static_cast<QAbstractItemView*>(window.ListCars2), window.CBCars->view()}) {
@@ -153,6 +166,15 @@ void FollowKeyboardAccess(TForm1& window, const TCommandTable& commands) {
 void SetMarkedCaption(QWidget* control, const std::string& caption) {
     const char key = control->property(kAccessKeyProperty).value<char>();
     ShowCaption(control, MarkAccessKey(EscapeAmpersands(caption), key));
+}
+
+FocusReturn::FocusReturn() : control_(QApplication::focusWidget()) {}
+
+FocusReturn::~FocusReturn() {
+    if (control_ != nullptr && control_->isVisible()) {
+        control_->window()->activateWindow();
+        control_->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 void ShowWholeLinesOnHover(QAbstractItemView* list) {

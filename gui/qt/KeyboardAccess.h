@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractItemView>
+#include <QPointer>
 #include <QWidget>
 #include <string>
 
@@ -20,6 +21,18 @@ void FollowKeyboardAccess(TForm1& window, const TCommandTable& commands);
 // Shows a new caption (Windows-1252, shown as it is) on a control or a label that carries an
 // access key, with the key marked again.
 void SetMarkedCaption(QWidget* control, const std::string& caption);
+
+// While one lives a box is shown; the control that had the focus before gets it back after.
+class FocusReturn {
+  public:
+    FocusReturn();
+    FocusReturn(const FocusReturn&) = delete;
+    FocusReturn& operator=(const FocusReturn&) = delete;
+    ~FocusReturn();
+
+  private:
+    QPointer<QWidget> control_;
+};
 
 // A line of the list cut off at the list's edge shows whole as a tooltip when the mouse rests
 // on it.

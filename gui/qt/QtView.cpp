@@ -71,8 +71,13 @@ QWidget* QtView::BoxOwner() const {
     return &form1_;
 }
 
+void QtView::ShowBox(const QString& text, const QString& caption) {
+    const FocusReturn focus;
+    desktop_.ShowMessageBox(BoxOwner(), text, caption);
+}
+
 void QtView::ShowBox(const std::string& text, const std::string& caption) {
-    desktop_.ShowMessageBox(BoxOwner(), MessageToScreen(text), MessageToScreen(caption));
+    ShowBox(MessageToScreen(text), MessageToScreen(caption));
 }
 
 void QtView::ShowScanMessage(const std::string& text, const std::string& caption) {
@@ -110,8 +115,7 @@ void QtView::ShowMessage(const std::string& text, const std::string& caption) {
 
 void QtView::ShowError(const Error& error) {
     // The report is UTF-8 already: it names files as the file system spells them.
-    desktop_.ShowMessageBox(BoxOwner(), Utf8MessageToScreen(error.what()),
-                            ToScreen(kMessageBoxCaption));
+    ShowBox(Utf8MessageToScreen(error.what()), ToScreen(kMessageBoxCaption));
 }
 
 QListWidget* QtView::Lines(TListId list) const {

@@ -27,10 +27,10 @@ std::vector<std::string> Names(const std::vector<TKeyboardControl>& order) {
 
 TEST(KeyboardAccessTest, TheTabOrderFollowsTheScreen) {
     const std::vector<std::string> expected{
-        "CLBProfiles", "R_SceneryBG",  "R_WriteKM",    "r_Stats",  "Cheat_AllCarsTracks",
-        "ScAll",       "ScNone",       "SaveAllChanges", "SaveAndRunZR9", "About",
-        "PageControl1", "CBCars",      "ListCars2",    "CLBSceneries", "LBTracks",
-        "CLBMissions", "TWMissions"};
+        "CLBProfiles",  "R_SceneryBG", "R_WriteKM",      "r_Stats",       "Cheat_AllCarsTracks",
+        "ScAll",        "ScNone",      "SaveAllChanges", "SaveAndRunZR9", "About",
+        "PageControl1", "CBCars",      "ListCars2",      "CLBSceneries",  "LBTracks",
+        "CLBMissions",  "TWMissions"};
     const std::vector<TKeyboardControl> order = MainWindowTabOrder(StandardCommands());
     EXPECT_EQ(Names(order), expected);
     // The pages' controls after the tabs, page by page.
@@ -43,8 +43,8 @@ TEST(KeyboardAccessTest, TheTabOrderFollowsTheScreen) {
 
 TEST(KeyboardAccessTest, AnAddedCommandTakesItsPlaceAmongTheCommands) {
     TCommandTable commands = StandardCommands();
-    commands.push_back({"Wave", "Wave && smile", TCommandPlace::Column, TCommandPicture::None,
-                        {}, {}, 'W'});
+    commands.push_back(
+        {"Wave", "Wave && smile", TCommandPlace::Column, TCommandPicture::None, {}, {}, 'W'});
     const std::vector<TKeyboardControl> order = MainWindowTabOrder(commands);
     const std::vector<std::string> names = Names(order);
     const auto wave = std::find(names.begin(), names.end(), "Wave");
