@@ -9,6 +9,7 @@
 #include "gui/win32/ControlIds.h"
 #include "gui/win32/Controls.h"
 #include "gui/win32/InfoBoxes.h"
+#include "gui/win32/KeyboardAccess.h"
 #include "gui/win32/Pictures.h"
 #include "gui/win32/ScreenText.h"
 #include "gui/win32/ValueTips.h"
@@ -98,6 +99,12 @@ TForm1::TForm1(const TCommandTable& commands) {
     AddValueTips();
     Layout(true);
     ShowPage(static_cast<int>(TPage::Sceneries));
+    commandTable_ = commands;
+    tabOrder_ = FollowKeyboardAccess(*this, commands);
+}
+
+bool TForm1::TakesKey(const MSG& message) {
+    return TakesWindowKey(*this, tabOrder_, commandTable_, message);
 }
 
 TForm1::~TForm1() {
@@ -437,6 +444,15 @@ void TForm1::Close() {
     DestroyWindow(Handle());
 }
 
+void TForm1::SetFocusBack() {
+    if (lastFocus_ == nullptr || !IsWindow(lastFocus_) || !IsWindowVisible(lastFocus_)) {
+        lastFocus_ = tabOrder_.empty() ? nullptr : tabOrder_.front();
+    }
+    if (lastFocus_ != nullptr) {
+        SetFocus(lastFocus_);
+    }
+}
+
 void TForm1::Report(const TControlEvent& event) {
     if (OnEvent) {
         OnEvent(event);
@@ -529,6 +545,25 @@ LRESULT TForm1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             return 0;
         case WM_DPICHANGED:
             Layout(true);
+            return 0;
+        case WM_ACTIVATE:
+            // The focus leaves with the window and comes back to where it was, at first to the
+            // first control in tab order.
+            if (LOWORD(wParam) == WA_INACTIVE) {
+                if (HWND focus = GetFocus(); focus != nullptr && IsChild(Handle(), focus)) {
+                    lastFocus_ = focus;
+                }
+            } else {
+                SetFocusBack();
+            }
+            return 0;
+        case WM_SETFOCUS:
+            SetFocusBack();
+            return 0;
+        case WM_NEXTDLGCTL:
+            // The dialog keys move on from a label whose key was pressed to its list.
+            SetFocus(lParam != 0 ? reinterpret_cast<HWND>(wParam)
+                                 : GetNextDlgTabItem(Handle(), GetFocus(), wParam != 0));
             return 0;
         default:
             return OwnWindow::HandleMessage(message, wParam, lParam);

@@ -63,6 +63,9 @@ class TForm1 final : public OwnWindow {
     void SetScriptOptionsVisible(bool visible);
     // Closes the window as its close button does.
     void Close();
+    // Tab, the page keys and the commands' shortcuts, before the dialog keys; true when the
+    // key was the window's.
+    bool TakesKey(const MSG& message);
 
   protected:
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
@@ -87,6 +90,7 @@ class TForm1 final : public OwnWindow {
     LRESULT Notify(NMHDR& notice);
     void Command(int id, int code, HWND control);
     void Report(const TControlEvent& event);
+    void SetFocusBack();
 
     struct TCommandButton {
         int Id = 0;
@@ -94,6 +98,10 @@ class TForm1 final : public OwnWindow {
         TCommandPicture Picture = TCommandPicture::None;
     };
     std::vector<TCommandButton> commands_;
+    TCommandTable commandTable_;
+    std::vector<HWND> tabOrder_;
+    // The control that had the focus when the window was last active; it gets it back.
+    HWND lastFocus_ = nullptr;
     std::array<HWND, 3> pages_{};
     HFONT font_ = nullptr;
     bool scriptOptionsVisible_ = true;
