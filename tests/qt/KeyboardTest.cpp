@@ -8,7 +8,7 @@
 
 #include "desktop/KeyboardAccess.h"
 #include "tests/qt/GuiSupport.h"
-#include "tools/testkit/TempFolder.h"
+#include "tests/support/FolderSnapshot.h"
 
 namespace zr9::test {
 
@@ -38,18 +38,6 @@ bool StartActive(TGuiSession& session) {
 
 void Press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(key), modifiers);
-}
-
-// Every file under a folder with its bytes.
-std::map<std::string, std::string> FilesUnder(const std::filesystem::path& folder) {
-    std::map<std::string, std::string> files;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
-        if (entry.is_regular_file()) {
-            files[std::filesystem::relative(entry.path(), folder).string()] =
-                ReadBytes(entry.path());
-        }
-    }
-    return files;
 }
 
 }  // namespace
@@ -193,7 +181,7 @@ void KeyboardTest::noTwoAccessKeysOfTheWindowClash() {
 }
 
 void KeyboardTest::ctrlSSavesWhatAClickSavesAndLeavesTheFocus() {
-    std::map<std::string, std::string> saved[2];
+    TFolderSnapshot saved[2];
     for (const bool byKey : {false, true}) {
         TGuiSession session;
         QVERIFY(StartActive(session));
@@ -209,7 +197,7 @@ void KeyboardTest::ctrlSSavesWhatAClickSavesAndLeavesTheFocus() {
         }
         QVERIFY(session.Desktop.Messages.empty());
         QCOMPARE(w.SaveStatusLine->text().startsWith(QStringLiteral("Saved")), true);
-        saved[byKey ? 1 : 0] = FilesUnder(session.Game.Path());
+        saved[byKey ? 1 : 0] = SnapshotOf(session.Game.Path());
     }
     QVERIFY(saved[0] == saved[1]);
 }
