@@ -188,7 +188,8 @@ int TForm1::ColumnWidth(const TScale& scale) const {
     int width = kColumnWidth;
     for (int id : kOptionBoxIds) {
         HWND box = Control(id);
-        width = std::max(width, TextWidth(box, WindowText(box), scale) + kCheckBoxRoom + 8 + 4);
+        width = std::max(
+            width, TextWidth(box, ShownCaption(WindowText(box)), scale) + kCheckBoxRoom + 8 + 4);
     }
     // The select row's buttons side by side, each as wide as its widest caption needs.
     int buttons = 0;
@@ -196,7 +197,8 @@ int TForm1::ColumnWidth(const TScale& scale) const {
     for (const TCommandButton& command : commands_) {
         if (command.Place == TCommandPlace::SelectRow) {
             HWND button = Control(command.Id);
-            widest = std::max(widest, TextWidth(button, WindowText(button), scale) + 12);
+            widest =
+                std::max(widest, TextWidth(button, ShownCaption(WindowText(button)), scale) + 12);
             ++buttons;
         }
     }
