@@ -21,6 +21,14 @@ enum class TCommandPlace {
 };
 // The picture on a command button.
 enum class TCommandPicture { None, Save, Run, About };
+// A key that runs a command wherever the focus is in the main window: Ctrl with a letter, or a
+// function key.
+struct TShortcut {
+    bool Control = false;
+    char Letter = 0;      // a capital letter
+    int FunctionKey = 0;  // 1 to 12 for F1 to F12
+    bool operator==(const TShortcut&) const = default;
+};
 
 // A player action: each toolkit makes a control of it, and running it is the same for all.
 struct TCommand {
@@ -31,6 +39,9 @@ struct TCommand {
     std::function<void(DesktopShell& shell)> Run;
     // Whether the control takes clicks; empty: always.
     std::function<bool(const TState& state)> Enabled;
+    // The letter of the caption that Alt reaches it by, unique in the window; 0: none.
+    char AccessKey = 0;
+    TShortcut Shortcut = {};  // none when empty
     // The list whose context menu holds a ContextMenu command.
     TListId List = TListId::CLBProfiles;
 };

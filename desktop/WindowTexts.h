@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/Startup.h"
 #include "view/View.h"
 
 namespace zr9 {
@@ -40,6 +41,10 @@ inline constexpr char kAvailableSceneriesCaption[] = "Available sceneries:";
 inline constexpr char kSceneryTracksCaption[] = "Scenery tracks:";
 inline constexpr char kAvailableMissionsCaption[] = "Available missions:";
 inline constexpr char kStockMissionsCaption[] = "Stock missions:";
+
+// The caption of the boxes of the tool's own messages, which come without one: the errors
+// that stop an operation. The player sees which program speaks.
+inline constexpr const char* kMessageBoxCaption = kApplicationTitle;
 
 // An option box's caption and its mark when the window opens.
 struct TOptionBoxText {

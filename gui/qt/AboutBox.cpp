@@ -82,6 +82,21 @@ void TAboutForm::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
 }
 
+void TAboutForm::ReturnFocusTo(QWidget* control) {
+    // A second press while the box is open leaves it to the control that opened it.
+    if (!isVisible() && control != nullptr && control->window() != this) {
+        opener_ = control;
+    }
+}
+
+void TAboutForm::hideEvent(QHideEvent* event) {
+    if (opener_ != nullptr && opener_->isVisible()) {
+        opener_->window()->activateWindow();
+        opener_->setFocus(Qt::OtherFocusReason);
+    }
+    QWidget::hideEvent(event);
+}
+
 bool TAboutForm::eventFilter(QObject* watched, QEvent* event) {
     if (watched == About_Link && event->type() == QEvent::MouseButtonRelease && OnLinkClick) {
         OnLinkClick();

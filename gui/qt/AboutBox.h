@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QLabel>
+#include <QPointer>
 #include <QWidget>
 #include <functional>
 
@@ -11,6 +12,9 @@ namespace zr9::gui {
 class TAboutForm final : public QWidget {
   public:
     explicit TAboutForm(QWidget* owner);
+
+    // The control that had the focus when the box opened gets it back when the box closes.
+    void ReturnFocusTo(QWidget* control);
 
     // Runs when the link line is clicked, if set.
     std::function<void()> OnLinkClick;
@@ -24,7 +28,11 @@ class TAboutForm final : public QWidget {
   protected:
     void keyReleaseEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    QPointer<QWidget> opener_;
 };
 
 // The credit's address to write to; the reserved ".example" domain reaches no one.

@@ -11,6 +11,8 @@ CommentView::CommentView(int width, int lines, QWidget* parent)
       text_(new WrappingLabel(
           width - style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this), this)) {
     setFrameShape(QFrame::NoFrame);
+    // A value to read, as the others: Tab passes it by, as it passes the comment on Windows.
+    setFocusPolicy(Qt::NoFocus);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     // The text grows to its wrapped height; the room stays.

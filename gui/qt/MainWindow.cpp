@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "desktop/WindowTexts.h"
+#include "gui/qt/KeyboardAccess.h"
 #include "gui/qt/Text.h"
 
 namespace zr9::gui {
@@ -55,6 +56,8 @@ TForm1::TForm1(const TCommandTable& commands)
     // screen.
     auto* scroller = new QScrollArea(this);
     scroller->setFrameShape(QFrame::NoFrame);
+    // Tab goes from control to control, never to the frame around them.
+    scroller->setFocusPolicy(Qt::NoFocus);
     scroller->setWidgetResizable(true);
     auto* content = new QWidget(scroller);
     auto* layout = new QHBoxLayout(content);
@@ -83,6 +86,7 @@ TForm1::TForm1(const TCommandTable& commands)
     content->setMinimumSize(leastSize_);
     FitTheScreen();
     CLBSceneries->installEventFilter(this);
+    FollowKeyboardAccess(*this, commands);
 }
 
 QWidget* TForm1::BuildColumn(const TCommandTable& commands) {
@@ -91,9 +95,11 @@ QWidget* TForm1::BuildColumn(const TCommandTable& commands) {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(4);
 
-    layout->addWidget(new QLabel(ToScreen(kProfilesCaption), column));
+    auto* profilesLabel = new QLabel(ToScreen(kProfilesCaption), column);
+    layout->addWidget(profilesLabel);
     CLBProfiles = new QListWidget(column);
     CLBProfiles->setObjectName(QStringLiteral("CLBProfiles"));
+    profilesLabel->setBuddy(CLBProfiles);
     CLBProfiles->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Expanding);
     layout->addWidget(CLBProfiles, 1);
 
@@ -225,6 +231,10 @@ void TForm1::showEvent(QShowEvent* event) {
     if (!centred_) {
         centred_ = true;
         FitTheScreen();
+    }
+    // Arrows and space act at once: the first control in tab order has the focus.
+    if (focusWidget() == nullptr) {
+        focusNextChild();
     }
     QWidget::showEvent(event);
 }

@@ -54,6 +54,8 @@ QWidget* TForm1::BuildCarsPage() {
 
     auto* menuLabel = new QLabel(ToScreen(kCarsMenuCaption), page);
     ListCars2 = List("ListCars2", page);
+    Label141->setBuddy(CBCars);
+    menuLabel->setBuddy(ListCars2);
 
     grid->addWidget(Label141, 0, 0);
     grid->addWidget(CBCars, 1, 0);
@@ -77,6 +79,8 @@ QWidget* TForm1::BuildSceneriesPage() {
     auto* tracksLabel = new QLabel(ToScreen(kSceneryTracksCaption), page);
     LBTracks = List("LBTracks", page);
     TrackInfo = new InfoBox(QStringLiteral("TrackInfo"), TInfoBox::TrackInfo, page);
+    Label127->setBuddy(CLBSceneries);
+    tracksLabel->setBuddy(LBTracks);
 
     grid->addWidget(Label127, 0, 0);
     grid->addWidget(CLBSceneries, 1, 0);
@@ -99,6 +103,8 @@ QWidget* TForm1::BuildMissionsPage() {
     TWMissions = new QTreeWidget(page);
     TWMissions->setObjectName(QStringLiteral("TWMissions"));
     TWMissions->setHeaderHidden(true);
+    missionsLabel->setBuddy(CLBMissions);
+    stockLabel->setBuddy(TWMissions);
     // The column grows with the longest name; the view scrolls sideways instead of cutting.
     TWMissions->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     TWMissions->header()->setStretchLastSection(false);

@@ -1,10 +1,12 @@
 #include "gui/qt/QtView.h"
 
+#include <QApplication>
 #include <QSignalBlocker>
 
 #include "common/Error.h"
 #include "gui/qt/CloseOnTerminationRequest.h"
 #include "gui/qt/GameStarter.h"
+#include "gui/qt/KeyboardAccess.h"
 #include "gui/qt/Text.h"
 #include "state/ListLines.h"
 
@@ -71,8 +73,13 @@ QWidget* QtView::BoxOwner() const {
     return &form1_;
 }
 
+void QtView::ShowBox(const QString& text, const QString& caption) {
+    const FocusReturn focus;
+    desktop_.ShowMessageBox(BoxOwner(), text, caption);
+}
+
 void QtView::ShowBox(const std::string& text, const std::string& caption) {
-    desktop_.ShowMessageBox(BoxOwner(), MessageToScreen(text), MessageToScreen(caption));
+    ShowBox(MessageToScreen(text), MessageToScreen(caption));
 }
 
 void QtView::ShowScanMessage(const std::string& text, const std::string& caption) {
@@ -118,7 +125,7 @@ bool QtView::AskYesNo(const std::string& text, const std::string& caption) {
 
 void QtView::ShowError(const Error& error) {
     // The report is UTF-8 already: it names files as the file system spells them.
-    desktop_.ShowMessageBox(BoxOwner(), Utf8MessageToScreen(error.what()), QStringLiteral("Error"));
+    ShowBox(Utf8MessageToScreen(error.what()), ToScreen(kMessageBoxCaption));
 }
 
 QListWidget* QtView::Lines(TListId list) const {
@@ -223,7 +230,7 @@ TTreeNode QtView::AddTreeNode(const std::string& text, TTreeNode parent) {
 }
 
 void QtView::SetLabel(TLabelId label, const std::string& text) {
-    (label == TLabelId::Label127 ? form1_.Label127 : form1_.Label141)->setText(ToScreen(text));
+    SetMarkedCaption(label == TLabelId::Label127 ? form1_.Label127 : form1_.Label141, text);
 }
 
 void QtView::SetOptionChecked(TOptionBox box, bool checked) {
@@ -258,7 +265,7 @@ void QtView::SetInfoValue(TInfoBox box, const std::string& row, const std::strin
 }
 
 void QtView::SetSaveAllChangesCaption(const std::string& text) {
-    form1_.SaveAllChanges->setText(ToScreen(text));
+    SetMarkedCaption(form1_.SaveAllChanges, text);
     // The save runs without handling paint messages: show "Saving..." before it starts.
     form1_.SaveAllChanges->repaint();
 }
@@ -272,6 +279,7 @@ int QtView::PickedLine(TListId list) const {
 }
 
 void QtView::ShowAboutBox(const TAboutTexts& texts) {
+    about_.ReturnFocusTo(QApplication::focusWidget());
     about_.show();
     about_.raise();
     about_.activateWindow();

@@ -70,6 +70,8 @@ class QtView final : public View, public ShellWindows {
     InfoBox* Box(TInfoBox box) const;
     // The window a message box is centred over.
     QWidget* BoxOwner() const;
+    // The focus goes back where it was once the box is closed.
+    void ShowBox(const QString& text, const QString& caption);
     void ShowBox(const std::string& text, const std::string& caption);
 
     TForm1& form1_;

@@ -62,19 +62,42 @@ void TAboutForm::Layout() {
     Place(GetDlgItem(box, About_Link), scale, 8, 150, 240, 16);
 }
 
+void TAboutForm::ReturnFocusTo(HWND control) {
+    // A second press while the box is open leaves it to the control that opened it.
+    if (!IsWindowVisible(Handle()) && control != nullptr &&
+        GetAncestor(control, GA_ROOT) != Handle()) {
+        opener_ = control;
+    }
+}
+
+void TAboutForm::Hide() {
+    const bool wasActive = GetActiveWindow() == Handle();
+    ShowWindow(Handle(), SW_HIDE);
+    if (wasActive && opener_ != nullptr && IsWindow(opener_)) {
+        SetActiveWindow(GetAncestor(opener_, GA_ROOT));
+        SetFocus(opener_);
+    }
+}
+
 bool TAboutForm::TakesKey(const MSG& message) {
     if (message.message != WM_KEYUP || message.wParam != VK_ESCAPE ||
         GetAncestor(message.hwnd, GA_ROOT) != Handle()) {
         return false;
     }
-    ShowWindow(Handle(), SW_HIDE);
+    Hide();
     return true;
 }
 
 LRESULT TAboutForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case WM_CLOSE:
-            ShowWindow(Handle(), SW_HIDE);
+            Hide();
+            return 0;
+        case WM_COMMAND:
+            // Escape pressed in the box, as the dialog keys report it.
+            if (LOWORD(wParam) == IDCANCEL) {
+                Hide();
+            }
             return 0;
         case WM_NOTIFY: {
             const auto* notice = reinterpret_cast<const NMHDR*>(lParam);

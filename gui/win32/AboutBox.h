@@ -16,6 +16,9 @@ class TAboutForm final : public OwnWindow {
     // Runs when the link is clicked, if set.
     std::function<void()> OnLinkClick;
 
+    // The control that had the focus when the box opened gets it back when the box closes.
+    void ReturnFocusTo(HWND control);
+
     // Escape released anywhere in the box closes it; other keys do nothing. True when the key
     // was the box's.
     bool TakesKey(const MSG& message);
@@ -25,10 +28,12 @@ class TAboutForm final : public OwnWindow {
 
   private:
     void Layout();
+    void Hide();
 
     HFONT font_ = nullptr;
     HFONT bold_ = nullptr;
     HICON icon_ = nullptr;
+    HWND opener_ = nullptr;
 };
 
 }  // namespace zr9::win32

@@ -36,6 +36,17 @@ std::wstring WindowText(HWND window) {
     return text;
 }
 
+std::wstring ShownCaption(const std::wstring& caption) {
+    std::wstring shown;
+    for (std::size_t at = 0; at < caption.size(); ++at) {
+        if (caption[at] == L'&' && ++at == caption.size()) {
+            break;
+        }
+        shown += caption[at];
+    }
+    return shown;
+}
+
 HFONT CreateWindowFont(const TScale& scale, bool bold) {
     // "MS Shell Dlg 2" is the system's dialog font, the successor of MS Sans Serif.
     return CreateFontW(-MulDiv(8, scale.Dpi, 72), 0, 0, 0, bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE,

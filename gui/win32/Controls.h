@@ -24,6 +24,9 @@ void Place(HWND control, const TScale& scale, int x, int y, int width, int heigh
 
 std::wstring WindowText(HWND window);
 
+// A caption as the control draws it: the access key's mark left out, "&&" one ampersand.
+std::wstring ShownCaption(const std::wstring& caption);
+
 // The windows' font (the dialog font at 8 points) at a DPI; the caller deletes it.
 HFONT CreateWindowFont(const TScale& scale, bool bold = false);
 

@@ -53,6 +53,16 @@ DesktopProgram::DesktopProgram(const TDesktopServices& desktop, const Clock& clo
     };
 }
 
+void DesktopProgram::Dispatch(MSG& message) {
+    if (form1_.TakesKey(message) || about_.TakesKey(message) ||
+        IsDialogMessageW(form1_.Handle(), &message) ||
+        IsDialogMessageW(about_.Handle(), &message)) {
+        return;
+    }
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+}
+
 void DesktopProgram::OnEvent(const TControlEvent& event) {
     switch (event.Kind) {
         case TEventKind::Picked:

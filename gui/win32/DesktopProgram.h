@@ -27,6 +27,10 @@ class DesktopProgram {
     // As DesktopShell::Start; false when the message loop is not to run.
     bool Start(const std::filesystem::path& folder) { return shell_.Start(folder); }
 
+    // Hands a message of the loop on: the window's keys first, then the dialog keys (the
+    // arrows, the access keys, Escape), then the window it is for.
+    void Dispatch(MSG& message);
+
     TForm1& MainWindow() { return form1_; }
     TAboutForm& AboutBox() { return about_; }
     TBackupsForm& BackupsWindow() { return backups_; }

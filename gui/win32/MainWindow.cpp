@@ -11,6 +11,7 @@
 #include "gui/win32/ControlIds.h"
 #include "gui/win32/Controls.h"
 #include "gui/win32/InfoBoxes.h"
+#include "gui/win32/KeyboardAccess.h"
 #include "gui/win32/Pictures.h"
 #include "gui/win32/ScreenText.h"
 #include "gui/win32/ValueTips.h"
@@ -100,6 +101,12 @@ TForm1::TForm1(const TCommandTable& commands) {
     AddValueTips();
     Layout(true);
     ShowPage(static_cast<int>(TPage::Sceneries));
+    commandTable_ = commands;
+    tabOrder_ = FollowKeyboardAccess(*this, commands);
+}
+
+bool TForm1::TakesKey(const MSG& message) {
+    return TakesWindowKey(*this, tabOrder_, commandTable_, message);
 }
 
 TForm1::~TForm1() {
@@ -186,7 +193,8 @@ int TForm1::ColumnWidth(const TScale& scale) const {
     int width = kColumnWidth;
     for (int id : kOptionBoxIds) {
         HWND box = Control(id);
-        width = std::max(width, TextWidth(box, WindowText(box), scale) + kCheckBoxRoom + 8 + 4);
+        width = std::max(
+            width, TextWidth(box, ShownCaption(WindowText(box)), scale) + kCheckBoxRoom + 8 + 4);
     }
     // The select row's buttons side by side, each as wide as its widest caption needs.
     int buttons = 0;
@@ -194,7 +202,8 @@ int TForm1::ColumnWidth(const TScale& scale) const {
     for (const TCommandButton& command : commands_) {
         if (command.Place == TCommandPlace::SelectRow) {
             HWND button = Control(command.Id);
-            widest = std::max(widest, TextWidth(button, WindowText(button), scale) + 12);
+            widest =
+                std::max(widest, TextWidth(button, ShownCaption(WindowText(button)), scale) + 12);
             ++buttons;
         }
     }
@@ -497,6 +506,15 @@ void TForm1::Close() {
     DestroyWindow(Handle());
 }
 
+void TForm1::SetFocusBack() {
+    if (lastFocus_ == nullptr || !IsWindow(lastFocus_) || !IsWindowVisible(lastFocus_)) {
+        lastFocus_ = tabOrder_.empty() ? nullptr : tabOrder_.front();
+    }
+    if (lastFocus_ != nullptr) {
+        SetFocus(lastFocus_);
+    }
+}
+
 void TForm1::Report(const TControlEvent& event) {
     if (OnEvent) {
         OnEvent(event);
@@ -595,6 +613,25 @@ LRESULT TForm1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             return 0;
         case WM_DPICHANGED:
             Layout(true);
+            return 0;
+        case WM_ACTIVATE:
+            // The focus leaves with the window and comes back to where it was, at first to the
+            // first control in tab order.
+            if (LOWORD(wParam) == WA_INACTIVE) {
+                if (HWND focus = GetFocus(); focus != nullptr && IsChild(Handle(), focus)) {
+                    lastFocus_ = focus;
+                }
+            } else {
+                SetFocusBack();
+            }
+            return 0;
+        case WM_SETFOCUS:
+            SetFocusBack();
+            return 0;
+        case WM_NEXTDLGCTL:
+            // The dialog keys move on from a label whose key was pressed to its list.
+            SetFocus(lParam != 0 ? reinterpret_cast<HWND>(wParam)
+                                 : GetNextDlgTabItem(Handle(), GetFocus(), wParam != 0));
             return 0;
         default:
             return OwnWindow::HandleMessage(message, wParam, lParam);

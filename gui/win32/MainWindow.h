@@ -72,6 +72,9 @@ class TForm1 final : public OwnWindow {
     void SetScriptOptionsVisible(bool visible);
     // Closes the window as its close button does.
     void Close();
+    // Tab, the page keys and the commands' shortcuts, before the dialog keys; true when the
+    // key was the window's.
+    bool TakesKey(const MSG& message);
 
   protected:
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
@@ -98,6 +101,7 @@ class TForm1 final : public OwnWindow {
     // A context menu asked for on `control` at `at` (on the screen; -1, -1 from the keyboard).
     bool OpenContextMenu(HWND control, POINT at);
     void Report(const TControlEvent& event);
+    void SetFocusBack();
 
     struct TCommandButton {
         int Id = 0;
@@ -108,6 +112,10 @@ class TForm1 final : public OwnWindow {
         bool Enabled = true;
     };
     std::vector<TCommandButton> commands_;
+    TCommandTable commandTable_;
+    std::vector<HWND> tabOrder_;
+    // The control that had the focus when the window was last active; it gets it back.
+    HWND lastFocus_ = nullptr;
     std::array<HWND, 3> pages_{};
     HFONT font_ = nullptr;
     bool scriptOptionsVisible_ = true;

@@ -6,6 +6,7 @@
 #include "gui/win32/Controls.h"
 #include "gui/win32/GameStarter.h"
 #include "gui/win32/InfoBoxes.h"
+#include "gui/win32/KeyboardAccess.h"
 #include "gui/win32/ScreenText.h"
 #include "state/ListLines.h"
 
@@ -121,7 +122,7 @@ bool Win32View::AskYesNo(const std::string& text, const std::string& caption) {
 
 void Win32View::ShowError(const Error& error) {
     // The report is UTF-8 already: it names files as the file system spells them.
-    ShowBox(Utf8MessageToScreen(error.what()), L"Error");
+    ShowBox(Utf8MessageToScreen(error.what()), ToScreen(kMessageBoxCaption));
 }
 
 HWND Win32View::List(TListId list) const {
@@ -231,8 +232,7 @@ TTreeNode Win32View::AddTreeNode(const std::string& text, TTreeNode parent) {
 }
 
 void Win32View::SetLabel(TLabelId label, const std::string& text) {
-    SetWindowTextW(form1_.Control(label == TLabelId::Label127 ? Label127 : Label141),
-                   ToScreen(text).c_str());
+    SetMarkedCaption(form1_.Control(label == TLabelId::Label127 ? Label127 : Label141), text);
 }
 
 void Win32View::SetOptionChecked(TOptionBox box, bool checked) {
@@ -266,7 +266,7 @@ void Win32View::SetInfoValue(TInfoBox box, const std::string& row, const std::st
 
 void Win32View::SetSaveAllChangesCaption(const std::string& text) {
     HWND button = form1_.Control(SaveAllChanges);
-    SetWindowTextW(button, ToScreen(text).c_str());
+    SetMarkedCaption(button, text);
     // The save runs without handling paint messages: show "Saving..." before it starts.
     Repaint(button);
 }
@@ -286,6 +286,7 @@ int Win32View::PickedLine(TListId list) const {
 
 void Win32View::ShowAboutBox(const TAboutTexts& texts) {
     HWND box = about_.Handle();
+    about_.ReturnFocusTo(GetFocus());
     ShowWindow(box, SW_SHOW);
     SetForegroundWindow(box);
     SetDlgItemTextW(box, LTitle1, ToScreen(texts.Title1).c_str());

@@ -107,7 +107,7 @@ void EntryTest::failedStartupsEndTheProgramWithoutSettings_data() {
         << QStringLiteral("Error");
     QTest::newRow("a scenery file cut short")
         << TBrokenKind::SceneryCutShort << QStringLiteral("Read beyond end of file")
-        << QStringLiteral("Error");
+        << QStringLiteral("ZR9 Manager");
 }
 
 void EntryTest::failedStartupsEndTheProgramWithoutSettings() {

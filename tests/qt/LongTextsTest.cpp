@@ -97,6 +97,7 @@ class LongTextsTest : public QObject {
     void aLongCommentScrollsAndTheListsKeepTheirHeight();
     void longValuesAndTitlesEndInAnEllipsisAndShowWholeOnHover();
     void theSplashItemLineKeepsClearOfTheCredit();
+    void aListLineCutAtTheEdgeShowsWholeOnHover();
 };
 
 void LongTextsTest::captionsAndValuesShareABaselineAndStayTogether() {
@@ -204,6 +205,21 @@ void LongTextsTest::theSplashItemLineKeepsClearOfTheCredit() {
     QVERIFY(splash.Label3->IsElided());
     QVERIFY(splash.Label3->fontMetrics().horizontalAdvance(splash.Label3->ShownText()) <=
             splash.Label3->width());
+}
+
+void LongTextsTest::aListLineCutAtTheEdgeShowsWholeOnHover() {
+    TLongTextsSession session;
+    QVERIFY(session.Start());
+    QListWidget* list = session.Window().CLBSceneries;
+    const QList<QListWidgetItem*> lines =
+        list->findItems(gui::ToScreen(kLongName), Qt::MatchContains);
+    QCOMPARE(lines.size(), 1);
+    const QRect cut = list->visualItemRect(lines.front());
+    QVERIFY(cut.right() > list->viewport()->width());
+    QCOMPARE(TooltipAt(list->viewport(), cut.center()), lines.front()->text());
+    // A line that fits shows no tip, and neither does the room below the last line.
+    QCOMPARE(TooltipAt(list->viewport(), list->visualItemRect(list->item(0)).center()), QString());
+    QCOMPARE(TooltipAt(list->viewport(), QPoint(4, list->viewport()->height() - 2)), QString());
 }
 
 }  // namespace zr9::test

@@ -64,14 +64,14 @@ void MainWindowTest::theStartupFillsEveryList() {
     QCOMPARE(w.windowTitle(), QStringLiteral("ZR9 Manager         Version 0.3i (20 Dec 2008)"));
     QCOMPARE(w.size(), QSize(712, 501));
     QCOMPARE(w.PageControl1->currentIndex(), 1);
-    QCOMPARE(w.PageControl1->tabText(1), QStringLiteral("Sceneries"));
+    QCOMPARE(w.PageControl1->tabText(1), QStringLiteral("Sce&neries"));
     QVERIFY(w.GB143->isVisible());
 
     QCOMPARE(w.CLBProfiles->count(), state.ProfileCount);
     QCOMPARE(w.CLBProfiles->item(0)->text(), gui::ToScreen(state.Profiles[1].Name));
     QCOMPARE(w.CLBSceneries->count(), 6 + state.SceneryCount);
     QCOMPARE(w.Label127->text(),
-             QStringLiteral("Available sceneries: %1").arg(6 + state.SceneryCount));
+             QStringLiteral("Avai&lable sceneries: %1").arg(6 + state.SceneryCount));
     // The hidden numbers stay with the line but are not shown.
     const QListWidgetItem* addon = w.CLBSceneries->item(6);
     QCOMPARE(addon->text(), gui::ToScreen(" " + state.Sceneries[1].Name));
@@ -91,7 +91,7 @@ void MainWindowTest::theStartupFillsEveryList() {
     }
     QCOMPARE(w.CBCars->currentIndex(), 0);
     QVERIFY(w.ListCars2->count() > cars);  // with an empty line before each group
-    QVERIFY(w.Label141->text().startsWith(QStringLiteral("Available cars: ")));
+    QVERIFY(w.Label141->text().startsWith(QStringLiteral("A&vailable cars: ")));
 
     // Nothing is picked yet: every info value reads "nil", the comments their placeholder.
     for (gui::InfoBox* box : {w.SceneryInfo, w.TrackInfo, w.CarInfo, w.MissionInfo}) {
@@ -105,7 +105,7 @@ void MainWindowTest::theStartupFillsEveryList() {
         }
     }
     QCOMPARE(w.CLBSceneries->selectedItems().size(), 0);
-    QCOMPARE(w.SaveAndRunZR9->text(), QStringLiteral("Save && Run ZR9"));
+    QCOMPARE(w.SaveAndRunZR9->text(), QStringLiteral("Save && &Run ZR9"));
 }
 
 // A line as the command line lists it: its whole text, what the screen shows of it, its mark.

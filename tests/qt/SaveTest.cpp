@@ -70,7 +70,7 @@ void SaveTest::saveAllChangesWritesWhatTheCommandLineWrites() {
     w.PageControl1->setCurrentIndex(2);
     ClickCheckBox(w.CLBMissions, 0);
     QTest::mouseClick(w.SaveAllChanges, Qt::LeftButton);
-    QCOMPARE(w.SaveAllChanges->text(), QStringLiteral("Save all changes"));
+    QCOMPARE(w.SaveAllChanges->text(), QStringLiteral("&Save all changes"));
     QVERIFY(session.Desktop.Messages.empty());
     QVERIFY(w.isVisible());
 
@@ -109,10 +109,10 @@ void SaveTest::aSaveThatStopsReportsItAndLeavesTheWindowUsable() {
     for (QPushButton* button : {w.SaveAllChanges, w.SaveAndRunZR9}) {
         QTest::mouseClick(button, Qt::LeftButton);
         QCOMPARE(session.Desktop.Messages.size(), std::size_t{1});
-        QCOMPARE(session.Desktop.Messages[0].Caption, QStringLiteral("Error"));
+        QCOMPARE(session.Desktop.Messages[0].Caption, QStringLiteral("ZR9 Manager"));
         QCOMPARE(session.Desktop.Messages[0].Owner, &w);
         session.Desktop.Messages.clear();
-        QCOMPARE(w.SaveAllChanges->text(), QStringLiteral("Save all changes"));
+        QCOMPARE(w.SaveAllChanges->text(), QStringLiteral("&Save all changes"));
         QVERIFY(w.isVisible());
         QVERIFY(!w.SaveStatusLine->text().startsWith(QStringLiteral("Saved")));
     }
@@ -197,7 +197,7 @@ void SaveTest::saveAndRunSaysWhyTheGameDidNotStartAndStaysOpen() {
     QString game = QString::fromStdString(session.State().GameFolder);
     game.chop(1);
     QVERIFY2(messages[0].Text.contains(message.arg(game)), qPrintable(messages[0].Text));
-    QCOMPARE(messages[0].Caption, QStringLiteral("Error"));
+    QCOMPARE(messages[0].Caption, QStringLiteral("ZR9 Manager"));
     QCOMPARE(messages[0].Owner, &w);
     QVERIFY(w.isVisible());
     // The save came first and stays.

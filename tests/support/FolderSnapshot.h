@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <map>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,17 @@ inline TFolderSnapshot SnapshotOf(const std::filesystem::path& folder) {
         }
     }
     return files;
+}
+
+// A folder's files with a career's backup, named after the moment it was made, under the name
+// "Career (time).bak".
+inline TFolderSnapshot WithoutBackupTimes(const TFolderSnapshot& files) {
+    static const std::regex backup(R"(Career \d{4}-\d\d-\d\d \d\d-\d\d-\d\d\.bak$)");
+    TFolderSnapshot named;
+    for (const auto& [name, bytes] : files) {
+        named[std::regex_replace(name, backup, "Career (time).bak")] = bytes;
+    }
+    return named;
 }
 
 // The files added, removed or changed between two snapshots, by name: short enough to read in

@@ -15,17 +15,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A folder's files with a career's backup, named after the moment it was made, under the name
-// "Career (time).bak".
-TFolderSnapshot WithoutBackupTimes(const TFolderSnapshot& files) {
-    static const std::regex backup(R"(Career \d{4}-\d\d-\d\d \d\d-\d\d-\d\d\.bak$)");
-    TFolderSnapshot named;
-    for (const auto& [name, bytes] : files) {
-        named[std::regex_replace(name, backup, "Career (time).bak")] = bytes;
-    }
-    return named;
-}
-
 std::string SettingsOf(const TWin32Session& session) {
     const fs::path settings = session.Game / "ZR9Man.ini";
     return fs::exists(settings) ? ReadBytes(settings) : std::string();
@@ -44,7 +33,7 @@ TEST(Win32SaveTest, SaveAllChangesWritesWhatTheCommandLineWrites) {
     ClickCheckBox(session.Control(win32::CLBMissions), 0);
     Click(session.Control(win32::r_Stats));
     Click(session.Control(win32::SaveAllChanges));
-    EXPECT_EQ(TextOf(session.Control(win32::SaveAllChanges)), L"Save all changes");
+    EXPECT_EQ(TextOf(session.Control(win32::SaveAllChanges)), L"&Save all changes");
     EXPECT_TRUE(session.Desktop.Messages.empty());
     EXPECT_TRUE(IsWindowVisible(session.Window()));
     EXPECT_EQ(TextOf(session.Control(win32::SaveStatusLine)).rfind(L"Saved at ", 0), 0u);
@@ -78,10 +67,10 @@ TEST(Win32SaveTest, ASaveThatStopsSaysWhyAndLeavesTheWindowUsable) {
     for (const int button : {win32::SaveAllChanges, win32::SaveAndRunZR9}) {
         Click(session.Control(button));
         ASSERT_EQ(session.Desktop.Messages.size(), 1u) << button;
-        EXPECT_EQ(session.Desktop.Messages[0].Caption, L"Error");
+        EXPECT_EQ(session.Desktop.Messages[0].Caption, L"ZR9 Manager");
         EXPECT_EQ(session.Desktop.Messages[0].Owner, session.Window());
         session.Desktop.Messages.clear();
-        EXPECT_EQ(TextOf(session.Control(win32::SaveAllChanges)), L"Save all changes");
+        EXPECT_EQ(TextOf(session.Control(win32::SaveAllChanges)), L"&Save all changes");
         EXPECT_TRUE(IsWindowVisible(session.Window()));
         EXPECT_NE(TextOf(session.Control(win32::SaveStatusLine)).rfind(L"Saved", 0), 0u);
     }
