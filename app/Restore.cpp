@@ -225,8 +225,10 @@ void CarryOutRestore(TState& state, TRestorePlan& plan, TRestoreReport& report) 
         }
         throw;
     }
-    WriteCareers(state, plan.Careers, [&report](const std::string& profile) {
-        report.Written.push_back(CareerGameName(profile));
+    WriteCareers(state, plan.Careers, [&report](const std::string& profile, bool replaced) {
+        if (replaced) {
+            report.Written.push_back(CareerGameName(profile));
+        }
     });
     if (plan.Settings) {
         ReplaceFile(plan.Settings->Path, plan.Settings->Bytes);

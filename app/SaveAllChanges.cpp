@@ -17,6 +17,10 @@ constexpr char kSaveAllChangesCaption[] = "Save all changes";
 constexpr char kSavingCaption[] = "Saving...";
 
 void Write(const TPlannedFile& file, TSaveReport& report) {
+    if (!file.Changes) {
+        report.Unchanged.push_back(file.GameName);
+        return;
+    }
     ReplaceCheckedFile(file.Path, file.Bytes);
     report.Written.push_back(file.GameName);
 }
@@ -48,8 +52,8 @@ void SaveAllChanges(TState& state, View& view, const Clock& clock, TSaveReport& 
     if (plan.Script) {
         Write(*plan.Script, report);
     }
-    WriteCareers(state, plan.Careers, [&report](const std::string& profile) {
-        report.Written.push_back(CareerGameName(profile));
+    WriteCareers(state, plan.Careers, [&report](const std::string& profile, bool replaced) {
+        (replaced ? report.Written : report.Unchanged).push_back(CareerGameName(profile));
     });
     Write(plan.Settings, report);
 }

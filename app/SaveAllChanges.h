@@ -9,9 +9,11 @@
 
 namespace zr9 {
 
-// The files one save wrote, as the game names them ("FrontEnd\ZR9.ds"), in the order written.
+// The files one save wrote, as the game names them ("FrontEnd\ZR9.ds"), in the order written,
+// and those it left alone because they held their new bytes already, in the same order.
 struct TSaveReport {
     std::vector<std::string> Written;
+    std::vector<std::string> Unchanged;
 };
 
 // The steps of "Save all changes": merges the selected sceneries and missions into the

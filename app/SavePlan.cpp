@@ -42,7 +42,8 @@ TPlannedFile Planned(const TState& state, std::string gameName, std::string_view
     const std::filesystem::path gameFolder = PathFromUtf8(state.GameFolder);
     std::filesystem::path path =
         ReplaceableFileInside(gameFolder, ResolveGamePath(gameFolder, foundAs));
-    return {std::move(gameName), std::move(path), std::move(bytes)};
+    const bool changes = !HoldsBytes(path, bytes);
+    return {std::move(gameName), std::move(path), std::move(bytes), changes};
 }
 
 std::vector<TWrittenFile> WrittenFiles(const TState& state, const TSavePlan& plan) {
@@ -82,6 +83,7 @@ TSavePlan PlanSave(const TState& state, const Clock& clock) {
 
     plan.Database = Planned(state, kDatabaseSaveName, kDatabaseFile, {});
     plan.Database.Bytes = WriteBlockFile(plan.Merged, PathToUtf8(plan.Database.Path));
+    plan.Database.Changes = !HoldsBytes(plan.Database.Path, plan.Database.Bytes);
     CheckReadableBack(plan.Database);
 
     if (FileExists(ResolveGamePath(state.GameFolder, kScriptFile))) {

@@ -18,6 +18,8 @@ struct TPlannedFile {
     std::string GameName;        // as the game names it: "FrontEnd\ZR9.ds"
     std::filesystem::path Path;  // where the bytes go, every link followed
     std::string Bytes;
+    // False when the file holds these bytes already: the save leaves it alone.
+    bool Changes = true;
 };
 
 // Everything one "Save all changes" writes, worked out and checked before its first write.

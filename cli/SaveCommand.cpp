@@ -97,6 +97,9 @@ int RunSave(const std::filesystem::path& folder, const TSaveRequest& request) {
     for (const std::string& file : report.Written) {
         std::cout << "Wrote " << GameNameAsPath(Cp1252ToUtf8(file)) << "\n";
     }
+    for (const std::string& file : report.Unchanged) {
+        std::cout << "Unchanged " << GameNameAsPath(Cp1252ToUtf8(file)) << "\n";
+    }
     if (failure) {
         view.ShowError(*failure);
         return 1;

@@ -30,7 +30,7 @@ TCareerSkip Skip(const TState& state, int n, const std::string& why) {
 // The career `read` as the update leaves it, with the rows of the add-ons carried over from it
 // and from its record, and the records that go with it.
 TCareerWrite PlannedWrite(const TState& state, int n, TCareerTarget target, TCareer career) {
-    TCareerWrite write{n, std::move(target), {}, {}, {}, {}, {}, {}};
+    TCareerWrite write{n, std::move(target), {}, {}, {}, {}, {}, true, true, {}};
     if (FileExists(write.Target.Rows)) {
         write.RecordBefore = ReadWholeFile(write.Target.Rows, kLargestAddonRowRecord);
     }
@@ -50,6 +50,8 @@ TCareerWrite PlannedWrite(const TState& state, int n, TCareerTarget target, TCar
     const std::vector<THeldAddon> held = SelectedAddons(state);
     write.RecordPending = AddonRowRecordText(RecordOfWrite(known, held, false));
     write.RecordSettled = AddonRowRecordText(RecordOfWrite(known, held, true));
+    write.CareerChanges = !HoldsBytes(write.Target.File, write.Bytes);
+    write.RecordChanges = write.RecordBefore != write.RecordSettled;
     return write;
 }
 
@@ -94,7 +96,7 @@ TCareerPlan PlanCareerUpdate(const TState& state, const Clock& clock) {
 }
 
 void WriteCareers(TState& state, TCareerPlan& plan,
-                  const std::function<void(const std::string& profile)>& replaced) {
+                  const std::function<void(const std::string& profile, bool replaced)>& replaced) {
     for (TCareerSkip& skipped : plan.Skipped) {
         if (skipped.Reloaded) {
             state.Careers[skipped.Profile] = std::move(skipped.Reloaded->Career);
@@ -104,6 +106,16 @@ void WriteCareers(TState& state, TCareerPlan& plan,
     for (TCareerWrite& write : plan.Writes) {
         const int n = write.Profile;
         const std::string& name = state.Profiles[n].Name;
+        if (!write.CareerChanges) {
+            // No career write for a pending record to guard.
+            if (write.RecordChanges) {
+                ReplaceAddonRowRecord(write.Target, name, write.RecordSettled);
+            }
+            state.Careers[n] = std::move(write.Career);
+            state.CareerStamps[n] = StampOfFile(write.Target.File);
+            replaced(name, false);
+            continue;
+        }
         ReplaceAddonRowRecord(write.Target, name, write.RecordPending);
         try {
             state.CareerStamps[n] = ReplaceCareer(write.Target, name, write.Bytes);
@@ -117,7 +129,7 @@ void WriteCareers(TState& state, TCareerPlan& plan,
             throw;
         }
         state.Careers[n] = std::move(write.Career);
-        replaced(name);
+        replaced(name, true);
         ReplaceAddonRowRecord(write.Target, name, write.RecordSettled);
     }
 }

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <map>
 #include <regex>
 
 #include "platform/PathText.h"
@@ -54,7 +56,8 @@ TEST(CliSave, SelectSaveSaveAgainAndUnselect) {
     ASSERT_EQ(game.Run({"save"}).Status, 0);
     EXPECT_EQ(game.Bytes("FrontEnd/zr9.ds"), database);
     EXPECT_EQ(game.Bytes("FrontEnd/Runtime.fxp"), script);
-    EXPECT_EQ(BackupCount(SnapshotOf(game.folder.Path())), 2u);
+    // The same choice again: the career holds it already and gets no second backup.
+    EXPECT_EQ(BackupCount(SnapshotOf(game.folder.Path())), 1u);
 
     ASSERT_EQ(game.Run({"unselect", "--all-sceneries", "--all-missions", "--option",
                         "AdvancedStats", "--option", "SceneryBG"})
@@ -64,6 +67,51 @@ TEST(CliSave, SelectSaveSaveAgainAndUnselect) {
     ASSERT_EQ(saveNone.Status, 0) << saveNone.Err;
     EXPECT_EQ(game.Bytes("FrontEnd/zr9.ds"), game.Bytes("FrontEnd/ZR9.bak"));
     EXPECT_EQ(game.Bytes("FrontEnd/Runtime.fxp"), game.Bytes("FrontEnd/Runtime.bak"));
+}
+
+// The modification time of every file of the folder, by its name inside it.
+std::map<std::string, fs::file_time_type> FileTimes(const fs::path& folder) {
+    std::map<std::string, fs::file_time_type> times;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
+        if (entry.is_regular_file()) {
+            times[PathToUtf8(entry.path().lexically_relative(folder))] = entry.last_write_time();
+        }
+    }
+    return times;
+}
+
+TEST(CliSave, SavingTheSameChoiceAgainRewritesNothing) {
+    TGame game;
+    ASSERT_EQ(game.Run({"select", "--all-sceneries", "--all-missions", "--profile",
+                        game.FirstProfile(), "--option", "AdvancedStats"})
+                  .Status,
+              0);
+    ASSERT_EQ(game.Run({"save"}).Status, 0);
+    // Every file dated long ago: a file the next save rewrote would be dated now.
+    const fs::file_time_type longAgo = fs::file_time_type::clock::now() - std::chrono::hours(48);
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(game.folder.Path())) {
+        if (entry.is_regular_file()) {
+            fs::last_write_time(entry.path(), longAgo);
+        }
+    }
+    const auto times = FileTimes(game.folder.Path());
+    const TFolderSnapshot before = SnapshotOf(game.folder.Path());
+
+    const TRun again = game.Run({"save"});
+
+    ASSERT_EQ(again.Status, 0) << again.Err;
+    EXPECT_EQ(Count(again.Out, "Wrote "), 0u) << again.Out;
+    const fs::path career = fs::path("ZR9-Saves") / game.FirstProfile() / "career.zrc";
+    for (const fs::path& file :
+         {fs::path("FrontEnd") / "ZR9.ds", fs::path("FrontEnd") / "Runtime.fxp", career,
+          fs::path("ZR9Man.ini")}) {
+        EXPECT_NE(again.Out.find("Unchanged " + PathToUtf8(file) + "\n"), std::string::npos)
+            << file << "\n"
+            << again.Out;
+    }
+    EXPECT_EQ(FileTimes(game.folder.Path()), times);
+    EXPECT_EQ(SnapshotOf(game.folder.Path()), before);
+    EXPECT_EQ(BackupCount(SnapshotOf(game.folder.Path())), 1u);
 }
 
 TEST(CliSave, DryRunTellsWhatWouldChangeAndWritesNothing) {
@@ -125,7 +173,7 @@ TEST(CliSave, AWriteThatFailsLeavesNoFileHalfWritten) {
             const char* failing = written[at];
             SCOPED_TRACE(std::string(failAs) + " " + failing);
             TGame game;
-            ASSERT_EQ(game.Run(good.SelectAll).Status, 0);
+            good.Choose(game);
             const TRun run =
                 game.Run({"save"}, {std::string("LD_PRELOAD=") + ZR9_FAILING_WRITES_PATH,
                                     std::string("ZR9_FAIL_PATH=") + failing,
