@@ -225,9 +225,9 @@ void CarryOutRestore(TState& state, TRestorePlan& plan, TRestoreReport& report) 
         }
         throw;
     }
-    WriteCareers(state, plan.Careers, [&report](const std::string& profile, bool replaced) {
-        if (replaced) {
-            report.Written.push_back(CareerGameName(profile));
+    WriteCareers(state, plan.Careers, [&report](const std::string& gameName, bool written) {
+        if (written) {
+            report.Written.push_back(gameName);
         }
     });
     if (plan.Settings) {

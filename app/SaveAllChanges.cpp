@@ -35,6 +35,7 @@ void SaveAllChanges(TState& state, View& view, const Clock& clock, TSaveReport& 
     // The save looks up many names in the same few folders: each is listed once.
     const FolderListings listings;
     TSavePlan plan = PlanSave(state, clock);
+    report.Plan = SummaryOf(state, plan);
     for (const TCareerSkip& skipped : plan.Careers.Skipped) {
         view.ShowMessage(skipped.Message, "Warning");
     }
@@ -52,8 +53,8 @@ void SaveAllChanges(TState& state, View& view, const Clock& clock, TSaveReport& 
     if (plan.Script) {
         Write(*plan.Script, report);
     }
-    WriteCareers(state, plan.Careers, [&report](const std::string& profile, bool replaced) {
-        (replaced ? report.Written : report.Unchanged).push_back(CareerGameName(profile));
+    WriteCareers(state, plan.Careers, [&report](const std::string& gameName, bool written) {
+        (written ? report.Written : report.Unchanged).push_back(gameName);
     });
     Write(plan.Settings, report);
 }

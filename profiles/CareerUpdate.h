@@ -37,6 +37,11 @@ struct TCareerWrite {
     // backup. The record is then written (settled) only where it differs.
     bool CareerChanges = true;
     bool RecordChanges = true;
+    // The selected add-ons whose rows are carried over (from the career or the store) or new,
+    // and the add-ons whose rows leave the career for the store.
+    std::vector<TAddonKey> RowsKept;
+    std::vector<TAddonKey> RowsAdded;
+    std::vector<TAddonKey> RowsDropped;
     // Tells the player that the add-on rows of the career are rebuilt, not carried over, and
     // why; none when they are carried over (or the career is tracked from this save on).
     std::optional<std::string> RowsRebuilt;
@@ -67,9 +72,10 @@ TCareerPlan PlanCareerUpdate(const TState& state, const Clock& clock);
 // taken into the state as the game wrote it. The record of its add-on rows is written pending
 // before the career and settled after it, so that a write stopped between them is never taken for
 // either. An error stops the update there; that career stays as it was, in memory and on disk,
-// and so does its record where it can be put back. `replaced` hears of each planned profile,
-// as soon as its career was replaced (true) or found unchanged (false).
+// and so does its record where it can be put back. `told` hears of each planned career, as the
+// game names it, as soon as it was replaced (true) or found unchanged (false), and of a record
+// written alone (true), beside a career left unchanged.
 void WriteCareers(TState& state, TCareerPlan& plan,
-                  const std::function<void(const std::string& profile, bool replaced)>& replaced);
+                  const std::function<void(const std::string& gameName, bool written)>& told);
 
 }  // namespace zr9

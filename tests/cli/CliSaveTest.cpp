@@ -6,6 +6,9 @@
 #include <map>
 #include <regex>
 
+#include <nlohmann/json.hpp>
+
+#include "platform/Cp1252.h"
 #include "platform/PathText.h"
 #include "tests/cli/CliSaveFixture.h"
 #include "tests/support/FolderSnapshot.h"
@@ -114,19 +117,115 @@ TEST(CliSave, SavingTheSameChoiceAgainRewritesNothing) {
     EXPECT_EQ(BackupCount(SnapshotOf(game.folder.Path())), 1u);
 }
 
-TEST(CliSave, DryRunTellsWhatWouldChangeAndWritesNothing) {
+// A save of two sceneries and a mission for the first profile, then a change of choice: one
+// scenery out, another in, an option on.
+struct TChangedChoice {
     TGame game;
-    ASSERT_EQ(game.Run({"select", "--all-sceneries", "--profile", game.FirstProfile()}).Status, 0);
+    gamegen::TGameFolderContent content = gamegen::MakeGameFolderContent(gamegen::DemoPreset());
+    const gamegen::TAddonScenery& kept = content.Sceneries[0];
+    const gamegen::TAddonScenery& out = content.Sceneries[1];
+    const gamegen::TAddonScenery& in = content.Sceneries[2];
+    const std::string mission = content.Missions[0].Record.FileName;
+
+    TChangedChoice() {
+        EXPECT_EQ(game.Run({"select", "--scenery", Cp1252ToUtf8(kept.Folder), "--scenery",
+                            Cp1252ToUtf8(out.Folder), "--mission", Cp1252ToUtf8(mission),
+                            "--profile", game.FirstProfile()})
+                      .Status,
+                  0);
+        EXPECT_EQ(game.Run({"save"}).Status, 0);
+        EXPECT_EQ(game.Run({"unselect", "--scenery", Cp1252ToUtf8(out.Folder)}).Status, 0);
+        EXPECT_EQ(game.Run({"select", "--scenery", Cp1252ToUtf8(in.Folder), "--option", "WriteKM"})
+                      .Status,
+                  0);
+    }
+};
+
+std::string Shown(const fs::path& file) {
+    return PathToUtf8(file);
+}
+
+TEST(CliSave, DryRunTellsInThePlayersTermsWhatWouldChangeAndWritesNothing) {
+    TChangedChoice choice;
+    TGame& game = choice.game;
     const TFolderSnapshot before = SnapshotOf(game.folder.Path());
 
     const TRun dryRun = game.Run({"save", "--dry-run"});
 
     ASSERT_EQ(dryRun.Status, 0) << dryRun.Err;
     EXPECT_EQ(ChangedFiles(before, SnapshotOf(game.folder.Path())), std::vector<std::string>{});
-    for (const char* line : {"table 16 (sceneries): 7 rows now, 11 after; 4 added, 0 dropped",
-                             "table 19 (missions): 74 rows now, 74 after; 0 added, 0 dropped",
-                             "inserts block AddonTrackMaps", "would be replaced"}) {
-        EXPECT_NE(dryRun.Out.find(line), std::string::npos) << line << "\n" << dryRun.Out;
+    const fs::path profile = fs::path("ZR9-Saves") / game.FirstProfile();
+    const std::string parts[] = {
+        "in:  scenery \"" + Cp1252ToUtf8(choice.in.Name) + "\" (" + Cp1252ToUtf8(choice.in.Folder) +
+            ")\n",
+        "out: scenery \"" + Cp1252ToUtf8(choice.out.Name) + "\" (" +
+            Cp1252ToUtf8(choice.out.Folder) + ")\n",
+        "Options:\n  WriteKM on\n",
+        "add-on rows kept: " + Cp1252ToUtf8(choice.kept.Folder) + ", " +
+            Cp1252ToUtf8(choice.mission) + "\n",
+        "add-on rows added: " + Cp1252ToUtf8(choice.in.Folder) + "\n",
+        "add-on rows dropped (kept by ZR9 Manager): " + Cp1252ToUtf8(choice.out.Folder) + "\n",
+        "Files that change:\n  " + Shown(fs::path("FrontEnd") / "ZR9.ds") + "\n  " +
+            Shown(fs::path("FrontEnd") / "Runtime.fxp") + "\n  " + Shown(profile / "career.zrc") +
+            "\n",
+        "Backups made:\n  " + Shown(profile / "Career "),
+        "Files left unchanged:\n  ZR9Man.ini\n"};
+    for (const std::string& part : parts) {
+        EXPECT_NE(dryRun.Out.find(part), std::string::npos) << part << "\n" << dryRun.Out;
+    }
+    EXPECT_EQ(dryRun.Out.find("table 16"), std::string::npos) << dryRun.Out;
+
+    // The tables and blocks come after the summary, when asked for.
+    const TRun verbose = game.Run({"save", "--dry-run", "--verbose"});
+    ASSERT_EQ(verbose.Status, 0) << verbose.Err;
+    EXPECT_EQ(verbose.Out.substr(0, dryRun.Out.size()), dryRun.Out);
+    for (const char* line : {"table 16 (sceneries): 9 rows now, 9 after; 2 added, 2 dropped",
+                             "table 19 (missions): 75 rows now, 75 after; 0 added, 0 dropped",
+                             "inserts block DrivenKM", "would be replaced"}) {
+        EXPECT_NE(verbose.Out.find(line), std::string::npos) << line << "\n" << verbose.Out;
+    }
+    EXPECT_EQ(game.Run({"save", "--verbose"}).Status, 2);
+}
+
+// The dry run's JSON is the plan the save then carries out, and the save's JSON tells it too.
+TEST(CliSave, JsonOfTheDryRunIsThePlanTheSaveCarriesOut) {
+    TChangedChoice choice;
+    TGame& game = choice.game;
+    const TRun dryRun = game.Run({"save", "--dry-run", "--json"});
+    ASSERT_EQ(dryRun.Status, 0) << dryRun.Err;
+    const TRun text = game.Run({"save", "--dry-run"});
+    const TRun save = game.Run({"save", "--json"});
+    ASSERT_EQ(save.Status, 0) << save.Err;
+
+    const auto planned = nlohmann::json::parse(dryRun.Out);
+    const auto saved = nlohmann::json::parse(save.Out);
+    EXPECT_EQ(planned["dryRun"], true);
+    EXPECT_TRUE(planned["written"].is_null());
+    EXPECT_EQ(saved["dryRun"], false);
+    for (const char* field : {"sceneriesIn", "sceneriesOut", "missionsIn", "missionsOut", "options",
+                              "careers", "changing", "unchanged"}) {
+        EXPECT_EQ(planned[field], saved[field]) << field;
+    }
+    EXPECT_EQ(saved["written"], saved["changing"]);
+    EXPECT_EQ(
+        planned["sceneriesOut"],
+        nlohmann::json::parse("[{\"name\": \"" + Cp1252ToUtf8(choice.out.Name) +
+                              "\", \"folder\": \"" + Cp1252ToUtf8(choice.out.Folder) + "\"}]"));
+    EXPECT_EQ(planned["careers"][0]["dropped"],
+              nlohmann::json::array({Cp1252ToUtf8(choice.out.Folder)}));
+    EXPECT_EQ(planned["options"], nlohmann::json::parse(R"([{"option": "WriteKM", "on": true}])"));
+    // Named as the game names them; each backup the save names is there, and the text tells
+    // the same files.
+    ASSERT_EQ(saved["backups"].size(), 1u);
+    for (const auto& backup : saved["backups"]) {
+        std::string name = backup.get<std::string>();
+        std::replace(name.begin(), name.end(), '\\', '/');
+        EXPECT_TRUE(fs::exists(game.folder.Path() / PathFromUtf8(name))) << name;
+    }
+    for (const auto& file : planned["changing"]) {
+        std::string name = file.get<std::string>();
+        std::replace(name.begin(), name.end(), '\\', kWindows ? '\\' : '/');
+        EXPECT_NE(text.Out.find("  " + name + "\n"), std::string::npos) << name << text.Out;
     }
 }
 
