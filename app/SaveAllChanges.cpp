@@ -1,6 +1,7 @@
 #include "app/SaveAllChanges.h"
 
 #include "app/SavePlan.h"
+#include "app/SavedFiles.h"
 #include "app/Settings.h"
 #include "common/Error.h"
 #include "platform/FileSystem.h"
@@ -48,6 +49,12 @@ void SaveAllChanges(TState& state, View& view, const Clock& clock, TSaveReport& 
         view.ShowMessage(*plan.Careers.ClockWarning, "Warning");
     }
 
+    // A save that stops part-way leaves the note pending: the next start-up tells that the
+    // game's files do not hold the choice.
+    const bool writes = WritesAnything(plan);
+    if (writes) {
+        ReplaceCheckedFile(plan.SavedFiles.Path, PendingSavedFilesText());
+    }
     Write(plan.Database, report);
     state.Database = std::move(plan.Merged);
     if (plan.Script) {
@@ -57,6 +64,9 @@ void SaveAllChanges(TState& state, View& view, const Clock& clock, TSaveReport& 
         (written ? report.Written : report.Unchanged).push_back(gameName);
     });
     Write(plan.Settings, report);
+    if (writes || plan.SavedFiles.Changes) {
+        ReplaceCheckedFile(plan.SavedFiles.Path, plan.SavedFiles.Bytes);
+    }
 }
 
 bool SaveAllChangesClick(TState& state, View& view, const Clock& clock) {

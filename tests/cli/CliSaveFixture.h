@@ -84,7 +84,10 @@ inline void ExpectEveryFileOldOrNew(const TFolderSnapshot& now, const TGoodSave&
         const bool asBefore = good.Before.contains(name) && good.Before.at(name) == bytes;
         const bool asAfter = good.After.contains(name) && good.After.at(name) == bytes;
         const bool backup = BackupCount({{name, bytes}}) == 1;
-        EXPECT_TRUE(asBefore || asAfter || backup) << name << " is neither old nor new";
+        // The note of a save that stopped tells so.
+        const bool pendingNote = name == "ZR9Man.saved" && bytes == "ZR9 Manager saving\n";
+        EXPECT_TRUE(asBefore || asAfter || backup || pendingNote)
+            << name << " is neither old nor new";
     }
 }
 
