@@ -229,6 +229,52 @@ TEST(CliSave, JsonOfTheDryRunIsThePlanTheSaveCarriesOut) {
     }
 }
 
+// `list` tells, from the note of the last save, which of the game's files do not hold the
+// choice: none noted before a save, the file put back by hand, everything after a save that
+// stopped part-way.
+TEST(CliSave, ListTellsWhichGameFilesDoNotHoldTheChoice) {
+    TGame game;
+    const auto unsaved = [&game] {
+        const TRun list = game.Run({"list", "--json"});
+        EXPECT_EQ(list.Status, 0) << list.Err;
+        return nlohmann::json::parse(list.Out)["unsaved"];
+    };
+    EXPECT_TRUE(unsaved().is_null());
+    EXPECT_NE(game.Run({"list"}).Out.find("\nGame files: no save of ZR9 Manager noted\n"),
+              std::string::npos);
+
+    ASSERT_EQ(
+        game.Run({"select", "--all-sceneries", "--all-missions", "--profile", game.FirstProfile()})
+            .Status,
+        0);
+    ASSERT_EQ(game.Run({"save"}).Status, 0);
+    EXPECT_EQ(unsaved(), nlohmann::json::array());
+    EXPECT_NE(game.Run({"list"}).Out.find("\nGame files: hold this choice\n"), std::string::npos);
+
+    const std::string database = game.Bytes("FrontEnd/zr9.ds");
+    test::WriteBytes(game.folder / "FrontEnd" / "zr9.ds", game.Bytes("FrontEnd/ZR9.bak"));
+    EXPECT_EQ(unsaved(), nlohmann::json::parse(R"(["FrontEnd\\ZR9.ds"])"));
+    EXPECT_NE(game.Run({"list"}).Out.find("\nGame files: changes not saved yet:\n  " +
+                                          Shown(fs::path("FrontEnd") / "ZR9.ds") + "\n"),
+              std::string::npos);
+    test::WriteBytes(game.folder / "FrontEnd" / "zr9.ds", database);
+    EXPECT_EQ(unsaved(), nlohmann::json::array());
+
+    if (std::string_view(ZR9_FAILING_WRITES_PATH).empty()) {
+        return;  // the writes fail through a preloaded library, which only Linux has
+    }
+    ASSERT_EQ(game.Run({"unselect", "--all-missions"}).Status, 0);
+    const TRun stopped = game.Run(
+        {"save"}, {std::string("LD_PRELOAD=") + ZR9_FAILING_WRITES_PATH, "ZR9_FAIL_PATH=career.zrc",
+                   "ZR9_FAIL_AS=full", "ASAN_OPTIONS=verify_asan_link_order=0"});
+    ASSERT_EQ(stopped.Status, 1);
+    // The database stands written, the career not; the note says the save did not end.
+    EXPECT_NE(stopped.Out.find("Wrote "), std::string::npos) << stopped.Out;
+    EXPECT_EQ(unsaved(), nlohmann::json::parse("[\"FrontEnd\\\\ZR9.ds\", "
+                                               "\"FrontEnd\\\\Runtime.fxp\", \"ZR9-Saves\\\\" +
+                                               game.FirstProfile() + "\\\\career.zrc\"]"));
+}
+
 TEST(CliSave, FailuresWriteNothingAndExitWithOne) {
     struct TCase {
         std::vector<std::string> args;
