@@ -178,7 +178,10 @@ TEST(CliSave, DryRunTellsInThePlayersTermsWhatWouldChangeAndWritesNothing) {
     // The tables and blocks come after the summary, when asked for.
     const TRun verbose = game.Run({"save", "--dry-run", "--verbose"});
     ASSERT_EQ(verbose.Status, 0) << verbose.Err;
-    EXPECT_EQ(verbose.Out.substr(0, dryRun.Out.size()), dryRun.Out);
+    // (The backup's name tells the second of the run, so the summaries are not compared whole.)
+    const std::size_t summaryEnd = verbose.Out.find("Files left unchanged:\n  ZR9Man.ini\n");
+    EXPECT_NE(summaryEnd, std::string::npos) << verbose.Out;
+    EXPECT_LT(summaryEnd, verbose.Out.find("table 16")) << verbose.Out;
     for (const char* line : {"table 16 (sceneries): 9 rows now, 9 after; 2 added, 2 dropped",
                              "table 19 (missions): 75 rows now, 75 after; 0 added, 0 dropped",
                              "inserts block DrivenKM", "would be replaced"}) {
