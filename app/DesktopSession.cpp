@@ -4,6 +4,7 @@
 
 #include "app/AddonFreshness.h"
 #include "app/SaveAllChanges.h"
+#include "app/SavedFiles.h"
 #include "app/SelectionHandlers.h"
 #include "app/SettingsOnDisk.h"
 #include "app/Startup.h"
@@ -23,6 +24,14 @@ bool DesktopSession::Start(const std::filesystem::path& folder) {
     const bool started = RunStartup(state_, view_, folder) && state_.StartupCompleted;
     savedChoices_ = Choices();
     settingsKnown_ = SettingsOnDisk(state_);
+    if (started) {
+        try {
+            const auto differ = PartsNotHoldingTheChoice(state_);
+            filesDiffer_ = differ && !differ->empty();
+        } catch (const Error&) {
+            // What cannot be told is not claimed: the status line stays as it was.
+        }
+    }
     return started;
 }
 
@@ -50,6 +59,7 @@ bool DesktopSession::Save() {
     savedChoices_ = Choices();
     settingsKnown_ = SettingsOnDisk(state_);
     written_ = std::move(report.Written);
+    filesDiffer_ = false;
     return true;
 }
 
@@ -90,6 +100,7 @@ bool DesktopSession::Restore(const TRestorePlanner& plan, const TRestoreAgreemen
             settingsKnown_ = SettingsOnDisk(state_);
         }
         savedLine_.clear();
+        filesDiffer_ = false;  // a restore leaves no note of a save to differ from
         written_ = std::move(report.Written);
     } catch (...) {
         view_.ShowError(CurrentError());
@@ -100,7 +111,7 @@ bool DesktopSession::Restore(const TRestorePlanner& plan, const TRestoreAgreemen
 }
 
 std::string DesktopSession::StatusLine() const {
-    return Choices() == savedChoices_ ? savedLine_ : "Changes not saved yet";
+    return Choices() == savedChoices_ && !filesDiffer_ ? savedLine_ : "Changes not saved yet";
 }
 
 std::vector<std::int32_t> DesktopSession::Choices() const {

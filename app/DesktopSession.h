@@ -55,7 +55,9 @@ class DesktopSession {
     bool Restore(const TRestorePlanner& plan, const TRestoreAgreement& agree);
 
     // "Saved at 10:03:46" after a save, "Changes not saved yet" while the choices differ from
-    // those last saved or found at the start-up, and nothing before the first change.
+    // those last saved or found at the start-up, or from the start-up to the first save when the
+    // game's files did not hold the choice found then (PartsNotHoldingTheChoice), and nothing
+    // before the first change.
     std::string StatusLine() const;
     // The files the last completed save wrote, as the game names them.
     const std::vector<std::string>& FilesWritten() const { return written_; }
@@ -74,6 +76,8 @@ class DesktopSession {
     std::optional<std::string> settingsKnown_;
     std::string savedLine_;
     std::vector<std::string> written_;
+    // The game's files did not hold the choice at the start-up, and no save has run since.
+    bool filesDiffer_ = false;
 };
 
 }  // namespace zr9

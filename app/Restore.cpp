@@ -1,6 +1,7 @@
 #include "app/Restore.h"
 
 #include "app/BackupList.h"
+#include "app/SavedFiles.h"
 #include "app/SettingsText.h"
 #include "common/Error.h"
 #include "common/GameFiles.h"
@@ -203,6 +204,9 @@ TRestorePlan PlanRestoreCareer(TState& state, const std::string& profile,
 }
 
 void CarryOutRestore(TState& state, TRestorePlan& plan, TRestoreReport& report) {
+    // The note of the last save no longer tells what the game's files hold: without it the
+    // next start-up claims nothing.
+    RemoveFile(ResolveGamePath(state.GameFolder, kSavedFilesName));
     if (plan.Record) {
         ReplaceAddonRowRecord(plan.Record->Target, plan.Record->Profile, plan.Record->Text);
     }
@@ -225,8 +229,10 @@ void CarryOutRestore(TState& state, TRestorePlan& plan, TRestoreReport& report) 
         }
         throw;
     }
-    WriteCareers(state, plan.Careers, [&report](const std::string& profile) {
-        report.Written.push_back(CareerGameName(profile));
+    WriteCareers(state, plan.Careers, [&report](const std::string& gameName, bool written) {
+        if (written) {
+            report.Written.push_back(gameName);
+        }
     });
     if (plan.Settings) {
         ReplaceFile(plan.Settings->Path, plan.Settings->Bytes);

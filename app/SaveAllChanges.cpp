@@ -1,6 +1,7 @@
 #include "app/SaveAllChanges.h"
 
 #include "app/SavePlan.h"
+#include "app/SavedFiles.h"
 #include "app/Settings.h"
 #include "common/Error.h"
 #include "platform/FileSystem.h"
@@ -17,6 +18,10 @@ constexpr char kSaveAllChangesCaption[] = "Save all changes";
 constexpr char kSavingCaption[] = "Saving...";
 
 void Write(const TPlannedFile& file, TSaveReport& report) {
+    if (!file.Changes) {
+        report.Unchanged.push_back(file.GameName);
+        return;
+    }
     ReplaceCheckedFile(file.Path, file.Bytes);
     report.Written.push_back(file.GameName);
 }
@@ -31,6 +36,7 @@ void SaveAllChanges(TState& state, View& view, const Clock& clock, TSaveReport& 
     // The save looks up many names in the same few folders: each is listed once.
     const FolderListings listings;
     TSavePlan plan = PlanSave(state, clock);
+    report.Plan = SummaryOf(state, plan);
     for (const TCareerSkip& skipped : plan.Careers.Skipped) {
         view.ShowMessage(skipped.Message, "Warning");
     }
@@ -43,15 +49,24 @@ void SaveAllChanges(TState& state, View& view, const Clock& clock, TSaveReport& 
         view.ShowMessage(*plan.Careers.ClockWarning, "Warning");
     }
 
+    // A save that stops part-way leaves the note pending: the next start-up tells that the
+    // game's files do not hold the choice.
+    const bool writes = WritesAnything(plan);
+    if (writes) {
+        ReplaceCheckedFile(plan.SavedFiles.Path, PendingSavedFilesText());
+    }
     Write(plan.Database, report);
     state.Database = std::move(plan.Merged);
     if (plan.Script) {
         Write(*plan.Script, report);
     }
-    WriteCareers(state, plan.Careers, [&report](const std::string& profile) {
-        report.Written.push_back(CareerGameName(profile));
+    WriteCareers(state, plan.Careers, [&report](const std::string& gameName, bool written) {
+        (written ? report.Written : report.Unchanged).push_back(gameName);
     });
     Write(plan.Settings, report);
+    if (writes || plan.SavedFiles.Changes) {
+        ReplaceCheckedFile(plan.SavedFiles.Path, plan.SavedFiles.Bytes);
+    }
 }
 
 bool SaveAllChangesClick(TState& state, View& view, const Clock& clock) {

@@ -1,17 +1,23 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "app/SaveSummary.h"
 #include "platform/Clock.h"
 #include "state/State.h"
 #include "view/View.h"
 
 namespace zr9 {
 
-// The files one save wrote, as the game names them ("FrontEnd\ZR9.ds"), in the order written.
+// The files one save wrote, as the game names them ("FrontEnd\ZR9.ds"), in the order written,
+// and those it left alone because they held their new bytes already, in the same order.
 struct TSaveReport {
+    // The plan the save carries out, told; none when the save stopped before it was made.
+    std::optional<TSaveSummary> Plan;
     std::vector<std::string> Written;
+    std::vector<std::string> Unchanged;
 };
 
 // The steps of "Save all changes": merges the selected sceneries and missions into the

@@ -1,6 +1,9 @@
 #include "app/SavePlan.h"
 
+#include <algorithm>
+
 #include "app/AddonFreshness.h"
+#include "app/SavedFiles.h"
 #include "app/Settings.h"
 #include "app/SettingsText.h"
 #include "app/WriteRoles.h"
@@ -42,7 +45,8 @@ TPlannedFile Planned(const TState& state, std::string gameName, std::string_view
     const std::filesystem::path gameFolder = PathFromUtf8(state.GameFolder);
     std::filesystem::path path =
         ReplaceableFileInside(gameFolder, ResolveGamePath(gameFolder, foundAs));
-    return {std::move(gameName), std::move(path), std::move(bytes)};
+    const bool changes = !HoldsBytes(path, bytes);
+    return {std::move(gameName), std::move(path), std::move(bytes), changes};
 }
 
 std::vector<TWrittenFile> WrittenFiles(const TState& state, const TSavePlan& plan) {
@@ -57,10 +61,20 @@ std::vector<TWrittenFile> WrittenFiles(const TState& state, const TSavePlan& pla
             {ProfileFileGameName(name, kAddonRowsFileName), career.Target.Rows, career.Profile});
     }
     written.push_back({plan.Settings.GameName, plan.Settings.Path, 0});
+    written.push_back({plan.SavedFiles.GameName, plan.SavedFiles.Path, 0});
     return written;
 }
 
 }  // namespace
+
+bool WritesAnything(const TSavePlan& plan) {
+    return plan.Database.Changes || (plan.Script && plan.Script->Changes) ||
+           plan.Settings.Changes ||
+           std::any_of(plan.Careers.Writes.begin(), plan.Careers.Writes.end(),
+                       [](const TCareerWrite& write) {
+                           return write.CareerChanges || write.RecordChanges;
+                       });
+}
 
 void CheckReadableBack(const TPlannedFile& file, std::uint64_t largest) {
     if (file.Bytes.size() > largest) {
@@ -82,6 +96,7 @@ TSavePlan PlanSave(const TState& state, const Clock& clock) {
 
     plan.Database = Planned(state, kDatabaseSaveName, kDatabaseFile, {});
     plan.Database.Bytes = WriteBlockFile(plan.Merged, PathToUtf8(plan.Database.Path));
+    plan.Database.Changes = !HoldsBytes(plan.Database.Path, plan.Database.Bytes);
     CheckReadableBack(plan.Database);
 
     if (FileExists(ResolveGamePath(state.GameFolder, kScriptFile))) {
@@ -96,6 +111,12 @@ TSavePlan PlanSave(const TState& state, const Clock& clock) {
         plan.Careers = PlanCareerUpdate(state, clock);
     }
     plan.Settings = Planned(state, kSettingsFileName, kSettingsFileName, SettingsText(state));
+    std::vector<TSavedFile> saved = {{plan.Database.GameName, plan.Database.Bytes}};
+    if (plan.Script) {
+        saved.push_back({plan.Script->GameName, plan.Script->Bytes});
+    }
+    saved.push_back({plan.Settings.GameName, plan.Settings.Bytes});
+    plan.SavedFiles = Planned(state, kSavedFilesName, kSavedFilesName, SavedFilesText(saved));
     CheckWritesApart(state, WrittenFiles(state, plan));
     return plan;
 }

@@ -18,6 +18,8 @@ struct TPlannedFile {
     std::string GameName;        // as the game names it: "FrontEnd\ZR9.ds"
     std::filesystem::path Path;  // where the bytes go, every link followed
     std::string Bytes;
+    // False when the file holds these bytes already: the save leaves it alone.
+    bool Changes = true;
 };
 
 // Everything one "Save all changes" writes, worked out and checked before its first write.
@@ -29,7 +31,12 @@ struct TSavePlan {
     bool CareersFolder = false;  // "ZR9-Saves" exists
     TCareerPlan Careers;
     TPlannedFile Settings;
+    // The tool's note of what the save leaves in the database, the script and the settings.
+    TPlannedFile SavedFiles;
 };
+
+// Whether carrying out the plan writes any of the game's files or the settings.
+bool WritesAnything(const TSavePlan& plan);
 
 // Prepares the save without writing or changing anything: merges the selected sceneries and
 // missions into a copy of the database of `state`, encodes it, patches the menu script when the

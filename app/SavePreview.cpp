@@ -75,6 +75,7 @@ TSavePreview PreviewSave(const TState& state, const Clock& clock) {
     const TSavePlan plan = PlanSave(state, clock);
 
     TSavePreview preview;
+    preview.Summary = SummaryOf(state, plan);
     for (const TRebuiltTable& rebuilt : kRebuiltTables) {
         preview.Tables.push_back(ChangeOf(state.Database.Tables[rebuilt.Table],
                                           plan.Merged.Tables[rebuilt.Table], rebuilt));

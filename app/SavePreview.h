@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/SaveSummary.h"
 #include "platform/Clock.h"
 #include "profiles/ScriptRecords.h"
 #include "state/State.h"
@@ -32,6 +33,7 @@ struct TCareerPreview {
 // out (PlanSave), told; nothing is written and the state is not changed. Fails where the save
 // would fail before its first write.
 struct TSavePreview {
+    TSaveSummary Summary;
     std::vector<TTableChange> Tables;
     std::optional<TScriptChanges> Script;     // no value: the game has no menu script
     bool CareersFolder = false;               // "ZR9-Saves" exists

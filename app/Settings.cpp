@@ -24,7 +24,9 @@ void SaveSettings(const TState& state) {
     const std::filesystem::path target =
         ReplaceableFileInside(PathFromUtf8(state.GameFolder), SettingsPath(state));
     CheckWritesApart(state, {{kSettingsFileName, target, 0}});
-    ReplaceCheckedFile(target, text);
+    if (!HoldsBytes(target, text)) {
+        ReplaceCheckedFile(target, text);
+    }
 }
 
 void LoadSettings(TState& state) {

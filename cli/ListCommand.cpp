@@ -6,12 +6,14 @@
 #include <optional>
 #include <vector>
 
+#include "app/SavedFiles.h"
 #include "cli/CliStartup.h"
 #include "cli/JsonText.h"
 #include "common/ControlCharacters.h"
 #include "ds/DatabaseLayout.h"
 #include "ds/TextRef.h"
 #include "platform/Cp1252.h"
+#include "platform/PathText.h"
 #include "state/ListLines.h"
 
 namespace zr9::cli {
@@ -214,16 +216,44 @@ void PrintCatalogue(const TState& state, std::ostream& out) {
         << "\n";
 }
 
+// Whether the game's files hold the choice listed, as the last save's note tells.
+void PrintUnsaved(const std::optional<std::vector<std::string>>& unsaved, std::ostream& out) {
+    if (!unsaved) {
+        out << "\nGame files: no save of ZR9 Manager noted\n";
+        return;
+    }
+    out << "\nGame files: "
+        << (unsaved->empty() ? "hold this choice\n" : "changes not saved yet:\n");
+    for (const std::string& part : *unsaved) {
+        out << "  " << EscapeControlCharacters(GameNameAsPath(Cp1252ToUtf8(part))) << "\n";
+    }
+}
+
+Json UnsavedJson(const std::optional<std::vector<std::string>>& unsaved) {
+    if (!unsaved) {
+        return nullptr;
+    }
+    Json parts = Json::array();
+    for (const std::string& part : *unsaved) {
+        parts.push_back(JsonText(part));
+    }
+    return parts;
+}
+
 int RunList(const std::filesystem::path& folder, bool json) {
     TState state;
     PlainView view;
     if (!StartUp(state, view, folder)) {
         return 1;
     }
+    const std::optional<std::vector<std::string>> unsaved = PartsNotHoldingTheChoice(state);
     if (json) {
-        std::cout << CatalogueJson(state).dump() << "\n";
+        Json catalogue = CatalogueJson(state);
+        catalogue["unsaved"] = UnsavedJson(unsaved);
+        std::cout << catalogue.dump() << "\n";
     } else {
         PrintCatalogue(state, std::cout);
+        PrintUnsaved(unsaved, std::cout);
     }
     return 0;
 }

@@ -7,6 +7,7 @@
 #include "app/SaveAllChanges.h"
 #include "app/SavePreview.h"
 #include "cli/CliStartup.h"
+#include "cli/JsonText.h"
 #include "common/ControlCharacters.h"
 #include "common/Error.h"
 #include "platform/Clock.h"
@@ -26,9 +27,72 @@ void PrintBlocks(const char* verb, const std::vector<TScriptBlockChange>& blocks
     }
 }
 
-void PrintPreview(const TSavePreview& preview, std::ostream& out) {
-    out << "Dry run: nothing is written.\n\n"
-        << GameNameAsPath("FrontEnd\\ZR9.ds") << " would be written:\n";
+std::string Shown(const std::string& cp1252) {
+    return EscapeControlCharacters(Cp1252ToUtf8(cp1252));
+}
+
+std::string ShownFile(const std::string& gameName) {
+    return EscapeControlCharacters(GameNameAsPath(Cp1252ToUtf8(gameName)));
+}
+
+void PrintAddons(const char* kind, const char* way, const std::vector<TAddonNamed>& addons,
+                 std::ostream& out) {
+    for (const TAddonNamed& addon : addons) {
+        out << "  " << way << " " << kind << " \"" << Shown(addon.Name) << "\"";
+        if (!addon.Folder.empty()) {
+            out << " (" << Shown(addon.Folder) << ")";
+        }
+        out << "\n";
+    }
+}
+
+void PrintList(const char* heading, const std::vector<std::string>& files, std::ostream& out) {
+    out << heading << (files.empty() ? " none\n" : "\n");
+    for (const std::string& file : files) {
+        out << "  " << ShownFile(file) << "\n";
+    }
+}
+
+std::string Joined(const std::vector<std::string>& names) {
+    if (names.empty()) {
+        return "none";
+    }
+    std::string joined;
+    for (const std::string& name : names) {
+        joined += (joined.empty() ? "" : ", ") + Shown(name);
+    }
+    return joined;
+}
+
+void PrintSummary(const TSaveSummary& summary, std::ostream& out) {
+    const bool addons = !summary.SceneriesIn.empty() || !summary.SceneriesOut.empty() ||
+                        !summary.MissionsIn.empty() || !summary.MissionsOut.empty();
+    out << "Add-ons:" << (addons ? "\n" : " no change\n");
+    PrintAddons("scenery", "in: ", summary.SceneriesIn, out);
+    PrintAddons("mission", "in: ", summary.MissionsIn, out);
+    PrintAddons("scenery", "out:", summary.SceneriesOut, out);
+    PrintAddons("mission", "out:", summary.MissionsOut, out);
+    out << "Options:" << (summary.Options.empty() ? " no change\n" : "\n");
+    for (const TOptionSwitch& option : summary.Options) {
+        out << "  " << option.Option << (option.On ? " on" : " off") << "\n";
+    }
+    for (const TCareerRowsSummary& career : summary.Careers) {
+        out << "Career of profile \"" << Shown(career.Profile) << "\":";
+        if (!career.SkippedBecause.empty()) {
+            out << " left alone: " << Shown(career.SkippedBecause) << "\n";
+            continue;
+        }
+        out << "\n  add-on rows kept: " << Joined(career.Kept)
+            << "\n  add-on rows added: " << Joined(career.Added)
+            << "\n  add-on rows dropped (kept by ZR9 Manager): " << Joined(career.Dropped) << "\n";
+    }
+    PrintList("Files that change:", summary.Changing, out);
+    PrintList("Backups made:", summary.Backups, out);
+    PrintList("Files left unchanged:", summary.Unchanged, out);
+}
+
+void PrintTables(const TSavePreview& preview, std::ostream& out) {
+    out << "\n" << GameNameAsPath("FrontEnd\\ZR9.ds") << " would be written:\n";
     for (const TTableChange& table : preview.Tables) {
         out << "  table " << table.Table << " (" << table.Name << "): " << table.RowsBefore
             << " rows now, " << table.RowsAfter << " after; " << table.Added << " added, "
@@ -59,6 +123,61 @@ void PrintPreview(const TSavePreview& preview, std::ostream& out) {
     out << "\nZR9Man.ini would be written.\n";
 }
 
+Json TextsJson(const std::vector<std::string>& texts) {
+    Json list = Json::array();
+    for (const std::string& text : texts) {
+        list.push_back(JsonText(text));
+    }
+    return list;
+}
+
+Json AddonsJson(const std::vector<TAddonNamed>& addons) {
+    Json list = Json::array();
+    for (const TAddonNamed& addon : addons) {
+        list.push_back({{"name", JsonText(addon.Name)},
+                        {"folder", addon.Folder.empty() ? Json(nullptr) : JsonText(addon.Folder)}});
+    }
+    return list;
+}
+
+// The document of `save --json`; `written`: the files a save wrote, none for a dry run.
+Json SummaryJson(const TSaveSummary& summary, const std::vector<std::string>* written) {
+    Json options = Json::array();
+    for (const TOptionSwitch& option : summary.Options) {
+        options.push_back({{"option", option.Option}, {"on", option.On}});
+    }
+    Json careers = Json::array();
+    for (const TCareerRowsSummary& career : summary.Careers) {
+        careers.push_back(
+            {{"profile", JsonText(career.Profile)},
+             {"skipped",
+              career.SkippedBecause.empty() ? Json(nullptr) : JsonText(career.SkippedBecause)},
+             {"kept", TextsJson(career.Kept)},
+             {"added", TextsJson(career.Added)},
+             {"dropped", TextsJson(career.Dropped)}});
+    }
+    return {{"dryRun", written == nullptr},
+            {"sceneriesIn", AddonsJson(summary.SceneriesIn)},
+            {"sceneriesOut", AddonsJson(summary.SceneriesOut)},
+            {"missionsIn", AddonsJson(summary.MissionsIn)},
+            {"missionsOut", AddonsJson(summary.MissionsOut)},
+            {"options", options},
+            {"careers", careers},
+            {"changing", TextsJson(summary.Changing)},
+            {"backups", TextsJson(summary.Backups)},
+            {"unchanged", TextsJson(summary.Unchanged)},
+            {"written", written == nullptr ? Json(nullptr) : TextsJson(*written)}};
+}
+
+void PrintSaved(const TSaveReport& report, std::ostream& out) {
+    for (const std::string& file : report.Written) {
+        out << "Wrote " << GameNameAsPath(Cp1252ToUtf8(file)) << "\n";
+    }
+    for (const std::string& file : report.Unchanged) {
+        out << "Unchanged " << GameNameAsPath(Cp1252ToUtf8(file)) << "\n";
+    }
+}
+
 }  // namespace
 
 int RunSave(const std::filesystem::path& folder, const TSaveRequest& request) {
@@ -79,7 +198,15 @@ int RunSave(const std::filesystem::path& folder, const TSaveRequest& request) {
             if (preview.ClockWarning) {
                 view.ShowMessage(*preview.ClockWarning, "Warning");
             }
-            PrintPreview(preview, std::cout);
+            if (request.Json) {
+                std::cout << SummaryJson(preview.Summary, nullptr).dump(2) << "\n";
+                return 0;
+            }
+            std::cout << "Dry run: nothing is written.\n\n";
+            PrintSummary(preview.Summary, std::cout);
+            if (request.Verbose) {
+                PrintTables(preview, std::cout);
+            }
             return 0;
         } catch (const Error& error) {
             view.ShowError(error);
@@ -94,8 +221,12 @@ int RunSave(const std::filesystem::path& folder, const TSaveRequest& request) {
         failure = CurrentError();
     }
     // What stands written stays, also when an error stopped the save: each file is named.
-    for (const std::string& file : report.Written) {
-        std::cout << "Wrote " << GameNameAsPath(Cp1252ToUtf8(file)) << "\n";
+    if (request.Json) {
+        if (report.Plan) {
+            std::cout << SummaryJson(*report.Plan, &report.Written).dump(2) << "\n";
+        }
+    } else {
+        PrintSaved(report, std::cout);
     }
     if (failure) {
         view.ShowError(*failure);
@@ -114,6 +245,12 @@ TVerb AddSaveVerb(CLI::App& app, const TCommonOptions& common) {
                       "Do not mark every car and track as bought in the careers");
     command->add_flag("--dry-run", request->DryRun,
                       "Show what the save would change, and write nothing");
+    command
+        ->add_flag("--verbose", request->Verbose,
+                   "With --dry-run: also the tables, script blocks and careers written")
+        ->needs("--dry-run");
+    command->add_flag("--json", request->Json,
+                      "Print what the save changes (or would change) as one JSON object");
     return {command, "zr9man-cli save --dry-run",
             [&common, request] { return RunSave(common.StartFolder(), *request); }};
 }

@@ -21,4 +21,13 @@ bool IsLink(const fs::path& path) {
     return fs::is_symlink(fs::symlink_status(path, error));
 }
 
+bool HoldsBytes(const fs::path& path, std::string_view bytes) {
+    std::error_code error;
+    // A file of another size cannot hold them: it is not read.
+    if (!FileExists(path) || fs::file_size(path, error) != bytes.size() || error) {
+        return false;
+    }
+    return ReadWholeFile(path, bytes.size()) == bytes;
+}
+
 }  // namespace zr9

@@ -60,6 +60,9 @@ void CheckFileSize(const std::filesystem::path& path, std::uint64_t limit = kLar
 // `limit`.
 std::string ReadWholeFile(const std::filesystem::path& path,
                           std::uint64_t limit = kLargestFileRead);
+// True when `path` is a regular file (or a link to one) that holds exactly `bytes`: rewriting it
+// with them would change nothing.
+bool HoldsBytes(const std::filesystem::path& path, std::string_view bytes);
 // Reads the first `maxBytes` bytes of a regular file, or all of a shorter one.
 std::string ReadFilePrefix(const std::filesystem::path& path, std::size_t maxBytes);
 

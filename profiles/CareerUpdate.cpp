@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/Error.h"
 #include "common/GameFiles.h"
 #include "ds/BlockFile.h"
 #include "platform/BackupStamp.h"
@@ -27,10 +28,23 @@ TCareerSkip Skip(const TState& state, int n, const std::string& why) {
             std::nullopt};
 }
 
+// The rows the record `text` keeps in the store; none when there is no record or it cannot
+// be read (the update then says why).
+std::map<TAddonKey, TAddonRows> StoredRows(const std::optional<std::string>& text) {
+    if (!text) {
+        return {};
+    }
+    try {
+        return ReadAddonRowRecord(*text, kAddonRowsFileName).Kept;
+    } catch (const Error&) {
+        return {};
+    }
+}
+
 // The career `read` as the update leaves it, with the rows of the add-ons carried over from it
 // and from its record, and the records that go with it.
 TCareerWrite PlannedWrite(const TState& state, int n, TCareerTarget target, TCareer career) {
-    TCareerWrite write{n, std::move(target), {}, {}, {}, {}, {}, {}};
+    TCareerWrite write{n, std::move(target), {}, {}, {}, {}, {}, true, true, {}, {}, {}, {}};
     if (FileExists(write.Target.Rows)) {
         write.RecordBefore = ReadWholeFile(write.Target.Rows, kLargestAddonRowRecord);
     }
@@ -49,7 +63,19 @@ TCareerWrite PlannedWrite(const TState& state, int n, TCareerTarget target, TCar
     write.Career = std::move(career);
     const std::vector<THeldAddon> held = SelectedAddons(state);
     write.RecordPending = AddonRowRecordText(RecordOfWrite(known, held, false));
-    write.RecordSettled = AddonRowRecordText(RecordOfWrite(known, held, true));
+    const TAddonRowRecord settled = RecordOfWrite(known, held, true);
+    write.RecordSettled = AddonRowRecordText(settled);
+    for (const THeldAddon& addon : held) {
+        (known.Rows.contains(addon.Key) ? write.RowsKept : write.RowsAdded).push_back(addon.Key);
+    }
+    const std::map<TAddonKey, TAddonRows> storedBefore = StoredRows(write.RecordBefore);
+    for (const auto& [key, rows] : settled.Kept) {
+        if (!storedBefore.contains(key)) {
+            write.RowsDropped.push_back(key);
+        }
+    }
+    write.CareerChanges = !HoldsBytes(write.Target.File, write.Bytes);
+    write.RecordChanges = write.RecordBefore != write.RecordSettled;
     return write;
 }
 
@@ -94,7 +120,7 @@ TCareerPlan PlanCareerUpdate(const TState& state, const Clock& clock) {
 }
 
 void WriteCareers(TState& state, TCareerPlan& plan,
-                  const std::function<void(const std::string& profile)>& replaced) {
+                  const std::function<void(const std::string& gameName, bool written)>& told) {
     for (TCareerSkip& skipped : plan.Skipped) {
         if (skipped.Reloaded) {
             state.Careers[skipped.Profile] = std::move(skipped.Reloaded->Career);
@@ -104,6 +130,17 @@ void WriteCareers(TState& state, TCareerPlan& plan,
     for (TCareerWrite& write : plan.Writes) {
         const int n = write.Profile;
         const std::string& name = state.Profiles[n].Name;
+        if (!write.CareerChanges) {
+            // No career write for a pending record to guard.
+            if (write.RecordChanges) {
+                ReplaceAddonRowRecord(write.Target, name, write.RecordSettled);
+                told(ProfileFileGameName(name, kAddonRowsFileName), true);
+            }
+            state.Careers[n] = std::move(write.Career);
+            state.CareerStamps[n] = StampOfFile(write.Target.File);
+            told(CareerGameName(name), false);
+            continue;
+        }
         ReplaceAddonRowRecord(write.Target, name, write.RecordPending);
         try {
             state.CareerStamps[n] = ReplaceCareer(write.Target, name, write.Bytes);
@@ -117,7 +154,7 @@ void WriteCareers(TState& state, TCareerPlan& plan,
             throw;
         }
         state.Careers[n] = std::move(write.Career);
-        replaced(name);
+        told(CareerGameName(name), true);
         ReplaceAddonRowRecord(write.Target, name, write.RecordSettled);
     }
 }

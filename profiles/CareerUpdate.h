@@ -33,6 +33,15 @@ struct TCareerWrite {
     std::optional<std::string> RecordBefore;
     std::string RecordPending;
     std::string RecordSettled;
+    // False when the career file holds these bytes already: it is not replaced and gets no
+    // backup. The record is then written (settled) only where it differs.
+    bool CareerChanges = true;
+    bool RecordChanges = true;
+    // The selected add-ons whose rows are carried over (from the career or the store) or new,
+    // and the add-ons whose rows leave the career for the store.
+    std::vector<TAddonKey> RowsKept;
+    std::vector<TAddonKey> RowsAdded;
+    std::vector<TAddonKey> RowsDropped;
     // Tells the player that the add-on rows of the career are rebuilt, not carried over, and
     // why; none when they are carried over (or the career is tracked from this save on).
     std::optional<std::string> RowsRebuilt;
@@ -58,14 +67,15 @@ struct TCareerPlan {
 // error names the profile.
 TCareerPlan PlanCareerUpdate(const TState& state, const Clock& clock);
 
-// Puts each planned career in the place of its career file, keeping the old file under its
-// backup name, and in the state; a skipped career the game wrote since it was read is taken
-// into the state as the game wrote it. The record of its add-on rows is written pending before
-// the career and settled after it, so that a write stopped between them is never taken for
+// Puts each planned career that changes in the place of its career file, keeping the old file
+// under its backup name, and in the state; a skipped career the game wrote since it was read is
+// taken into the state as the game wrote it. The record of its add-on rows is written pending
+// before the career and settled after it, so that a write stopped between them is never taken for
 // either. An error stops the update there; that career stays as it was, in memory and on disk,
-// and so does its record where it can be put back. `replaced` hears of each profile whose
-// career was replaced, as soon as it is.
+// and so does its record where it can be put back. `told` hears of each planned career, as the
+// game names it, as soon as it was replaced (true) or found unchanged (false), and of a record
+// written alone (true), beside a career left unchanged.
 void WriteCareers(TState& state, TCareerPlan& plan,
-                  const std::function<void(const std::string& profile)>& replaced);
+                  const std::function<void(const std::string& gameName, bool written)>& told);
 
 }  // namespace zr9

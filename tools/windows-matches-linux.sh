@@ -37,8 +37,8 @@ tool() {
 }
 
 # Runs zr9man-cli of one side on its game folder: cli SIDE STEP ARGUMENTS... Its output, its
-# messages and its exit status go to files named after the step. The "Wrote", "Removed" and
-# install lines name files with the system's separator, which the Windows side's become "/". The messages name files by
+# messages and its exit status go to files named after the step. The "Wrote", "Unchanged",
+# "Removed" and install lines name files with the system's separator, which the Windows side's become "/". The messages name files by
 # their full path, which differs between the sides: the game folder becomes GAME, and
 # separators "/".
 cli() {
@@ -50,7 +50,7 @@ cli() {
     tool "$side" cli/zr9man-cli -C "$work/$side/game" "$@" >"$out/$step.out" 2>"$out/$step.raw" ||
         status=$?
     if [ "$side" = windows ]; then
-        sed -e '/^Wrote /s,\\,/,g' -e '/ -> /s,\\,/,g' -e '/^Removed /s,\\,/,g' \
+        sed -e '/^Wrote /s,\\,/,g' -e '/^Unchanged /s,\\,/,g' -e '/ -> /s,\\,/,g' -e '/^Removed /s,\\,/,g' \
             -e '/^\(scenery\|car\|mission\) /s,\\,/,g' "$out/$step.out" >"$out/$step"
     else
         cat "$out/$step.out" >"$out/$step"

@@ -6,7 +6,7 @@ declare -gA _zr9man_cli_verb_options=(
     [list]="--json"
     [select]="--profile --scenery --mission --option --all-sceneries --all-missions"
     [unselect]="--profile --scenery --mission --option --all-sceneries --all-missions"
-    [save]="--no-buy-all --dry-run"
+    [save]="--no-buy-all --dry-run --verbose --json"
     [dump]="--json"
 )
 _zr9man_cli_script_options="SceneryBG WriteKM AdvancedStats"

@@ -36,3 +36,5 @@ complete -c zr9man-cli -n '__fish_seen_subcommand_from select unselect' -l all-s
 complete -c zr9man-cli -n '__fish_seen_subcommand_from select unselect' -l all-missions -d 'Every add-on mission'
 complete -c zr9man-cli -n '__fish_seen_subcommand_from save' -l no-buy-all -d 'Do not mark every car and track as bought'
 complete -c zr9man-cli -n '__fish_seen_subcommand_from save' -l dry-run -d 'Show what the save would change, write nothing'
+complete -c zr9man-cli -n '__fish_seen_subcommand_from save' -l verbose -d 'With --dry-run, also the tables and rows'
+complete -c zr9man-cli -n '__fish_seen_subcommand_from save' -l json -d 'Print one JSON object'

@@ -93,9 +93,10 @@ TEST_F(CliInstall, ArchivesInstallUncheckedAndUninstallLeavesTheFolderAsBefore) 
     const TRun andSave =
         Cli({"uninstall", "GLACIER", "coast", "Night Cup", "roadster", "--and-save"});
     EXPECT_EQ(andSave.Status, 0) << andSave.Err;
-    // The database is as before; the save wrote the settings and the script's marker lines.
+    // The database is as before; the save wrote the settings, the script's marker lines and
+    // its note of what it saved.
     EXPECT_EQ(test::ChangedFiles(before, GameFiles()),
-              (std::vector<std::string>{"FrontEnd/Runtime.fxp", "ZR9Man.ini"}));
+              (std::vector<std::string>{"FrontEnd/Runtime.fxp", "ZR9Man.ini", "ZR9Man.saved"}));
 }
 
 TEST_F(CliInstall, AHostileArchiveIsRefusedNamingTheEntryAndWritesNothing) {

@@ -116,8 +116,9 @@ TEST(CliRestore, ACareerPutBackKeepsTheOneItReplacesAndIsUndoneByRestoringThat) 
     EXPECT_NE(older, saved);
     std::vector<std::string> changed = ChangedFiles(before, SnapshotOf(game.folder.Path()));
     const std::string profile = "ZR9-Saves/" + game.FirstProfile() + "/";
+    // The note of the last save goes: it no longer tells what the game's files hold.
     EXPECT_EQ(changed, (std::vector<std::string>{profile + "ZR9Man.rows", profile + "career.zrc",
-                                                 profile + kept}));
+                                                 "ZR9Man.saved", profile + kept}));
 
     const TRun undo = game.Run({"restore", "career", game.FirstProfile(), kept});
     ASSERT_EQ(undo.Status, 0) << undo.Err;

@@ -57,13 +57,20 @@ struct TGoodSave {
     std::vector<std::string> SelectAll;
     TFolderSnapshot Before;
     TFolderSnapshot After;
+
+    // Selects everything. The settings file then gets an empty line more, as if edited by
+    // hand: the same choice in other bytes, so that the save rewrites every file it writes.
+    void Choose(TGame& game) const {
+        EXPECT_EQ(game.Run(SelectAll).Status, 0);
+        WriteBytes(game.folder / "ZR9Man.ini", game.Bytes("ZR9Man.ini") + "\r\n");
+    }
 };
 inline TGoodSave SaveEverything() {
     TGame game;
     TGoodSave good;
     good.SelectAll = {"select", "--all-sceneries", "--all-missions", "--profile",
                       game.FirstProfile()};
-    EXPECT_EQ(game.Run(good.SelectAll).Status, 0);
+    good.Choose(game);
     good.Before = SnapshotOf(game.folder.Path());
     EXPECT_EQ(game.Run({"save"}).Status, 0);
     good.After = SnapshotOf(game.folder.Path());
@@ -77,7 +84,10 @@ inline void ExpectEveryFileOldOrNew(const TFolderSnapshot& now, const TGoodSave&
         const bool asBefore = good.Before.contains(name) && good.Before.at(name) == bytes;
         const bool asAfter = good.After.contains(name) && good.After.at(name) == bytes;
         const bool backup = BackupCount({{name, bytes}}) == 1;
-        EXPECT_TRUE(asBefore || asAfter || backup) << name << " is neither old nor new";
+        // The note of a save that stopped tells so.
+        const bool pendingNote = name == "ZR9Man.saved" && bytes == "ZR9 Manager saving\n";
+        EXPECT_TRUE(asBefore || asAfter || backup || pendingNote)
+            << name << " is neither old nor new";
     }
 }
 

@@ -309,7 +309,8 @@ TEST(CliTrust, AStartUpLeavesTheTemporaryFilesOfARunningSaveAlone) {
 }
 
 // Two saves at once, as two windows or scripts may start them: the second waits for the
-// first, and both succeed, each career backup kept.
+// first, and both succeed; the first keeps the career as it was, and the second finds the
+// career holding its choice already and makes no backup of it.
 TEST(CliTrust, TwoSavesAtOnceBothSucceed) {
     TPreparedGame prepared;
     const std::string career = ReadBytes(Profile(prepared.game, kSten) / "career.zrc");
@@ -321,7 +322,7 @@ TEST(CliTrust, TwoSavesAtOnceBothSucceed) {
     EXPECT_EQ(first.Status, 0) << first.Err;
     EXPECT_EQ(second.Status, 0) << second.Err;
     const std::vector<std::string> backups = Backups(Profile(prepared.game, kSten));
-    EXPECT_EQ(backups.size(), 2u);
+    EXPECT_EQ(backups.size(), 1u);
     EXPECT_NE(std::find(backups.begin(), backups.end(), career), backups.end());
 }
 
@@ -520,7 +521,8 @@ TEST(CliTrust, AsRootInAPlayersFolderTheToolWorksAsThePlayer) {
 
     for (const TRun* run : {&list, &save}) {
         EXPECT_EQ(run->Status, 0) << run->Err;
-        EXPECT_EQ(test::Count(run->Err, "zr9man-cli: note: started as root in a game folder of user"), 1u)
+        EXPECT_EQ(
+            test::Count(run->Err, "zr9man-cli: note: started as root in a game folder of user"), 1u)
             << run->Err;
     }
     EXPECT_FALSE(fs::exists(game.folder / "FrontEnd" / "Runtime.bak"));

@@ -26,7 +26,7 @@ TEST(CliSaveOnWindows, AFileTheGameHoldsOpenStopsTheSaveNamingIt) {
           std::string("ZR9Man.ini")}) {
         SCOPED_TRACE(held);
         TGame game;
-        ASSERT_EQ(game.Run(good.SelectAll).Status, 0);
+        good.Choose(game);
         const std::filesystem::path file = game.folder / held;
         TRun run;
         {

@@ -42,7 +42,7 @@ expect() {
 for shell in bash fish; do
     expect $shell "zr9man-cli " list select unselect save dump
     expect $shell "zr9man-cli -C Zyrax\\ 9 sel" select
-    expect $shell "zr9man-cli -C Zyrax\\ 9 save --" --dry-run --no-buy-all
+    expect $shell "zr9man-cli -C Zyrax\\ 9 save --" --dry-run --json --no-buy-all --verbose
     expect $shell "zr9man-cli -C Zyrax\\ 9 select --option Wr" WriteKM
 done
 expect bash "zr9man-cli -C Zyrax\\ 9 select --profile " Sten Yara Noémi

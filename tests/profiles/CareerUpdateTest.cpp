@@ -259,7 +259,7 @@ struct TGame {
         if (plan.ClockWarning) {
             view.ShowMessage(*plan.ClockWarning, "Warning");
         }
-        WriteCareers(state, plan, [](const std::string&) {});
+        WriteCareers(state, plan, [](const std::string&, bool) {});
     }
 
     test::TempFolder folder;

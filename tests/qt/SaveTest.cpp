@@ -344,8 +344,11 @@ void SaveTest::theStatusLineTellsWhetherTheCheckMarksAreSaved() {
 
     QTest::mouseClick(w.SaveAllChanges, Qt::LeftButton);
     QCOMPARE(w.SaveStatusLine->text(), QStringLiteral("Saved at 21:04:09"));
-    QVERIFY(w.SaveStatusLine->toolTip().contains(QStringLiteral("FrontEnd\\zr9.ds"),
-                                                 Qt::CaseInsensitive));
+    // The option changes the menu script; the database, holding its bytes already, is not
+    // written.
+    QVERIFY(w.SaveStatusLine->toolTip().contains(QStringLiteral("FrontEnd\\Runtime.fxp")));
+    QVERIFY(!w.SaveStatusLine->toolTip().contains(QStringLiteral("FrontEnd\\zr9.ds"),
+                                                  Qt::CaseInsensitive));
     QVERIFY(w.SaveStatusLine->toolTip().contains(QStringLiteral("ZR9Man.ini")));
 
     // "Select all" marks without the lists telling; the status follows all the same.
