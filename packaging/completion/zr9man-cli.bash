@@ -4,10 +4,16 @@
 # The verbs and their options; a new verb is one more entry.
 declare -gA _zr9man_cli_verb_options=(
     [list]="--json"
-    [select]="--profile --scenery --mission --option --all-sceneries --all-missions"
-    [unselect]="--profile --scenery --mission --option --all-sceneries --all-missions"
+    [select]="--profile --scenery --mission --option --all-profiles --all-sceneries --all-missions"
+    [unselect]="--profile --scenery --mission --option --all-profiles --all-sceneries --all-missions"
     [save]="--no-buy-all --dry-run --verbose --json"
     [dump]="--json"
+    [install]="--dry-run --json --replace"
+    [installed]="--json"
+    [uninstall]="--and-save"
+    [backups]="--json"
+    [restore]="originals career --dry-run --latest"
+    [find-games]="--json"
 )
 _zr9man_cli_script_options="SceneryBG WriteKM AdvancedStats"
 
@@ -67,9 +73,27 @@ _zr9man_cli() {
         return
     fi
 
+    # The words after the verb that name an add-on, a profile or a file.
+    if [[ $cur != -* ]]; then
+        case $verb in
+            uninstall) kind="sceneries missions" ;;
+            restore) [[ $prev == career ]] && kind=profiles ;;
+        esac
+        if [[ -n $kind ]]; then
+            local name typed one
+            typed=$(_zr9man_cli_dequote "$cur")
+            for one in $kind; do
+                while IFS= read -r name; do
+                    [[ $name == "$typed"* ]] && COMPREPLY+=("$(printf '%q' "$name")")
+                done < <(_zr9man_cli_names "$one" "$folder")
+            done
+            return
+        fi
+    fi
+
     if [[ -z $verb ]]; then
-        mapfile -t COMPREPLY < <(compgen -W "-C --help ${!_zr9man_cli_verb_options[*]}" -- "$cur")
-    elif [[ $verb == dump && $cur != -* ]]; then
+        mapfile -t COMPREPLY < <(compgen -W "-C --help --version ${!_zr9man_cli_verb_options[*]}" -- "$cur")
+    elif [[ ($verb == dump || $verb == install) && $cur != -* ]]; then
         compopt -o filenames 2>/dev/null
         mapfile -t COMPREPLY < <(compgen -f -- "$cur")
     else

@@ -40,7 +40,9 @@ expect() {
 # The folder is typed as "Zyrax\ 9"; fish hands the completion the word unquoted, as bash's
 # `read` does here.
 for shell in bash fish; do
-    expect $shell "zr9man-cli " list select unselect save dump
+    expect $shell "zr9man-cli " list select unselect save dump install installed uninstall \
+        backups restore find-games
+    expect $shell "zr9man-cli -C Zyrax\\ 9 restore " originals career
     expect $shell "zr9man-cli -C Zyrax\\ 9 sel" select
     expect $shell "zr9man-cli -C Zyrax\\ 9 save --" --dry-run --json --no-buy-all --verbose
     expect $shell "zr9man-cli -C Zyrax\\ 9 select --option Wr" WriteKM
@@ -49,7 +51,11 @@ expect bash "zr9man-cli -C Zyrax\\ 9 select --profile " Sten Yara Noémi
 expect bash "zr9man-cli -C Zyrax\\ 9 select --profile St" Sten
 expect bash "zr9man-cli -C Zyrax\\ 9 unselect --scenery Sa" 'Salt\ Bay'
 expect bash "zr9man-cli -C Zyrax\\ 9 select --mission " Gravel_Sprint.MIS 'Große\ Cup.Mis'
+expect bash "zr9man-cli -C Zyrax\\ 9 uninstall Sa" 'Salt\ Bay'
+expect bash "zr9man-cli -C Zyrax\\ 9 restore career Y" Yara
 expect fish "zr9man-cli -C Zyrax\\ 9 select --profile " Sten Yara Noémi
+expect fish "zr9man-cli -C Zyrax\\ 9 uninstall Sa" 'Salt Bay'
+expect fish "zr9man-cli -C Zyrax\\ 9 restore career Y" Yara
 expect fish "zr9man-cli -C Zyrax\\ 9 unselect --scenery Sa" 'Salt Bay'
 expect fish "zr9man-cli -C Zyrax\\ 9 select --mission " Gravel_Sprint.MIS 'Große Cup.Mis'
 # Without -C the names are the current folder's.
