@@ -43,17 +43,6 @@ void OpenContextMenu(HWND window, HWND list, int line) {
     SendMessageW(window, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(list), MAKELPARAM(at.x, at.y));
 }
 
-std::size_t CommandIndex(const std::string& name) {
-    const TCommandTable commands = StandardCommands();
-    for (std::size_t index = 0; index < commands.size(); ++index) {
-        if (commands[index].Name == name) {
-            return index;
-        }
-    }
-    ADD_FAILURE() << "no command " << name;
-    return 0;
-}
-
 TEST(Win32BackupsWindowTest, RestoreCareerPutsBackTheBackupPickedAndKeepsTheCareerItReplaces) {
     TWin32Session session;
     ASSERT_TRUE(session.Start());

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "desktop/Commands.h"
 #include "gui/win32/CheckList.h"
 #include "gui/win32/ControlIds.h"
 #include "gui/win32/DesktopProgram.h"
@@ -155,6 +156,18 @@ inline void Click(HWND button) {
 
 inline win32::TMark MarkOf(HWND list, int line) {
     return win32::MarkOf(list, line);
+}
+
+// The place of the command `name` in the table the window's buttons are made from.
+inline std::size_t CommandIndex(const std::string& name) {
+    const TCommandTable commands = StandardCommands();
+    for (std::size_t index = 0; index < commands.size(); ++index) {
+        if (commands[index].Name == name) {
+            return index;
+        }
+    }
+    ADD_FAILURE() << "no command " << name;
+    return 0;
 }
 
 }  // namespace zr9::test
