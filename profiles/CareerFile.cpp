@@ -17,15 +17,19 @@ std::string CareerGameName(std::string_view profileName) {
     return ProfileFileGameName(profileName, kCareerFileName);
 }
 
-void LoadCareer(TState& state, const std::string& name, int n) {
-    const std::filesystem::path path = ResolveGamePath(state.GameFolder, CareerGameName(name));
+TCareerRead ReadCareerFile(const std::filesystem::path& file) {
+    TCareerRead read;
     // Taken before the bytes: a write that comes between makes the career read again later,
     // instead of going unnoticed.
-    const TFileStamp stamp = StampOfFile(path);
-    TCareer career;
-    ReadBlockFile(ReadWholeFile(path), PathToUtf8(path), kCareerRoom, career);
-    state.Careers[n] = std::move(career);
-    state.CareerStamps[n] = stamp;
+    read.Stamp = StampOfFile(file);
+    ReadBlockFile(ReadWholeFile(file), PathToUtf8(file), kCareerRoom, read.Career);
+    return read;
+}
+
+void LoadCareer(TState& state, const std::string& name, int n) {
+    TCareerRead read = ReadCareerFile(ResolveGamePath(state.GameFolder, CareerGameName(name)));
+    state.Careers[n] = std::move(read.Career);
+    state.CareerStamps[n] = read.Stamp;
 }
 
 void ReloadCareerIfChanged(TState& state, int n) {

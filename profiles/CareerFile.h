@@ -22,6 +22,15 @@ std::string ProfileFileGameName(std::string_view profileName, std::string_view f
 // "ZR9-Saves\Anna\career.zrc": the career of a profile.
 std::string CareerGameName(std::string_view profileName);
 
+// A career file as it was read, and its stamp as it was before the bytes were read.
+struct TCareerRead {
+    TCareer Career;
+    TFileStamp Stamp;
+};
+
+// Reads a career file as LoadCareer does, from any thread.
+TCareerRead ReadCareerFile(const std::filesystem::path& file);
+
 // Reads the career of the profile `name` into career n, replacing it, and notes the file's
 // stamp. A career with a value of unknown kind is kept as far as it was read; its
 // ReadStopped keeps it from being written back. After an error career n is as it was.
