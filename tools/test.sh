@@ -1,7 +1,8 @@
 #!/bin/sh
 # Sets up everything and runs every test: the unit and end-to-end tests in an optimised build
 # (warnings are errors, benchmarks built) and the checks of what it installs and of its Debian
-# package, the tests again under AddressSanitizer and UndefinedBehaviorSanitizer, the Windows
+# package, the tests again under AddressSanitizer and UndefinedBehaviorSanitizer, the start-up's
+# under ThreadSanitizer, the Windows
 # build under Wine, then each fuzzer for a bounded time.
 set -eu
 cd "$(dirname "$0")/.."
@@ -25,6 +26,11 @@ done
 cmake --preset sanitize
 cmake --build --preset sanitize
 ctest --preset sanitize
+
+# The start-up's tests under ThreadSanitizer: the scans read their files on several threads.
+cmake --preset tsan
+cmake --build --preset tsan
+ctest --preset tsan
 
 # The Windows build under Wine; it compares its output with the optimised Linux build's above.
 cmake --preset windows
