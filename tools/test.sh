@@ -2,8 +2,7 @@
 # Sets up everything and runs every test: the unit and end-to-end tests in an optimised build
 # (warnings are errors, benchmarks built) and the checks of what it installs and of its Debian
 # package, the tests again under AddressSanitizer and UndefinedBehaviorSanitizer, the start-up's
-# under ThreadSanitizer, the Windows
-# build under Wine, then each fuzzer for a bounded time.
+# tests under ThreadSanitizer, the Windows build under Wine, then each fuzzer for a bounded time.
 set -eu
 cd "$(dirname "$0")/.."
 fuzz_seconds="${ZR9_FUZZ_SECONDS:-60}"
