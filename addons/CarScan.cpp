@@ -75,7 +75,7 @@ void ReadAddonCars(TState& state, ScanReport& report, const std::filesystem::pat
     const std::vector<TCandidate> entries = CarFolders(report, folder, readThreads);
     state.CarCount = static_cast<std::int32_t>(entries.size());
     for (int n = 1; n <= state.CarCount; ++n) {
-        state.Cars[n].Folder = entries[static_cast<std::size_t>(n - 1)].Entry.Name;
+        state.Cars[n].Folder = entries[static_cast<std::size_t>(n - 1)].Name;
     }
     ReadAhead<TCarRead> reads(entries.size(), readThreads, [&](std::size_t i) {
         TCarRead read{state.Cars[static_cast<std::int64_t>(i) + 1], {}};

@@ -60,11 +60,11 @@ void ReadMissionFiles(TState& state, ScanReport& report, const std::filesystem::
         throw RangeCheckError().WithDetail(
             "\"" + std::string(kMissionFolder) + "\" holds more than " +
             std::to_string(kMaxMissions) + " mission files; \"" +
-            files[kMaxMissions].Entry.NativeName + "\" does not fit");
+            files[kMaxMissions].NativeName + "\" does not fit");
     }
     const int count = static_cast<int>(files.size());
     for (int n = 1; n <= count; ++n) {
-        state.Missions[n].FileName = files[static_cast<std::size_t>(n - 1)].Entry.Name;
+        state.Missions[n].FileName = files[static_cast<std::size_t>(n - 1)].Name;
     }
     state.MissionCount = count;
     ReadAhead<TMission> reads(files.size(), readThreads, [&](std::size_t i) {

@@ -25,27 +25,24 @@ std::string GameName(std::string_view folder, std::string_view name) {
 }
 
 // Of the names that differ only in letter case, the one the game's lookups take (the bytewise
-// smallest); the game sees no other.
-std::map<std::string, const TFolderEntry*> CaseBlindPicks(
-    const std::vector<TCandidate>& candidates) {
-    std::map<std::string, const TFolderEntry*> picks;
-    for (const TCandidate& candidate : candidates) {
-        const TFolderEntry& entry = candidate.Entry;
-        auto [pick, added] = picks.try_emplace(CaseBlindKey(entry.Name), &entry);
-        if (!added && entry.NativeName < pick->second->NativeName) {
-            pick->second = &entry;
+// smallest), by its index; the game sees no other.
+std::map<std::string, std::size_t> CaseBlindPicks(const std::vector<TCandidate>& candidates) {
+    std::map<std::string, std::size_t> picks;
+    for (std::size_t i = 0; i < candidates.size(); ++i) {
+        auto [pick, added] = picks.try_emplace(CaseBlindKey(candidates[i].Name), i);
+        if (!added && candidates[i].NativeName < candidates[pick->second].NativeName) {
+            pick->second = i;
         }
     }
     return picks;
 }
 
-}  // namespace
-
-std::vector<TCandidate> ListCandidates(ScanReport& report, const std::filesystem::path& folder,
-                                       std::string_view gameName, int readThreads,
-                                       const TCandidateFile& candidateFile) {
+// The candidates whose names the game can address, the others reported.
+std::vector<TCandidate> UsableCandidates(ScanReport& report, std::string_view gameName,
+                                         const std::filesystem::path& folder, int readThreads,
+                                         const TCandidateFile& candidateFile) {
     std::vector<TFolderEntry> entries = ListFolder(folder);
-    const std::vector<std::optional<std::filesystem::path>> files =
+    std::vector<std::optional<std::filesystem::path>> files =
         ReadAll<std::optional<std::filesystem::path>>(
             entries.size(), readThreads, [&](std::size_t i) { return candidateFile(entries[i]); });
     std::vector<TCandidate> usable;
@@ -60,21 +57,37 @@ std::vector<TCandidate> ListCandidates(ScanReport& report, const std::filesystem
                            "Warning");
             continue;
         }
-        usable.push_back({std::move(entry), *files[i]});
+        usable.push_back(
+            {std::move(entry.Name), std::move(entry.NativeName), std::move(*files[i])});
     }
-    const std::map<std::string, const TFolderEntry*> picks = CaseBlindPicks(usable);
-    std::vector<TCandidate> candidates;
-    for (const TCandidate& candidate : usable) {
-        const TFolderEntry& entry = candidate.Entry;
-        const TFolderEntry* pick = picks.at(CaseBlindKey(entry.Name));
-        if (&entry != pick) {
-            report.Message(GameName(gameName, entry.Name) +
+    return usable;
+}
+
+}  // namespace
+
+std::vector<TCandidate> ListCandidates(ScanReport& report, const std::filesystem::path& folder,
+                                       std::string_view gameName, int readThreads,
+                                       const TCandidateFile& candidateFile) {
+    std::vector<TCandidate> usable =
+        UsableCandidates(report, gameName, folder, readThreads, candidateFile);
+    const std::map<std::string, std::size_t> picks = CaseBlindPicks(usable);
+    std::vector<bool> kept(usable.size());
+    for (std::size_t i = 0; i < usable.size(); ++i) {
+        const std::size_t pick = picks.at(CaseBlindKey(usable[i].Name));
+        kept[i] = pick == i;
+        if (!kept[i]) {
+            report.Message(GameName(gameName, usable[i].Name) +
                                " passed over: Windows cannot hold it beside " +
-                               GameName(gameName, pick->Name),
+                               GameName(gameName, usable[pick].Name),
                            "Warning");
-            continue;
         }
-        candidates.push_back(candidate);
+    }
+    std::vector<TCandidate> candidates;
+    candidates.reserve(picks.size());
+    for (std::size_t i = 0; i < usable.size(); ++i) {
+        if (kept[i]) {
+            candidates.push_back(std::move(usable[i]));
+        }
     }
     return candidates;
 }

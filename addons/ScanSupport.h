@@ -22,7 +22,8 @@ std::string FolderNotFoundText(std::string_view folder);
 // An entry of a folder that a scan reads, and the file it reads for it: the entry itself, or
 // the file it holds.
 struct TCandidate {
-    TFolderEntry Entry;
+    std::string Name;        // Windows-1252
+    std::string NativeName;  // as the file system holds it, for messages
     std::filesystem::path File;
 };
 

@@ -22,8 +22,8 @@ unsigned char SortKeyByte(char c) {
 }
 
 bool FolderSortsBefore(const TCandidate& first, const TCandidate& second) {
-    const std::string& a = first.Entry.Name;
-    const std::string& b = second.Entry.Name;
+    const std::string& a = first.Name;
+    const std::string& b = second.Name;
     return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
         return SortKeyByte(x) < SortKeyByte(y);
     });
@@ -55,7 +55,7 @@ void ReadSceneries(TState& state, ScanReport& report, const std::filesystem::pat
     const std::vector<TCandidate> folders = SceneryFolders(report, folder, readThreads);
     state.SceneryCount = static_cast<std::int32_t>(folders.size());
     for (int n = 1; n <= state.SceneryCount; ++n) {
-        state.Sceneries[n].Folder = folders[static_cast<std::size_t>(n - 1)].Entry.Name;
+        state.Sceneries[n].Folder = folders[static_cast<std::size_t>(n - 1)].Name;
     }
     ReadAhead<TScenery> reads(folders.size(), readThreads, [&](std::size_t i) {
         TScenery scenery = state.Sceneries[static_cast<std::int64_t>(i) + 1];

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <exception>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -18,15 +19,17 @@ int DefaultReadThreads();
 
 // Reads items 0 to count - 1 on `threads` threads of its own, ahead of the caller, who takes
 // each item in turn. The files a scan reads are independent of one another; what it reports and
-// the records it fills keep the order of the items, whatever order the reads end in. What a
-// read throws is thrown again when its item is taken. Items not taken when it is destroyed are
-// dropped: the threads read no further item and are joined.
+// the records it fills keep the order of the items, whatever order the reads end in. The
+// threads keep at most a few items per thread read and not yet taken, so that memory follows
+// the threads, not the count. What a read throws is thrown again when its item is taken. Items
+// not taken when it is destroyed are dropped: the threads read no further item and are joined.
 template <typename T>
 class ReadAhead {
   public:
     ReadAhead(std::size_t count, int threads, std::function<T(std::size_t)> read)
         : read_(std::move(read)), items_(count) {
         const auto wanted = static_cast<std::size_t>(std::max(threads, 1));
+        ahead_ = kItemsAheadPerThread * wanted;
         for (std::size_t t = 0; t < std::min(wanted, count); ++t) {
             threads_.emplace_back([this] { ReadItems(); });
         }
@@ -39,25 +42,38 @@ class ReadAhead {
             const std::lock_guard lock(mutex_);
             next_ = items_.size();
         }
+        taken_changed_.notify_all();
         for (std::thread& thread : threads_) {
             thread.join();
         }
     }
 
-    // Item i once it is read; throws what its read threw.
+    // Item i, the one after the item taken last, once it is read; throws what its read threw.
     T Take(std::size_t i) {
-        std::unique_lock lock(mutex_);
-        TItem& item = items_.at(i);
-        read_done_.wait(lock, [&] { return item.Done; });
-        if (item.Failure) {
-            std::rethrow_exception(item.Failure);
+        std::unique_ptr<TItem> item;
+        bool waking = false;
+        {
+            std::unique_lock lock(mutex_);
+            read_done_.wait(lock, [&] { return items_.at(i) != nullptr; });
+            item = std::move(items_[i]);
+            taken_ = i + 1;
+            // The threads wait until half the items they may keep are taken: woken for every
+            // item, they would take turns with the caller instead of reading.
+            waking = waiting_ > 0 && 2 * (taken_ + ahead_ - next_) >= ahead_;
         }
-        return std::move(*item.Value);
+        if (waking) {
+            taken_changed_.notify_all();
+        }
+        if (item->Failure) {
+            std::rethrow_exception(item->Failure);
+        }
+        return std::move(*item->Value);
     }
 
   private:
+    static constexpr std::size_t kItemsAheadPerThread = 32;
+
     struct TItem {
-        bool Done = false;
         std::optional<T> Value;
         std::exception_ptr Failure;
     };
@@ -66,24 +82,25 @@ class ReadAhead {
         for (;;) {
             std::size_t i = 0;
             {
-                const std::lock_guard lock(mutex_);
+                std::unique_lock lock(mutex_);
+                ++waiting_;
+                taken_changed_.wait(
+                    lock, [&] { return next_ >= items_.size() || next_ < taken_ + ahead_; });
+                --waiting_;
                 if (next_ >= items_.size()) {
                     return;
                 }
                 i = next_++;
             }
-            std::optional<T> value;
-            std::exception_ptr failure;
+            auto item = std::make_unique<TItem>();
             try {
-                value.emplace(read_(i));
+                item->Value.emplace(read_(i));
             } catch (...) {
-                failure = std::current_exception();
+                item->Failure = std::current_exception();
             }
             {
                 const std::lock_guard lock(mutex_);
-                items_[i].Value = std::move(value);
-                items_[i].Failure = std::move(failure);
-                items_[i].Done = true;
+                items_[i] = std::move(item);
             }
             read_done_.notify_all();
         }
@@ -92,8 +109,12 @@ class ReadAhead {
     const std::function<T(std::size_t)> read_;
     std::mutex mutex_;
     std::condition_variable read_done_;
-    std::vector<TItem> items_;
-    std::size_t next_ = 0;
+    std::condition_variable taken_changed_;
+    std::vector<std::unique_ptr<TItem>> items_;  // read and not yet taken
+    std::size_t next_ = 0;                       // the next item a thread reads
+    std::size_t taken_ = 0;                      // the items taken so far
+    std::size_t ahead_ = 0;
+    int waiting_ = 0;  // threads that wait for the caller to take items
     std::vector<std::thread> threads_;
 };
 

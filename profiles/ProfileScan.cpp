@@ -28,7 +28,7 @@ std::vector<TCandidate> FindProfiles(ScanReport& report, const std::filesystem::
     if (found.size() > static_cast<std::size_t>(kMaxProfiles)) {
         throw RangeCheckError().WithDetail("\"" + std::string(kSavesFolder) +
                                            "\" holds more than " + std::to_string(kMaxProfiles) +
-                                           " profiles; \"" + found[kMaxProfiles].Entry.NativeName +
+                                           " profiles; \"" + found[kMaxProfiles].NativeName +
                                            "\" does not fit");
     }
     return found;
@@ -55,7 +55,7 @@ void ScanProfiles(TState& state, ScanReport& report, int readThreads) {
     const std::vector<TCandidate> found = FindProfiles(report, saves, readThreads);
     const int count = static_cast<int>(found.size());
     for (int n = 1; n <= count; ++n) {
-        state.Profiles[n] = TProfile{found[static_cast<std::size_t>(n - 1)].Entry.Name, 0};
+        state.Profiles[n] = TProfile{found[static_cast<std::size_t>(n - 1)].Name, 0};
     }
     state.ProfileCount = count;
     ReadAhead<TCareerRead> reads(found.size(), readThreads,
