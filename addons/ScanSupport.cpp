@@ -42,9 +42,12 @@ std::vector<TCandidate> UsableCandidates(ScanReport& report, std::string_view ga
                                          const std::filesystem::path& folder, int readThreads,
                                          const TCandidateFile& candidateFile) {
     std::vector<TFolderEntry> entries = ListFolder(folder);
-    std::vector<std::optional<std::filesystem::path>> files =
-        ReadAll<std::optional<std::filesystem::path>>(
-            entries.size(), readThreads, [&](std::size_t i) { return candidateFile(entries[i]); });
+    using TFileText = std::optional<std::filesystem::path::string_type>;
+    std::vector<TFileText> files =
+        ReadAll<TFileText>(entries.size(), readThreads, [&](std::size_t i) -> TFileText {
+            const std::optional<std::filesystem::path> file = candidateFile(entries[i]);
+            return file ? TFileText(file->native()) : std::nullopt;
+        });
     std::vector<TCandidate> usable;
     for (std::size_t i = 0; i < entries.size(); ++i) {
         if (!files[i]) {

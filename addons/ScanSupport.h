@@ -24,7 +24,9 @@ std::string FolderNotFoundText(std::string_view folder);
 struct TCandidate {
     std::string Name;        // Windows-1252
     std::string NativeName;  // as the file system holds it, for messages
-    std::filesystem::path File;
+    // Its text only: a path keeps its parsed components beside it, several times the text
+    // for thousands of candidates.
+    std::filesystem::path::string_type File;
 };
 
 // The file a candidate entry gives the scan, or nothing for an entry that is no candidate.
