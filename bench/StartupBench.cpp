@@ -91,15 +91,20 @@ void StartupAmongManyFilesAddOnsInAnotherCase(benchmark::State& state) {
 }
 BENCHMARK(StartupAmongManyFilesAddOnsInAnotherCase)->Unit(benchmark::kMillisecond);
 
+// The start-up's peak memory against the bytes of the files it could read.
+constexpr double kPeakMemoryGoal = 0.5;
+
 void ReportPeakMemory() {
     const fs::path& folder = LimitsFolder();
     const zr9::test::TPeakMemory run =
         zr9::test::PeakMemoryOf({ZR9_CLI_PATH, "-C", folder.string(), "list"});
     const double read = static_cast<double>(zr9::test::BytesUnder(folder));
     constexpr double kMiB = 1 << 20;
+    const double ratio = run.Bytes / read;
     std::cout << "peak memory of the start-up (zr9man-cli list): " << run.Bytes / kMiB
-              << " MiB for " << read / kMiB << " MiB of files; ratio " << run.Bytes / read
-              << "; goal: at most 2 plus a small constant"
+              << " MiB for " << read / kMiB << " MiB of files; ratio " << ratio
+              << "; goal: at most " << kPeakMemoryGoal
+              << (ratio > kPeakMemoryGoal ? "  <-- over the goal" : "")
               << (run.ExitStatus == 0 ? "" : " (the start-up failed)") << "\n";
 }
 
@@ -108,7 +113,7 @@ void ReportPeakMemory() {
 int main(int argc, char** argv) {
     const int status =
         zr9::bench::RunWithRatios(argc, argv,
-                                  {{"Startup", "PlainReadOfEveryFile", 1.5},
+                                  {{"Startup", "PlainReadOfEveryFile", 1.25},
                                    {"StartupAmongManyFilesAddOnsInAnotherCase", "Startup"}});
     ReportPeakMemory();
     return status;

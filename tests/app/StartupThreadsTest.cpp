@@ -62,9 +62,13 @@ void ExpectSameState(const TState& one, const TState& many) {
 // reports: a damaged car, a scenery name passed over, a damaged career, and a mission file cut
 // short, which ends the start-up with its error.
 TEST(StartupThreads, OneThreadAndEightGiveTheSameStartup) {
-    for (const TBrokenKind broken :
-         {TBrokenKind::None, TBrokenKind::CarUnknownTag, TBrokenKind::SceneryFolderName,
-          TBrokenKind::CareerUnknownTag, TBrokenKind::MissionCutShort}) {
+    std::vector<TBrokenKind> faults = {TBrokenKind::None, TBrokenKind::CarUnknownTag,
+                                       TBrokenKind::CareerUnknownTag, TBrokenKind::MissionCutShort};
+#ifndef _WIN32
+    // Windows cannot hold the name, so no folder there has it.
+    faults.push_back(TBrokenKind::SceneryFolderName);
+#endif
+    for (const TBrokenKind broken : faults) {
         SCOPED_TRACE(std::string(gamegen::BrokenKindName(broken)));
         TempFolder game;
         gamegen::TGameFolderOptions options = gamegen::DemoPreset();
