@@ -7,6 +7,7 @@
 #include "platform/Cp1252.h"
 #include "platform/GamePath.h"
 #include "platform/PathText.h"
+#include "platform/UnusableName.h"
 
 namespace zr9 {
 
@@ -56,7 +57,7 @@ std::vector<TCandidate> UsableCandidates(ScanReport& report, std::string_view ga
         TFolderEntry& entry = entries[i];
         if (!entry.Usable) {
             report.Message(GameName(gameName, Utf8ToCp1252Lossy(entry.NativeName)) +
-                               " passed over: Windows cannot hold this name",
+                               " passed over: " + WhyNameIsUnusable(entry),
                            "Warning");
             continue;
         }

@@ -13,7 +13,7 @@ namespace zr9 {
 inline constexpr std::string_view kSceneryFileSignature{"ZR9\x01", 4};
 
 // Reads the bytes of an "EditScenery.sc2" into `into`, changing only the fields the file
-// fills (Folder, FreeRideRow and Selected stay). A file without the signature fills nothing.
+// fills (Folder and Selected stay). A file without the signature fills nothing.
 // Errors ("Read beyond end of file", "Range check error" for more than 64 tracks) name `file`
 // and the byte offset; the fields read before the error stay filled.
 void ReadSceneryBytes(std::string_view bytes, const std::string& file, TScenery& into);

@@ -72,6 +72,16 @@ std::string DateTimeText(const TLocalDateTime& when) {
            ZeroPadNumber(when.Minute, 2) + ":" + ZeroPadNumber(when.Second, 2);
 }
 
+std::string BackupContents(const TBackupEntry& entry) {
+    if (entry.Kind == TBackupKind::Career) {
+        return "the career of profile \"" + entry.Profile + "\"";
+    }
+    const std::string what =
+        entry.Kind == TBackupKind::Database ? "the database" : "the menu script";
+    return entry.Stamp ? what + ", kept by a restore"
+                       : what + " before ZR9 Manager first changed it";
+}
+
 std::optional<std::string> WhyNotWhole(TBackupKind kind, const TState& state, const fs::path& path,
                                        const std::string& gameName) {
     try {

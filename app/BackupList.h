@@ -43,6 +43,10 @@ std::optional<std::string> WhyNotWhole(TBackupKind kind, const TState& state,
                                        const std::filesystem::path& path,
                                        const std::string& gameName);
 
+// What a backup holds, Windows-1252: "the career of profile "Anna"", "the database before ZR9
+// Manager first changed it", "the menu script, kept by a restore".
+std::string BackupContents(const TBackupEntry& entry);
+
 // "2008-12-20 14:05:09"
 std::string DateTimeText(const TLocalDateTime& when);
 

@@ -44,12 +44,16 @@ void ShowSceneryList(const TState& state, View& view) {
                                           std::to_string(state.SceneryCount + kStockSceneryLines));
 }
 
-void ShowMissionLists(const TState& state, View& view) {
+void ShowAddonMissionList(const TState& state, View& view) {
     for (int n = 1; n <= state.MissionCount; ++n) {
         const TMission& mission = state.Missions[n];
         view.AppendLine(TListId::CLBMissions, MissionLineText(mission));
         view.SetChecked(TListId::CLBMissions, MissionLine(n), mission.Selected != 0);
     }
+}
+
+void ShowMissionLists(const TState& state, View& view) {
+    ShowAddonMissionList(state, view);
     // One top-level node per mission class, in the order the classes first occur; the later
     // missions of a class become children of its first.
     std::vector<TTreeNode> nodes;

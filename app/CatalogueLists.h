@@ -13,6 +13,8 @@ void ShowProfileList(const TState& state, View& view);
 void ShowCarLists(const TState& state, View& view);
 // The six stock sceneries grayed, then the add-ons, and the label above them.
 void ShowSceneryList(const TState& state, View& view);
+// The add-on missions alone.
+void ShowAddonMissionList(const TState& state, View& view);
 // The add-on missions and the tree of stock missions.
 void ShowMissionLists(const TState& state, View& view);
 

@@ -2,9 +2,18 @@
 
 #include <cstdio>
 
+#include "app/AddonFreshness.h"
 #include "app/SaveAllChanges.h"
+#include "app/SelectionHandlers.h"
+#include "app/SettingsOnDisk.h"
 #include "app/Startup.h"
 #include "common/Error.h"
+#include "common/GameFiles.h"
+#include "ds/BlockFile.h"
+#include "ds/DatabaseLayout.h"
+#include "platform/GameFolderLock.h"
+#include "platform/GamePath.h"
+#include "platform/PathText.h"
 
 namespace zr9 {
 
@@ -13,6 +22,7 @@ DesktopSession::DesktopSession(View& view, const Clock& clock) : view_(view), cl
 bool DesktopSession::Start(const std::filesystem::path& folder) {
     const bool started = RunStartup(state_, view_, folder) && state_.StartupCompleted;
     savedChoices_ = Choices();
+    settingsKnown_ = SettingsOnDisk(state_);
     return started;
 }
 
@@ -27,6 +37,10 @@ void DesktopSession::Run(const THandler& handler) {
 bool DesktopSession::Save() {
     TSaveReport report;
     if (!SaveAllChangesClick(state_, view_, clock_, report)) {
+        // The lists show the add-ons as they are now, for the player to choose and save again.
+        if (SelectedAddonChanged(state_)) {
+            RescanAddons(state_, view_);
+        }
         return false;
     }
     const TLocalDateTime at = clock_.Now();
@@ -34,13 +48,55 @@ bool DesktopSession::Save() {
     std::snprintf(line, sizeof line, "Saved at %02d:%02d:%02d", at.Hour, at.Minute, at.Second);
     savedLine_ = line;
     savedChoices_ = Choices();
+    settingsKnown_ = SettingsOnDisk(state_);
     written_ = std::move(report.Written);
     return true;
 }
 
 void DesktopSession::Close() {
     // Only after a completed start-up: there is no selection worth remembering before.
-    FormClose(state_, view_);
+    if (state_.StartupCompleted &&
+        WriteSettingsAtClose(state_, view_, Choices() != savedChoices_, settingsKnown_)) {
+        FormClose(state_, view_);
+    }
+}
+
+bool DesktopSession::Restore(const TRestorePlanner& plan, const TRestoreAgreement& agree) {
+    if (!state_.StartupCompleted) {
+        return false;
+    }
+    try {
+        const GameFolderLock lock = GameFolderLock::Take(PathFromUtf8(state_.GameFolder));
+        // A plan changes the choices it restores; the player may still say no.
+        TState restored = state_;
+        TRestorePlan planned = plan(restored, clock_);
+        if (!agree(restored, planned)) {
+            return false;
+        }
+        TRestoreReport report;
+        CarryOutRestore(restored, planned, report);
+        for (const TRestoredFile& file : planned.Files) {
+            if (file.GameName == kDatabaseFile) {
+                // The next save starts from the database put back, as a start-up would.
+                TDsDatabase database;
+                LoadDatabase(database, file.Path);
+                CheckDatabaseLayout(database);
+                restored.Database = std::move(database);
+            }
+        }
+        state_ = std::move(restored);
+        if (planned.Settings) {
+            savedChoices_ = Choices();
+            settingsKnown_ = SettingsOnDisk(state_);
+        }
+        savedLine_.clear();
+        written_ = std::move(report.Written);
+    } catch (...) {
+        view_.ShowError(CurrentError());
+        return false;
+    }
+    ShowChoices(state_, view_);
+    return true;
 }
 
 std::string DesktopSession::StatusLine() const {

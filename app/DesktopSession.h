@@ -2,9 +2,11 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "app/Restore.h"
 #include "platform/Clock.h"
 #include "state/State.h"
 #include "view/View.h"
@@ -31,11 +33,26 @@ class DesktopSession {
     // Runs a handler: an error stops it and is reported.
     void Run(const THandler& handler);
 
-    // "Save all changes": true when every step ran.
+    // "Save all changes": true when every step ran. A selected add-on that changed or went
+    // since it was read stops the save, and the add-ons are read again (RescanAddons).
     bool Save();
 
-    // The main window closes: the settings are saved after a completed start-up.
+    // The main window closes: after a completed start-up, the settings are saved when the player
+    // changed a choice, asking first when another program changed them meanwhile
+    // (WriteSettingsAtClose).
     void Close();
+
+    // Plans a restore on a copy of the state (PlanRestoreOriginals, PlanRestoreCareer).
+    using TRestorePlanner = std::function<TRestorePlan(TState&, const Clock&)>;
+    // Asked before anything is written: true to go ahead.
+    using TRestoreAgreement = std::function<bool(const TState&, const TRestorePlan&)>;
+    // A restore from a backup, after a completed start-up: while it holds the game folder's
+    // lock, it plans, asks `agree` and carries the plan out, so that what was agreed to is what
+    // is written. Then the state holds what was restored, and the lists and the line under the
+    // buttons follow as after a start-up: the check marks the settings now hold, the database
+    // read again when it was put back, nothing saved since. A refusal or an error is reported
+    // and leaves the state as it was. True when the restore was carried out.
+    bool Restore(const TRestorePlanner& plan, const TRestoreAgreement& agree);
 
     // "Saved at 10:03:46" after a save, "Changes not saved yet" while the choices differ from
     // those last saved or found at the start-up, and nothing before the first change.
@@ -53,6 +70,8 @@ class DesktopSession {
     const Clock& clock_;
     TState state_;
     std::vector<std::int32_t> savedChoices_;
+    // The settings file as the window last read or wrote it.
+    std::optional<std::string> settingsKnown_;
     std::string savedLine_;
     std::vector<std::string> written_;
 };

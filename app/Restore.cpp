@@ -117,22 +117,27 @@ TRestorePlan PlanRestoreOriginals(TState& state, const Clock& clock) {
     if (plan.CareersFolder) {
         // Every profile's career, checked or not: none may keep rows of add-ons the database
         // no longer has. The check marks stay as the player set them.
+        // They are rebuilt as the game's own, with no car or track bought on top.
         std::vector<std::int32_t> selected;
         for (int n = 1; n <= state.ProfileCount; ++n) {
             selected.push_back(state.Profiles[n].Selected);
             state.Profiles[n].Selected = kSelectedFlag;
         }
-        try {
-            plan.Careers = PlanCareerUpdate(state, clock);
-        } catch (...) {
+        const bool buyAll = state.Options.BuyAllCarsTracks;
+        state.Options.BuyAllCarsTracks = false;
+        const auto putBack = [&] {
             for (int n = 1; n <= state.ProfileCount; ++n) {
                 state.Profiles[n].Selected = selected[static_cast<std::size_t>(n - 1)];
             }
+            state.Options.BuyAllCarsTracks = buyAll;
+        };
+        try {
+            plan.Careers = PlanCareerUpdate(state, clock);
+        } catch (...) {
+            putBack();
             throw;
         }
-        for (int n = 1; n <= state.ProfileCount; ++n) {
-            state.Profiles[n].Selected = selected[static_cast<std::size_t>(n - 1)];
-        }
+        putBack();
     }
     const fs::path gameFolder = PathFromUtf8(state.GameFolder);
     plan.Settings = TPlannedFile{
@@ -183,20 +188,21 @@ TRestorePlan PlanRestoreCareer(TState& state, const std::string& profile,
     plan.Files.push_back(std::move(file));
 
     // The add-on rows of the career replaced go to the store, as the game last wrote them.
-    ReloadCareerIfChanged(state, n);
+    const std::optional<TLoadedCareer> reloaded = CareerIfChanged(state, n);
     TRestoredRecord record{profile, std::move(target), {}, {}};
     if (FileExists(record.Target.Rows)) {
         record.Before = ReadWholeFile(record.Target.Rows);
     }
-    TKnownAddonRows known = KnownAddonRows(state.Careers[n], record.Before,
-                                           ProfileFileGameName(profile, kAddonRowsFileName));
+    TKnownAddonRows known =
+        KnownAddonRows(reloaded ? reloaded->Career : state.Careers[n], record.Before,
+                       ProfileFileGameName(profile, kAddonRowsFileName));
     record.Text =
         AddonRowRecordText({TAddonRowRecord::TState::Restored, {}, std::move(known.Rows)});
     plan.Record = std::move(record);
     return plan;
 }
 
-void CarryOutRestore(TState& state, const TRestorePlan& plan, TRestoreReport& report) {
+void CarryOutRestore(TState& state, TRestorePlan& plan, TRestoreReport& report) {
     if (plan.Record) {
         ReplaceAddonRowRecord(plan.Record->Target, plan.Record->Profile, plan.Record->Text);
     }
@@ -219,7 +225,7 @@ void CarryOutRestore(TState& state, const TRestorePlan& plan, TRestoreReport& re
         }
         throw;
     }
-    WriteCareers(state, plan.Careers, false, [&report](const std::string& profile) {
+    WriteCareers(state, plan.Careers, [&report](const std::string& profile) {
         report.Written.push_back(CareerGameName(profile));
     });
     if (plan.Settings) {

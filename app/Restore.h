@@ -70,6 +70,6 @@ struct TRestoreReport {
 // Carries out a plan: every file is replaced whole, after the file it replaces is kept under
 // its backup name, so that each file is at every moment either as it was or as restored. An
 // error stops the restore at that file; `report` names what was written before it.
-void CarryOutRestore(TState& state, const TRestorePlan& plan, TRestoreReport& report);
+void CarryOutRestore(TState& state, TRestorePlan& plan, TRestoreReport& report);
 
 }  // namespace zr9

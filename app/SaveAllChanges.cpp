@@ -17,7 +17,7 @@ constexpr char kSaveAllChangesCaption[] = "Save all changes";
 constexpr char kSavingCaption[] = "Saving...";
 
 void Write(const TPlannedFile& file, TSaveReport& report) {
-    ReplaceFile(file.Path, file.Bytes);
+    ReplaceCheckedFile(file.Path, file.Bytes);
     report.Written.push_back(file.GameName);
 }
 
@@ -30,7 +30,7 @@ void SaveAllChanges(TState& state, View& view, const Clock& clock, TSaveReport& 
     const GameFolderLock lock = GameFolderLock::Take(PathFromUtf8(state.GameFolder));
     // The save looks up many names in the same few folders: each is listed once.
     const FolderListings listings;
-    const TSavePlan plan = PlanSave(state, clock);
+    TSavePlan plan = PlanSave(state, clock);
     for (const TCareerSkip& skipped : plan.Careers.Skipped) {
         view.ShowMessage(skipped.Message, "Warning");
     }
@@ -39,15 +39,18 @@ void SaveAllChanges(TState& state, View& view, const Clock& clock, TSaveReport& 
             view.ShowMessage(*write.RowsRebuilt, "Warning");
         }
     }
+    if (plan.Careers.ClockWarning) {
+        view.ShowMessage(*plan.Careers.ClockWarning, "Warning");
+    }
 
     Write(plan.Database, report);
+    state.Database = std::move(plan.Merged);
     if (plan.Script) {
         Write(*plan.Script, report);
     }
-    WriteCareers(state, plan.Careers, state.Options.BuyAllCarsTracks,
-                 [&report](const std::string& profile) {
-                     report.Written.push_back(CareerGameName(profile));
-                 });
+    WriteCareers(state, plan.Careers, [&report](const std::string& profile) {
+        report.Written.push_back(CareerGameName(profile));
+    });
     Write(plan.Settings, report);
 }
 

@@ -1,7 +1,9 @@
 #include "app/SavePlan.h"
 
+#include "app/AddonFreshness.h"
 #include "app/Settings.h"
 #include "app/SettingsText.h"
+#include "app/WriteRoles.h"
 #include "common/Error.h"
 #include "common/GameFiles.h"
 #include "ds/BlockFile.h"
@@ -43,6 +45,21 @@ TPlannedFile Planned(const TState& state, std::string gameName, std::string_view
     return {std::move(gameName), std::move(path), std::move(bytes)};
 }
 
+std::vector<TWrittenFile> WrittenFiles(const TState& state, const TSavePlan& plan) {
+    std::vector<TWrittenFile> written = {{plan.Database.GameName, plan.Database.Path, 0}};
+    if (plan.Script) {
+        written.push_back({plan.Script->GameName, plan.Script->Path, 0});
+    }
+    for (const TCareerWrite& career : plan.Careers.Writes) {
+        const std::string& name = state.Profiles[career.Profile].Name;
+        written.push_back({CareerGameName(name), career.Target.File, career.Profile});
+        written.push_back(
+            {ProfileFileGameName(name, kAddonRowsFileName), career.Target.Rows, career.Profile});
+    }
+    written.push_back({plan.Settings.GameName, plan.Settings.Path, 0});
+    return written;
+}
+
 }  // namespace
 
 void CheckReadableBack(const TPlannedFile& file, std::uint64_t largest) {
@@ -55,14 +72,16 @@ void CheckReadableBack(const TPlannedFile& file, std::uint64_t largest) {
     }
 }
 
-TSavePlan PlanSave(TState& state, const Clock& clock) {
+TSavePlan PlanSave(const TState& state, const Clock& clock) {
     RefuseDatabaseReadInPart(state);
-    MergeSceneries(state);
-    MergeMissions(state);
-
     TSavePlan plan;
+    plan.Merged = state.Database;
+    MergeSceneries(state, plan.Merged);
+    MergeMissions(state, plan.Merged);
+    CheckSelectedAddonsUnchanged(state);
+
     plan.Database = Planned(state, kDatabaseSaveName, kDatabaseFile, {});
-    plan.Database.Bytes = WriteBlockFile(state.Database, PathToUtf8(plan.Database.Path));
+    plan.Database.Bytes = WriteBlockFile(plan.Merged, PathToUtf8(plan.Database.Path));
     CheckReadableBack(plan.Database);
 
     if (FileExists(ResolveGamePath(state.GameFolder, kScriptFile))) {
@@ -77,6 +96,7 @@ TSavePlan PlanSave(TState& state, const Clock& clock) {
         plan.Careers = PlanCareerUpdate(state, clock);
     }
     plan.Settings = Planned(state, kSettingsFileName, kSettingsFileName, SettingsText(state));
+    CheckWritesApart(state, WrittenFiles(state, plan));
     return plan;
 }
 

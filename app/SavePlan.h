@@ -22,6 +22,7 @@ struct TPlannedFile {
 
 // Everything one "Save all changes" writes, worked out and checked before its first write.
 struct TSavePlan {
+    TDsDatabase Merged;  // the database with the selected add-ons, as it is written
     TPlannedFile Database;
     std::optional<TPlannedFile> Script;  // none: the game has no menu script
     TScriptChanges ScriptChanges;
@@ -30,14 +31,15 @@ struct TSavePlan {
     TPlannedFile Settings;
 };
 
-// Prepares the save without writing anything: merges the selected sceneries and missions into
-// the database of `state`, encodes it, patches the menu script when the game has one, plans
-// the career update when "ZR9-Saves" exists and writes out the settings. It checks all that
-// can be checked before a write: a database read only in part, a selection that does not fit,
-// a script that cannot be patched, every file that is replaced lying inside the game folder
-// and writable, the folders taking new files, the backup names, and a database that the tool
-// could read back. An error names the file concerned.
-TSavePlan PlanSave(TState& state, const Clock& clock);
+// Prepares the save without writing or changing anything: merges the selected sceneries and
+// missions into a copy of the database of `state`, encodes it, patches the menu script when the
+// game has one, plans the career update when "ZR9-Saves" exists and writes out the settings. It
+// checks all that can be checked before a write: a database read only in part, a selection that
+// does not fit, a script that cannot be patched, every file that is replaced lying inside the game
+// folder and writable, the folders taking new files, the backup names, and a database that the tool
+// could read back, and that no selected add-on changed or went since it was read. An error
+// names the file concerned.
+TSavePlan PlanSave(const TState& state, const Clock& clock);
 
 // Fails, naming the file and both sizes, when the tool could not read the file back: a
 // database written larger would lock the player out of their choice.

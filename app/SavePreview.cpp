@@ -72,18 +72,18 @@ TTableChange ChangeOf(const TDsTable& before, const TDsTable& after, const TRebu
 }  // namespace
 
 TSavePreview PreviewSave(const TState& state, const Clock& clock) {
-    TState merged = state;
-    const TSavePlan plan = PlanSave(merged, clock);
+    const TSavePlan plan = PlanSave(state, clock);
 
     TSavePreview preview;
     for (const TRebuiltTable& rebuilt : kRebuiltTables) {
         preview.Tables.push_back(ChangeOf(state.Database.Tables[rebuilt.Table],
-                                          merged.Database.Tables[rebuilt.Table], rebuilt));
+                                          plan.Merged.Tables[rebuilt.Table], rebuilt));
     }
     if (plan.Script) {
         preview.Script = plan.ScriptChanges;
     }
     preview.CareersFolder = plan.CareersFolder;
+    preview.ClockWarning = plan.Careers.ClockWarning;
     for (const TCareerWrite& write : plan.Careers.Writes) {
         preview.Careers.push_back({write.Profile, state.Profiles[write.Profile].Name, {}});
     }

@@ -28,14 +28,15 @@ struct TCareerPreview {
     std::optional<std::string> SkippedBecause;  // no value: the career would be replaced
 };
 
-// What "Save all changes" would do with the current selection, worked out on a copy of the
-// state by the save's own preparation (PlanSave): nothing is written and the state is not
-// changed. Fails where the save would fail before its first write.
+// What "Save all changes" would do with the current selection: the plan the save would carry
+// out (PlanSave), told; nothing is written and the state is not changed. Fails where the save
+// would fail before its first write.
 struct TSavePreview {
     std::vector<TTableChange> Tables;
-    std::optional<TScriptChanges> Script;  // no value: the game has no menu script
-    bool CareersFolder = false;            // "ZR9-Saves" exists
-    std::vector<TCareerPreview> Careers;   // the selected profiles, in profile order
+    std::optional<TScriptChanges> Script;     // no value: the game has no menu script
+    bool CareersFolder = false;               // "ZR9-Saves" exists
+    std::vector<TCareerPreview> Careers;      // the selected profiles, in profile order
+    std::optional<std::string> ClockWarning;  // the clock is wrong (TCareerPlan)
 };
 
 TSavePreview PreviewSave(const TState& state, const Clock& clock);

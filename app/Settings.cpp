@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "app/SettingsText.h"
+#include "app/WriteRoles.h"
 #include "platform/FileSystem.h"
 #include "platform/GamePath.h"
 #include "platform/PathText.h"
@@ -20,7 +21,10 @@ std::filesystem::path SettingsPath(const TState& state) {
 
 void SaveSettings(const TState& state) {
     const std::string text = SettingsText(state);
-    ReplaceFile(ReplaceableFileInside(PathFromUtf8(state.GameFolder), SettingsPath(state)), text);
+    const std::filesystem::path target =
+        ReplaceableFileInside(PathFromUtf8(state.GameFolder), SettingsPath(state));
+    CheckWritesApart(state, {{kSettingsFileName, target, 0}});
+    ReplaceCheckedFile(target, text);
 }
 
 void LoadSettings(TState& state) {

@@ -3,7 +3,9 @@
 #include "addons/CarScan.h"
 #include "addons/MissionScan.h"
 #include "addons/SceneryScan.h"
+#include "app/AddonFreshness.h"
 #include "app/CatalogueLists.h"
+#include "app/GameFolderOwner.h"
 #include "app/SelectionHandlers.h"
 #include "app/Settings.h"
 #include "app/SplashReport.h"
@@ -11,6 +13,8 @@
 #include "common/GameFiles.h"
 #include "ds/BlockFile.h"
 #include "ds/DatabaseLayout.h"
+#include "install/AddonInstall.h"
+#include "install/FoundAddons.h"
 #include "platform/Cp1252.h"
 #include "platform/FileSystem.h"
 #include "platform/GameFolderLock.h"
@@ -103,8 +107,13 @@ void LoadGameDatabase(TState& state, View& view, const std::filesystem::path& pa
 // The start-up's writes, while it holds the game folder's lock. A run that holds it now
 // has made the backups itself, and its temporary files are not stale. In a folder that takes
 // no lock file nothing is cleaned, and the backups are tried all the same: their messages say
-// what the folder refuses.
+// what the folder refuses. A folder without the game's files to back up is no game folder (a
+// typo in the folder's name, say): it gets nothing, not even the lock file.
 void BackUpAndClean(View& view, const std::filesystem::path& gameFolder) {
+    if (!PathExists(ResolveGamePath(gameFolder, kDatabaseFile)) &&
+        !PathExists(ResolveGamePath(gameFolder, kScriptFile))) {
+        return;
+    }
     std::optional<GameFolderLock> lock;
     try {
         lock = GameFolderLock::TryTake(gameFolder, std::chrono::milliseconds(0));
@@ -112,11 +121,27 @@ void BackUpAndClean(View& view, const std::filesystem::path& gameFolder) {
             return;
         }
         RemoveLeftovers(gameFolder);
+        if (const auto recovered =
+                RecoverInterruptedInstall(MakeGameFolder(PathToUtf8(gameFolder)))) {
+            view.ShowScanMessage(*recovered, "Information");
+        }
     } catch (const Error&) {
         // the backups below tell what the folder refuses
     }
     BackUpOnce(view, gameFolder, kDatabaseFile, kDatabaseBackup);
     BackUpOnce(view, gameFolder, kScriptFile, kScriptBackup);
+}
+
+// A start-up that an add-on's file stopped says how to take the add-on out.
+Error WithRemovalHint(const Error& error, const std::string& gameFolder) {
+    if (error.File().empty() || gameFolder.empty()) {
+        return error;
+    }
+    const auto addon = AddonOfFile(gameFolder, error.File());
+    if (!addon) {
+        return error;
+    }
+    return Error(std::string(error.what()) + ". To take it out: " + UninstallCommand(*addon));
 }
 
 // The game's own files that stand twice in the same folder, in two letter cases: the game sees
@@ -141,6 +166,10 @@ void ReportOtherSpellings(View& view, const TState& state) {
 
 }  // namespace
 
+bool HoldsGameDatabase(const std::filesystem::path& gameFolder) {
+    return PathExists(ResolveGamePath(gameFolder, kDatabaseFile));
+}
+
 std::filesystem::path FindGameFolder(const std::filesystem::path& startFolder,
                                      const TStartupSettings& settings) {
     const std::filesystem::path start = EnterableFolder(startFolder, "the start folder");
@@ -159,7 +188,9 @@ bool RunStartup(TState& state, View& view, const std::filesystem::path& startFol
     view.ShowSplash(kVersionText);
     const FolderListings listings;
     try {
-        state.GameFolder = MakeGameFolder(PathToUtf8(FindGameFolder(startFolder, settings)));
+        const std::filesystem::path found = FindGameFolder(startFolder, settings);
+        ActAsGameFolderOwner(found);
+        state.GameFolder = MakeGameFolder(PathToUtf8(found));
         const std::filesystem::path gameFolder = PathFromUtf8(state.GameFolder);
         if (writes == TStartupWrites::BackupsAndCleanup) {
             BackUpAndClean(view, gameFolder);
@@ -169,7 +200,7 @@ bool RunStartup(TState& state, View& view, const std::filesystem::path& startFol
         // Anything standing under the database's name is loaded, so that a folder or a FIFO
         // there is reported as what it is rather than as a missing database.
         const auto database = ResolveGamePath(gameFolder, kDatabaseFile);
-        if (!PathExists(database)) {
+        if (!HoldsGameDatabase(gameFolder)) {
             view.CloseSplash();
             view.WarnAndClose(
                 "\"" + std::string(kDatabaseFile) + "\" not found. Run ZR9Manager from ZR9 folder!",
@@ -187,13 +218,14 @@ bool RunStartup(TState& state, View& view, const std::filesystem::path& startFol
         report.Phase("Scanning: Missions ...");
         ScanMissions(state, report, settings.ReadThreads);
         ShowCatalogue(state, view);
+        StampAddonFiles(state);
         ReportOtherSpellings(view, state);
         // The saved choices, shown on the lists the scans filled.
         LoadSettings(state);
         ShowChoices(state, view);
     } catch (...) {
         view.CloseSplash();
-        view.ShowError(CurrentError());
+        view.ShowError(WithRemovalHint(CurrentError(), state.GameFolder));
         return false;
     }
     view.CloseSplash();

@@ -45,7 +45,12 @@ enum class TStartupWrites { BackupsAndCleanup, None };
 std::filesystem::path FindGameFolder(const std::filesystem::path& startFolder,
                                      const TStartupSettings& settings = {});
 
-// The start-up in `startFolder`: fixes the game folder, makes the one-time backups of the
+// Whether the folder holds the game's database, anything at its name: only such a folder is a
+// game folder, where the tool may write.
+bool HoldsGameDatabase(const std::filesystem::path& gameFolder);
+
+// The start-up in `startFolder`: fixes the game folder, acts as its owner when started as root
+// in another user's folder (ActAsGameFolderOwner), makes the one-time backups of the
 // database and the menu script and removes stale temporary files (while it holds the game
 // folder's lock; when another run holds it, that run has done both), loads the database, runs
 // the four scans, reporting on the splash, and applies the settings file. False when it failed

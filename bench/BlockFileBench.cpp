@@ -11,6 +11,7 @@
 #include "ds/BlockFile.h"
 #include "platform/FileSystem.h"
 #include "platform/PathText.h"
+#include "tools/gamegen/BlockFileWriter.h"
 #include "tools/gamegen/StockDatabase.h"
 #include "tools/gamegen/WideDatabase.h"
 #include "tools/testkit/TempFolder.h"
@@ -24,8 +25,8 @@ struct TBenchFiles {
     TBenchFiles() {
         zr9::gamegen::TStockDatabaseOptions options;
         options.Megabytes = 10;
-        zr9::ReplaceFile(source, zr9::WriteBlockFile(zr9::gamegen::MakeStockDatabase(options),
-                                                     zr9::PathToUtf8(source)));
+        zr9::ReplaceFile(source,
+                         zr9::gamegen::BlockFileBytes(zr9::gamegen::MakeStockDatabase(options)));
     }
     zr9::test::TempFolder folder;
     fs::path source = folder / "zr9.ds";

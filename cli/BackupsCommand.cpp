@@ -25,24 +25,15 @@ const char* KindName(TBackupKind kind) {
     }
 }
 
-std::string WhatItHolds(const TBackupEntry& entry) {
-    if (entry.Kind == TBackupKind::Career) {
-        return "the career of profile \"" + Cp1252ToUtf8(entry.Profile) + "\"";
-    }
-    const std::string what =
-        entry.Kind == TBackupKind::Database ? "the database" : "the menu script";
-    return entry.Stamp ? what + ", kept by a restore"
-                       : what + " before ZR9 Manager first changed it";
-}
-
 void PrintText(const std::vector<TBackupEntry>& backups, std::ostream& out) {
     if (backups.empty()) {
         out << "No backups.\n";
     }
     for (const TBackupEntry& entry : backups) {
         out << EscapeControlCharacters(
-                   GameNameAsPath(Cp1252ToUtf8(entry.GameName)) + ": " + WhatItHolds(entry) + ", " +
-                   std::to_string(entry.Size) + " bytes, " + DateTimeText(entry.Modified) + ", " +
+                   GameNameAsPath(Cp1252ToUtf8(entry.GameName)) + ": " +
+                   Cp1252ToUtf8(BackupContents(entry)) + ", " + std::to_string(entry.Size) +
+                   " bytes, " + DateTimeText(entry.Modified) + ", " +
                    (entry.NotWhole ? "not whole: " + *entry.NotWhole : std::string("reads whole")))
             << "\n";
     }
@@ -51,7 +42,7 @@ void PrintText(const std::vector<TBackupEntry>& backups, std::ostream& out) {
 Json BackupsJson(const std::vector<TBackupEntry>& backups) {
     Json list = Json::array();
     for (const TBackupEntry& entry : backups) {
-        list.push_back({{"file", GameNameAsPath(Cp1252ToUtf8(entry.GameName))},
+        list.push_back({{"file", JsonText(entry.GameName)},
                         {"kind", KindName(entry.Kind)},
                         {"profile", entry.Kind == TBackupKind::Career ? JsonText(entry.Profile)
                                                                       : Json(nullptr)},

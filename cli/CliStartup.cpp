@@ -1,5 +1,8 @@
 #include "cli/CliStartup.h"
 
+#include <iostream>
+
+#include "app/GameFolderOwner.h"
 #include "cli/ErrorReport.h"
 #include "common/Error.h"
 
@@ -30,12 +33,17 @@ bool StartUpToWrite(TState& state, PlainView& view, const std::filesystem::path&
                     std::optional<GameFolderLock>& lock, TStartupWrites writes) {
     ReportMessagesOnStandardError(view);
     try {
-        lock.emplace(GameFolderLock::Take(FindGameFolder(folder)));
+        const std::filesystem::path gameFolder = FindGameFolder(folder);
+        ActAsGameFolderOwner(gameFolder);
+        // A folder that is no game folder gets no lock file: the start-up says what it lacks.
+        if (HoldsGameDatabase(gameFolder)) {
+            lock.emplace(GameFolderLock::Take(gameFolder));
+        }
     } catch (...) {
         view.ShowError(CurrentError());
         return false;
     }
-    return StartUp(state, view, folder, writes);
+    return StartUp(state, view, folder, writes) && lock.has_value();
 }
 
 }  // namespace zr9::cli

@@ -6,10 +6,13 @@
 #include "cli/DumpCommand.h"
 #include "cli/ErrorReport.h"
 #include "cli/FindGamesCommand.h"
+#include "cli/InstallCommand.h"
+#include "cli/InstalledCommand.h"
 #include "cli/ListCommand.h"
 #include "cli/RestoreCommand.h"
 #include "cli/SaveCommand.h"
 #include "cli/SelectCommand.h"
+#include "cli/UninstallCommand.h"
 #include "cli/Usage.h"
 #include "cli/Verb.h"
 #include "common/Error.h"
@@ -32,6 +35,8 @@ int Run(int argc, char** argv) {
         zr9::cli::AddSelectVerb(app, common, true), zr9::cli::AddSelectVerb(app, common, false),
         zr9::cli::AddSaveVerb(app, common),         zr9::cli::AddFindGamesVerb(app, common),
         zr9::cli::AddBackupsVerb(app, common),      zr9::cli::AddRestoreVerb(app, common),
+        zr9::cli::AddInstallVerb(app, common),      zr9::cli::AddInstalledVerb(app, common),
+        zr9::cli::AddUninstallVerb(app, common),
     };
     zr9::cli::DescribeProgram(app, verbs);
 

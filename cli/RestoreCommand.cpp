@@ -95,7 +95,7 @@ int RestoreCommand::Run(const std::filesystem::path& folder) const {
     TRestoreReport report;
     std::optional<Error> failure;
     try {
-        const TRestorePlan plan =
+        TRestorePlan plan =
             originals_->parsed()
                 ? PlanRestoreOriginals(state, clock)
                 : PlanRestoreCareer(state, Utf8ToCp1252Lossy(profile_),

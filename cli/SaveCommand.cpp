@@ -75,7 +75,11 @@ int RunSave(const std::filesystem::path& folder, const TSaveRequest& request) {
     const SystemClock clock;
     if (request.DryRun) {
         try {
-            PrintPreview(PreviewSave(state, clock), std::cout);
+            const TSavePreview preview = PreviewSave(state, clock);
+            if (preview.ClockWarning) {
+                view.ShowMessage(*preview.ClockWarning, "Warning");
+            }
+            PrintPreview(preview, std::cout);
             return 0;
         } catch (const Error& error) {
             view.ShowError(error);

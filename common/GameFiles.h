@@ -35,5 +35,13 @@ inline constexpr char kMissionFolder[] = "AddOns\\Missions";
 // The tool's own: the choices it remembers, and the lock of the one run that writes.
 inline constexpr char kSettingsFileName[] = "ZR9Man.ini";
 inline constexpr char kLockFileName[] = "ZR9Man.lock";
+// Where the tool keeps what it replaced or removed, and the record of each install.
+inline constexpr char kBackupsFolder[] = "ZR9Man-Backups";
+inline constexpr char kReplacedFolder[] = "ZR9Man-Backups\\Replaced";
+inline constexpr char kRemovedFolder[] = "ZR9Man-Backups\\Removed";
+inline constexpr char kInstallRecordsFolder[] = "ZR9Man-Backups\\Installs";
+// An install extracts here first, and its record stands here until the install is complete.
+inline constexpr char kInstallScratchFolder[] = "ZR9Man-Install.tmp";
+inline constexpr char kPendingRecordName[] = "record.txt";
 
 }  // namespace zr9

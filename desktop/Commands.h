@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "state/State.h"
+#include "view/View.h"
 
 namespace zr9 {
 
@@ -14,6 +15,9 @@ class DesktopShell;
 enum class TCommandPlace {
     SelectRow,  // the buttons side by side above the command buttons
     Column,     // a command button of its own in the column, top to bottom in table order
+    // An item of the context menu of the list `TCommand::List`, in table order; it runs on the
+    // line the menu was opened on, which the window makes the picked line first.
+    ContextMenu,
 };
 // The picture on a command button.
 enum class TCommandPicture { None, Save, Run, About };
@@ -27,10 +31,12 @@ struct TCommand {
     std::function<void(DesktopShell& shell)> Run;
     // Whether the control takes clicks; empty: always.
     std::function<bool(const TState& state)> Enabled;
+    // The list whose context menu holds a ContextMenu command.
+    TListId List = TListId::CLBProfiles;
 };
 using TCommandTable = std::vector<TCommand>;
 
-// The commands of the main window, in the order the column shows them.
+// The commands of the main window, in the order the column and the context menus show them.
 TCommandTable StandardCommands();
 
 }  // namespace zr9

@@ -3,6 +3,7 @@
 #include "app/InfoPanes.h"
 #include "app/SelectionHandlers.h"
 #include "platform/PathText.h"
+#include "state/ListLines.h"
 
 namespace zr9 {
 
@@ -107,6 +108,46 @@ void DesktopShell::SelectAll(bool selected) {
 
 void DesktopShell::ShowAbout() {
     windows_.ShowAboutBox(AboutTexts());
+}
+
+void DesktopShell::ShowBackups() {
+    backupsProfile_.reset();
+    ShowBackupList();
+}
+
+void DesktopShell::ShowCareerBackups() {
+    const int line = windows_.PickedLine(TListId::CLBProfiles);
+    const int profile = ProfileOnLine(line);
+    if (line < 0 || profile > State().ProfileCount) {
+        return;
+    }
+    backupsProfile_ = State().Profiles[profile].Name;
+    ShowBackupList();
+}
+
+void DesktopShell::RestoreBackup(int line) {
+    if (line < 0 || static_cast<std::size_t>(line) >= backupsShown_.size()) {
+        return;
+    }
+    const TBackupEntry backup = backupsShown_[static_cast<std::size_t>(line)];
+    const bool restored = session_.Restore(
+        [&backup](TState& state, const Clock& clock) {
+            return PlanRestoreFrom(state, backup, clock);
+        },
+        [this](const TState& state, const TRestorePlan& plan) {
+            return windows_.AskYesNo(RestoreQuestion(state, plan), kRestoreQuestionCaption);
+        });
+    if (restored) {
+        ShowStatus();
+        ShowBackupList();
+    }
+}
+
+void DesktopShell::ShowBackupList() {
+    Run([this](TState& state, View&) {
+        backupsShown_ = BackupsListed(state, backupsProfile_);
+        windows_.ShowBackups(BackupsContent(backupsShown_, backupsProfile_));
+    });
 }
 
 void DesktopShell::ShowStatus() {

@@ -1,8 +1,12 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
+#include "app/BackupList.h"
 #include "app/DesktopSession.h"
 #include "desktop/Commands.h"
 #include "desktop/ShellWindows.h"
@@ -49,16 +53,28 @@ class DesktopShell {
     // "Select all" (true) and "Select none" on the page shown.
     void SelectAll(bool selected);
     void ShowAbout();
+    // "Backups...": every backup of the game folder in the backups window.
+    void ShowBackups();
+    // "Restore career..." on a profile's line: the career backups of that profile.
+    void ShowCareerBackups();
+    // "Restore" on line `line` of the backups window: the question says what is replaced and
+    // kept, and on Yes the restore runs as the command line's does, holding the lock.
+    void RestoreBackup(int line);
 
     const TState& State() const { return session_.State(); }
 
   private:
     // Whether the choices are saved, and which commands take clicks.
     void ShowStatus();
+    // The backups window, listing afresh what it lists.
+    void ShowBackupList();
 
     ShellWindows& windows_;
     DesktopSession session_;
     TCommandTable commands_;
+    // What the backups window lists: every backup, or one profile's career backups.
+    std::optional<std::string> backupsProfile_;
+    std::vector<TBackupEntry> backupsShown_;
 };
 
 }  // namespace zr9

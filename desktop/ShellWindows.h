@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <string>
 
+#include "desktop/BackupTexts.h"
 #include "desktop/WindowTexts.h"
 #include "platform/GameLaunch.h"
 #include "view/View.h"
@@ -24,6 +25,11 @@ class ShellWindows {
     virtual void ShowSaveStatus(const std::string& line, const std::string& tip) = 0;
     // The control of command `index` of the table takes clicks or not.
     virtual void EnableCommand(std::size_t index, bool enabled) = 0;
+    // The backups window with `content`: opened, or brought up to date while it is open. The
+    // main window takes no clicks while it is open.
+    virtual void ShowBackups(const TBackupsContent& content) = 0;
+    // A question with the buttons Yes and No, over the window on top; true for Yes.
+    virtual bool AskYesNo(const std::string& text, const std::string& caption) = 0;
     // Carries out the plan; throws an Error with the plan's refusal when the system refuses.
     virtual void Launch(const TLaunchPlan& plan) = 0;
     // Closes the main window as its close button does.

@@ -99,8 +99,7 @@ void FillRaceRow(TDsTable& races, std::int32_t r, std::int32_t missionId, std::i
     row.Integer(kRaceLastNumberColumn, race.LastNumber);
 }
 
-void MergeMissionRows(TState& state, const TSelection& selection) {
-    TDsTable& missions = state.Database.Tables[kMissionTable];
+void MergeMissionRows(const TState& state, const TSelection& selection, TDsTable& missions) {
     SetRowCount(missions, kStockMissionRows + selection.Missions);
     std::int32_t r = kStockMissionRows;
     for (std::int32_t m = 1; m <= state.MissionCount; ++m) {
@@ -125,8 +124,7 @@ void AlignTextKindsWithFirstRow(TDsTable& races) {
     }
 }
 
-void MergeRaceRows(TState& state, const TSelection& selection) {
-    TDsTable& races = state.Database.Tables[kRaceTable];
+void MergeRaceRows(const TState& state, const TSelection& selection, TDsTable& races) {
     AlignTextKindsWithFirstRow(races);
     SetRowCount(races, kStockRaceRows + selection.Races);
     std::int32_t r = kStockRaceRows;
@@ -148,15 +146,15 @@ void MergeRaceRows(TState& state, const TSelection& selection) {
 
 }  // namespace
 
-void MergeMissions(TState& state) {
+void MergeMissions(const TState& state, TDsDatabase& database) {
     const TSelection selection = CountSelection(state);
-    CheckMergeFits(state.Database, kMissions, selection.Missions,
+    CheckMergeFits(database, kMissions, selection.Missions,
                    std::to_string(selection.Missions) + " missions are selected");
     CheckMergeFits(
-        state.Database, kRaces, selection.Races,
+        database, kRaces, selection.Races,
         "the selected missions have " + std::to_string(selection.Races) + " races in all");
-    MergeMissionRows(state, selection);
-    MergeRaceRows(state, selection);
+    MergeMissionRows(state, selection, database.Tables[kMissionTable]);
+    MergeRaceRows(state, selection, database.Tables[kRaceTable]);
 }
 
 }  // namespace zr9

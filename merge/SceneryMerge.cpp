@@ -81,7 +81,8 @@ void FillTrackRow(TDsTable& tracks, std::int32_t r, std::int32_t s, std::int32_t
     row.Integer(kTrackSecondIdColumn, r - 1);
 }
 
-void FillSceneryRow(TDsTable& sceneries, std::int32_t r, std::int32_t s, const TScenery& scenery) {
+void FillSceneryRow(TDsTable& sceneries, std::int32_t r, std::int32_t s, const TScenery& scenery,
+                    std::int32_t freeRideRow) {
     const TRowPayloads row(sceneries, r);
     row.Integer(kSceneryIdColumn, r - 1);
     row.Text(kSceneryEngineColumn, scenery.EngineName);
@@ -89,21 +90,18 @@ void FillSceneryRow(TDsTable& sceneries, std::int32_t r, std::int32_t s, const T
     row.Integer(kSceneryZeroColumn, 0);
     row.Text(kSceneryNameColumn, scenery.Name);
     row.Text(kSceneryFlagColumn, "_bqScnFL" + ObjectNumber(s));
-    row.Integer(kSceneryFreeRideColumn, scenery.FreeRideRow);
+    row.Integer(kSceneryFreeRideColumn, freeRideRow);
 }
 
-void MergeTracks(TState& state, const TSelection& selection) {
-    TDsTable& tracks = state.Database.Tables[kTrackTable];
+void MergeTracks(const TState& state, const TSelection& selection, TDsTable& tracks) {
     SetRowCount(tracks, kStockTrackRows + selection.Tracks, kTrackStockOnlyColumns);
     std::int32_t r = kStockTrackRows;
     std::int32_t n = 0;
     for (std::int32_t s = 1; s <= state.SceneryCount; ++s) {
-        TScenery& scenery = state.Sceneries[s];
+        const TScenery& scenery = state.Sceneries[s];
         if (!scenery.Selected) {
             continue;
         }
-        // The id of the row that the free-ride track is about to receive.
-        scenery.FreeRideRow = r + scenery.FreeRideTrack - 1;
         ++n;
         const std::int32_t sceneryId = IdOfRow(kStockSceneries.AddonRow(n));
         for (std::int32_t t = 1; t <= scenery.TrackCount; ++t) {
@@ -114,17 +112,19 @@ void MergeTracks(TState& state, const TSelection& selection) {
     }
 }
 
-void MergeSceneryRows(TState& state, const TSelection& selection) {
-    TDsTable& sceneries = state.Database.Tables[kSceneryTable];
+void MergeSceneryRows(const TState& state, const TSelection& selection, TDsTable& sceneries) {
     const std::int32_t count = kStockSceneryRows + selection.Sceneries;
     SetRowCount(sceneries, count);
     std::int32_t r = kStockSceneryRows;
+    std::int32_t firstTrackRow = kStockTrackRows;  // the row before the scenery's first track
     for (std::int32_t s = 1; s <= state.SceneryCount; ++s) {
         const TScenery& scenery = state.Sceneries[s];
         if (scenery.Selected) {
             ++r;
             CopyKindsFromRowBefore(sceneries, r, kSceneryRepeatedColumns);
-            FillSceneryRow(sceneries, r, s, scenery);
+            // The id of the row that holds the free-ride track.
+            FillSceneryRow(sceneries, r, s, scenery, firstTrackRow + scenery.FreeRideTrack - 1);
+            firstTrackRow += scenery.TrackCount;
         }
     }
     for (const std::int32_t c : kSceneryRepeatedColumns) {
@@ -139,15 +139,15 @@ void MergeSceneryRows(TState& state, const TSelection& selection) {
 
 }  // namespace
 
-void MergeSceneries(TState& state) {
+void MergeSceneries(const TState& state, TDsDatabase& database) {
     const TSelection selection = CountSelection(state);
     CheckMergeFits(
-        state.Database, kTracks, selection.Tracks,
+        database, kTracks, selection.Tracks,
         "the selected sceneries have " + std::to_string(selection.Tracks) + " tracks in all");
-    CheckMergeFits(state.Database, kSceneries, selection.Sceneries,
+    CheckMergeFits(database, kSceneries, selection.Sceneries,
                    std::to_string(selection.Sceneries) + " sceneries are selected");
-    MergeTracks(state, selection);
-    MergeSceneryRows(state, selection);
+    MergeTracks(state, selection, database.Tables[kTrackTable]);
+    MergeSceneryRows(state, selection, database.Tables[kSceneryTable]);
 }
 
 }  // namespace zr9

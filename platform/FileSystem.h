@@ -80,6 +80,12 @@ void CheckMayReplace(const std::filesystem::path& path);
 // Fails with the I/O error naming the folder when the caller may not create files in it.
 void CheckMayCreateIn(const std::filesystem::path& folder);
 
+// Fails with the system's "File name too long", naming `file` and saying `what` has the name,
+// when the system could not create a file at `path`: the path or its last name is longer than
+// the system takes.
+void CheckNameFits(const std::filesystem::path& path, const std::filesystem::path& file,
+                   std::string_view what);
+
 // Rewrites a file whole: the bytes go to a temporary file beside it, which replaces the old
 // file only once it is complete and flushed. Any failure (disk full, I/O error, a killed
 // process) leaves the old file as it was. The new file keeps the old file's permissions, owner
@@ -88,6 +94,12 @@ void CheckMayCreateIn(const std::filesystem::path& folder);
 // once the new file is complete, just before the new one takes its place.
 void ReplaceFile(const std::filesystem::path& path, std::string_view bytes,
                  const std::filesystem::path& backup = {});
+
+// ReplaceFile of a target that was resolved and checked before (WriteTargetInside): the target
+// is not resolved again, and a link that stands at its name now, swapped in since, is refused
+// instead of followed (TemporaryFile).
+void ReplaceCheckedFile(const std::filesystem::path& target, std::string_view bytes,
+                        const std::filesystem::path& backup = {});
 
 // Copies a file piece by piece, with its permissions. Never overwrites an existing target
 // (that fails too) and never leaves a partial copy under the target's name.

@@ -1,6 +1,7 @@
 #include "platform/FileSystem.h"
 
 #include <fcntl.h>
+#include <limits.h>
 #include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -181,6 +182,21 @@ void CheckMayCreateIn(const fs::path& folder) {
     }
 }
 
+void CheckNameFits(const fs::path& path, const fs::path& file, std::string_view what) {
+    const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
+    const long longestName = ::pathconf(folder.c_str(), _PC_NAME_MAX);
+    const std::size_t nameLimit =
+        longestName > 0 ? static_cast<std::size_t>(longestName) : NAME_MAX;
+    if (path.native().size() >= PATH_MAX || path.filename().native().size() > nameLimit) {
+        throw IoError(ENAMETOOLONG)
+            .WithDetail(std::generic_category().message(ENAMETOOLONG) + ": " + std::string(what) +
+                        " " + path.filename().string() +
+                        " would be longer than the system takes; move the game folder to a "
+                        "shorter path")
+            .InFile(file.string());
+    }
+}
+
 namespace primitive {
 
 Error SystemError(int code, const fs::path& path) {
@@ -201,12 +217,6 @@ fs::path FileBehind(const fs::path& path) {
         throw ErrorFromErrno(error.value(), path);
     }
     return target;
-}
-
-void MoveReplacing(const fs::path& from, const fs::path& to) {
-    if (::rename(from.c_str(), to.c_str()) != 0) {
-        throw ErrorFromErrno(errno, to);
-    }
 }
 
 TNoOverwrite MoveWithoutReplacing(const fs::path& from, const fs::path& to) {

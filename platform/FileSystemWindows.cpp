@@ -9,8 +9,8 @@
 #include "common/Error.h"
 #include "platform/Cp1252.h"
 #include "platform/FileSizeLimit.h"
-#include "platform/FileWritePrimitives.h"
 #include "platform/FileSystem.h"
+#include "platform/FileWritePrimitives.h"
 #include "platform/PathText.h"
 #include "platform/WideText.h"
 #include "platform/WindowsOrder.h"
@@ -230,6 +230,18 @@ void CheckMayReplace(const fs::path& path) {
 // Windows tells whether a folder takes new files only when one is made there.
 void CheckMayCreateIn(const fs::path&) {}
 
+void CheckNameFits(const fs::path& path, const fs::path& file, std::string_view what) {
+    // NTFS and FAT hold names of 255 UTF-16 units.
+    constexpr std::size_t kLongestName = 255;
+    if (path.filename().native().size() > kLongestName) {
+        throw IoError(ERROR_FILENAME_EXCED_RANGE)
+            .WithDetail(std::string(what) + " " + PathToUtf8(path.filename()) +
+                        " would be longer than the system takes; move the game folder to a "
+                        "shorter path")
+            .InFile(PathToUtf8(file));
+    }
+}
+
 namespace primitive {
 
 Error SystemError(int code, const fs::path& path) {
@@ -274,7 +286,7 @@ TNoOverwrite HardLink(const fs::path& from, const fs::path& to) {
         return {};
     }
     const DWORD code = ::GetLastError();
-    return {IsExistsCode(code)   ? TNoOverwrite::TKind::TargetExists
+    return {IsExistsCode(code) ? TNoOverwrite::TKind::TargetExists
             : CannotLink(code) ? TNoOverwrite::TKind::NoHardLinks
                                : TNoOverwrite::TKind::Failed,
             static_cast<int>(code)};

@@ -26,7 +26,8 @@ Error TargetExists(const std::filesystem::path& to);
 // `path` when a link leads nowhere.
 std::filesystem::path FileBehind(const std::filesystem::path& path);
 
-// Moves `from` over `to` in one step, written through to the disk; an error names `to`.
+// Moves `from` over `to` in one step, written through to the disk; an error names `to`. Windows
+// alone: POSIX systems move a temporary file relative to its folder (TemporaryFilePosix.cpp).
 void MoveReplacing(const std::filesystem::path& from, const std::filesystem::path& to);
 TNoOverwrite MoveWithoutReplacing(const std::filesystem::path& from,
                                   const std::filesystem::path& to);

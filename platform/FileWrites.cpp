@@ -25,7 +25,10 @@ void Changed(const fs::path& folder) {
 }  // namespace
 
 void ReplaceFile(const fs::path& path, std::string_view bytes, const fs::path& backup) {
-    const fs::path target = primitive::FileBehind(path);
+    ReplaceCheckedFile(primitive::FileBehind(path), bytes, backup);
+}
+
+void ReplaceCheckedFile(const fs::path& target, std::string_view bytes, const fs::path& backup) {
     CheckMayReplace(target);
     TemporaryFile temporary(target, PathExists(target) ? target : fs::path());
     temporary.Write(bytes);
@@ -33,8 +36,7 @@ void ReplaceFile(const fs::path& path, std::string_view bytes, const fs::path& b
     if (!backup.empty()) {
         LinkOrCopyNoOverwrite(target, backup);
     }
-    primitive::MoveReplacing(temporary.Path(), target);
-    temporary.Keep();
+    temporary.TakeTargetsPlace();
     Changed(target.parent_path());
 }
 

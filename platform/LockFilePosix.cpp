@@ -1,5 +1,6 @@
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -31,6 +32,12 @@ std::intptr_t OpenLockFile(const std::filesystem::path& path) {
         throw IoError(EINVAL)
             .WithDetail("the lock file is " + posix::KindOfNonFile(info.st_mode) + "; remove it")
             .InFile(path.string());
+    }
+    // Every user who may work in the folder opens the lock for reading, whatever the umask of
+    // the run that made it.
+    constexpr mode_t kReadableByAll = S_IRUSR | S_IRGRP | S_IROTH;
+    if ((info.st_mode & kReadableByAll) != kReadableByAll && info.st_uid == ::geteuid()) {
+        (void)::fchmod(fd, (info.st_mode & 07777) | kReadableByAll);
     }
     return fd;
 }

@@ -15,7 +15,9 @@ namespace zr9 {
 class TemporaryFile {
   public:
     // Where the system has permissions and owners, the file takes those of `model`, the file
-    // it is to replace or copy; without a model, those of any new file.
+    // it is to replace or copy; without a model, those of any new file. A model that is the
+    // target itself is looked at where it stands, and a link found there, which was swapped in
+    // after the target was checked, fails the file, naming the target.
     explicit TemporaryFile(const std::filesystem::path& target,
                            const std::filesystem::path& model = {});
     TemporaryFile(const TemporaryFile&) = delete;
@@ -29,6 +31,11 @@ class TemporaryFile {
     void CopyFrom(const std::filesystem::path& from);
     // Flushes and closes the file; errors name the target.
     void Finish();
+    // Puts the finished file in the target's place in one step, and keeps it. Where the system
+    // works relative to folders, the step is made in the folder the file was made in, whatever
+    // took that folder's name since, and a link at the target's name is replaced, never
+    // followed. An error names the target.
+    void TakeTargetsPlace();
     // The file has taken the target's place: it is no longer removed.
     void Keep();
 
@@ -42,6 +49,8 @@ class TemporaryFile {
     // The open file until Finish: a descriptor, or a handle where the system uses handles; -1
     // stands for none on both.
     std::intptr_t handle_ = -1;
+    // The target's folder, open, where the system works relative to folders; -1 elsewhere.
+    std::intptr_t folder_ = -1;
     int slot_ = -1;  // its place among the files removed on an interrupt
 };
 

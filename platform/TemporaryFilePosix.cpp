@@ -108,16 +108,27 @@ std::string UniquePart() {
 
 TemporaryFile::TemporaryFile(const fs::path& target, const fs::path& model)
     : target_(target), model_(model) {
-    const std::string prefix = (target.parent_path() / TemporaryNamePrefix(target)).string();
+    // Everything below happens in this folder: a name swapped in later elsewhere is not met.
+    const fs::path parent = target.parent_path();
+    folder_ = ::open(parent.empty() ? "." : parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder_ < 0) {
+        throw posix::ErrorFromErrno(errno, target);
+    }
+    const int folder = static_cast<int>(folder_);
+    const std::string prefix = TemporaryNamePrefix(target);
     // The kernel gives a new file the mode the umask allows; O_EXCL and O_NOFOLLOW never open
     // what stands at the name already.
     for (unsigned attempt = 0; handle_ < 0; ++attempt) {
-        std::string name = prefix + UniquePart();
-        handle_ = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        const std::string name = prefix + UniquePart();
+        handle_ = ::openat(folder, name.c_str(),
+                           O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
         if (handle_ >= 0) {
-            path_ = std::move(name);
+            path_ = parent / name;
         } else if (errno != EEXIST || attempt == kAttempts) {
-            throw posix::ErrorFromErrno(errno, target);
+            const int code = errno;
+            ::close(folder);
+            folder_ = -1;
+            throw posix::ErrorFromErrno(code, target);
         }
     }
     slot_ = TakeSlot(path_);
@@ -125,8 +136,21 @@ TemporaryFile::TemporaryFile(const fs::path& target, const fs::path& model)
     // takes the owner of the file it replaces or copies, a new one the owner of its folder. A
     // player who may not give a file away keeps it, as any new file of theirs.
     struct stat like {};
-    const bool modelled = !model.empty() && ::stat(model.c_str(), &like) == 0;
-    if (!modelled && ::stat(path_.parent_path().c_str(), &like) != 0) {
+    bool modelled = false;
+    if (model == target) {
+        modelled = ::fstatat(folder, target.filename().c_str(), &like, AT_SYMLINK_NOFOLLOW) == 0;
+        if (modelled && S_ISLNK(like.st_mode)) {
+            Discard();
+            throw IoError(ELOOP)
+                .WithDetail(
+                    "the file became a link after it was checked; ZR9 Manager does not "
+                    "write through it, and nothing was written")
+                .InFile(target.string());
+        }
+    } else if (!model.empty()) {
+        modelled = ::stat(model.c_str(), &like) == 0;
+    }
+    if (!modelled && ::fstat(folder, &like) != 0) {
         return;
     }
     const int fd = static_cast<int>(handle_);
@@ -149,8 +173,12 @@ void TemporaryFile::Discard() {
         handle_ = -1;
     }
     if (!path_.empty()) {
-        ::unlink(path_.c_str());
+        ::unlinkat(static_cast<int>(folder_), path_.filename().c_str(), 0);
         path_.clear();
+    }
+    if (folder_ >= 0) {
+        ::close(static_cast<int>(folder_));
+        folder_ = -1;
     }
     FreeSlot(slot_);
     slot_ = -1;
@@ -179,6 +207,14 @@ void TemporaryFile::Finish() {
     if (result != 0) {
         throw posix::ErrorFromErrno(errno, target_);
     }
+}
+
+void TemporaryFile::TakeTargetsPlace() {
+    const int folder = static_cast<int>(folder_);
+    if (::renameat(folder, path_.filename().c_str(), folder, target_.filename().c_str()) != 0) {
+        throw posix::ErrorFromErrno(errno, target_);
+    }
+    Keep();
 }
 
 void TemporaryFile::Keep() {

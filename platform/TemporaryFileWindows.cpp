@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cwchar>
 
+#include "platform/FileWritePrimitives.h"
 #include "platform/PathText.h"
 #include "platform/TemporaryFile.h"
 #include "platform/TemporaryName.h"
@@ -153,6 +154,11 @@ void TemporaryFile::Finish() {
     if (!model_.empty()) {
         KeepAttributes(path_, ::GetFileAttributesW(model_.c_str()));
     }
+}
+
+void TemporaryFile::TakeTargetsPlace() {
+    primitive::MoveReplacing(path_, target_);
+    Keep();
 }
 
 void TemporaryFile::Keep() {

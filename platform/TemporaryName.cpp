@@ -20,6 +20,11 @@ std::string TemporaryNamePrefix(const fs::path& target) {
     return "." + PathToUtf8(target.filename()) + std::string(kMarker);
 }
 
+fs::path TemporaryNameLike(const fs::path& target) {
+    return target.parent_path() /
+           PathFromUtf8(TemporaryNamePrefix(target) + std::string(kTemporaryUniqueLength, 'x'));
+}
+
 bool IsTemporaryName(std::string_view name) {
     if (name.size() < 1 + 1 + kMarker.size() + kTemporaryUniqueLength || name.front() != '.') {
         return false;

@@ -16,6 +16,10 @@ inline constexpr std::size_t kTemporaryUniqueLength = 6;
 // The start of the names of the temporary files beside `target` (UTF-8): ".zr9.ds.zr9tmp.".
 std::string TemporaryNamePrefix(const std::filesystem::path& target);
 
+// A path as long as those of the temporary files beside `target`, for checking that the system
+// takes it.
+std::filesystem::path TemporaryNameLike(const std::filesystem::path& target);
+
 // The name (UTF-8) follows the pattern: a dot, a target name, the marker, the unique part.
 bool IsTemporaryName(std::string_view name);
 

@@ -6,6 +6,7 @@
 #include "common/Error.h"
 #include "platform/FileSystem.h"
 #include "platform/PathText.h"
+#include "platform/TemporaryName.h"
 
 namespace zr9 {
 namespace fs = std::filesystem;
@@ -38,6 +39,27 @@ bool IsInside(const fs::path& folder, const fs::path& file) {
     const auto [inFolder, inFile] =
         std::mismatch(folder.begin(), folder.end(), file.begin(), file.end());
     return inFolder == folder.end() && inFile != file.end();
+}
+
+// The tool writes files whole: whatever else stands at a name it writes, a folder, a FIFO or a
+// device, is no file of the game's.
+void CheckFileOrNothing(const fs::path& target) {
+    std::error_code error;
+    const fs::file_status status = fs::symlink_status(target, error);
+    if (!fs::exists(status) || fs::is_regular_file(status)) {
+        return;
+    }
+    const bool folder = fs::is_directory(status);
+    const std::errc code = folder ? std::errc::is_a_directory : std::errc::invalid_argument;
+    const char* kind = folder                                                       ? "a folder"
+                       : fs::is_fifo(status)                                        ? "a FIFO"
+                       : fs::is_socket(status)                                      ? "a socket"
+                       : fs::is_block_file(status) || fs::is_character_file(status) ? "a device"
+                                                                                    : "no file";
+    throw IoError(static_cast<int>(code))
+        .WithDetail(std::make_error_code(code).message() + ": it is " + kind +
+                    ", where ZR9 Manager writes a file; move it away")
+        .InFile(PathToUtf8(target));
 }
 
 }  // namespace
@@ -75,6 +97,9 @@ fs::path WriteTargetInside(const fs::path& gameFolder, const fs::path& path) {
 
 fs::path ReplaceableFileInside(const fs::path& gameFolder, const fs::path& path) {
     fs::path target = WriteTargetInside(gameFolder, path);
+    CheckFileOrNothing(target);
+    CheckNameFits(target, target, "the file");
+    CheckNameFits(TemporaryNameLike(target), target, "its temporary file");
     CheckMayReplace(target);
     CheckMayCreateIn(target.parent_path());
     return target;

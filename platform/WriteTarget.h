@@ -13,8 +13,9 @@ std::filesystem::path WriteTargetInside(const std::filesystem::path& gameFolder,
                                         const std::filesystem::path& path);
 
 // WriteTargetInside, checked for all that a rewrite of the file needs before anything is
-// written: that it may be replaced (CheckMayReplace) and that its folder takes the new file
-// (CheckMayCreateIn).
+// written: that a regular file or nothing stands there, that the system takes its name and
+// its temporary file's (CheckNameFits), that it may be replaced (CheckMayReplace) and that
+// its folder takes the new file (CheckMayCreateIn).
 std::filesystem::path ReplaceableFileInside(const std::filesystem::path& gameFolder,
                                             const std::filesystem::path& path);
 

@@ -4,7 +4,7 @@
 #include <charconv>
 
 #include "common/Error.h"
-#include "common/ZeroPadNumber.h"
+#include "platform/BackupStamp.h"
 #include "platform/FileSystem.h"
 #include "platform/GamePath.h"
 #include "platform/PathText.h"
@@ -44,11 +44,8 @@ bool TakeText(std::string_view& text, std::string_view part) {
 }  // namespace
 
 std::string StampedBackupName(std::string_view stem, const TLocalDateTime& when, int number) {
-    return std::string(stem) + " " + ZeroPadNumber(when.Year, 4) + "-" +
-           ZeroPadNumber(when.Month, 2) + "-" + ZeroPadNumber(when.Day, 2) + " " +
-           ZeroPadNumber(when.Hour, 2) + "-" + ZeroPadNumber(when.Minute, 2) + "-" +
-           ZeroPadNumber(when.Second, 2) + (number > 1 ? " (" + std::to_string(number) + ")" : "") +
-           ".bak";
+    return std::string(stem) + " " + BackupStamp(when) +
+           (number > 1 ? " (" + std::to_string(number) + ")" : "") + ".bak";
 }
 
 std::optional<TBackupStamp> ParseStampedBackupName(std::string_view stem, std::string_view name) {
@@ -99,6 +96,7 @@ fs::path ChooseStampedBackup(const fs::path& gameFolder, const fs::path& folder,
     for (int number = 1; number <= kMostBackupsASecond; ++number) {
         const fs::path candidate = ResolveGamePath(folder, StampedBackupName(stem, when, number));
         if (!PathExists(candidate)) {
+            CheckNameFits(candidate, file, "its backup");
             return WriteTargetInside(gameFolder, candidate);
         }
         if (IsLink(candidate) || !FileExists(candidate)) {

@@ -17,27 +17,28 @@ std::string CareerGameName(std::string_view profileName) {
     return ProfileFileGameName(profileName, kCareerFileName);
 }
 
-TCareerRead ReadCareerFile(const std::filesystem::path& file) {
-    TCareerRead read;
+TLoadedCareer ReadCareer(const std::filesystem::path& path) {
+    TLoadedCareer loaded;
     // Taken before the bytes: a write that comes between makes the career read again later,
     // instead of going unnoticed.
-    read.Stamp = StampOfFile(file);
-    ReadBlockFile(ReadWholeFile(file), PathToUtf8(file), kCareerRoom, read.Career);
-    return read;
+    loaded.Stamp = StampOfFile(path);
+    ReadBlockFile(ReadWholeFile(path), PathToUtf8(path), kCareerRoom, loaded.Career);
+    return loaded;
 }
 
 void LoadCareer(TState& state, const std::string& name, int n) {
-    TCareerRead read = ReadCareerFile(ResolveGamePath(state.GameFolder, CareerGameName(name)));
-    state.Careers[n] = std::move(read.Career);
-    state.CareerStamps[n] = read.Stamp;
+    TLoadedCareer loaded = ReadCareer(ResolveGamePath(state.GameFolder, CareerGameName(name)));
+    state.Careers[n] = std::move(loaded.Career);
+    state.CareerStamps[n] = loaded.Stamp;
 }
 
-void ReloadCareerIfChanged(TState& state, int n) {
-    const std::string& name = state.Profiles[n].Name;
-    const std::filesystem::path path = ResolveGamePath(state.GameFolder, CareerGameName(name));
-    if (StampOfFile(path) != state.CareerStamps[n]) {
-        LoadCareer(state, name, n);
+std::optional<TLoadedCareer> CareerIfChanged(const TState& state, int n) {
+    const std::filesystem::path path =
+        ResolveGamePath(state.GameFolder, CareerGameName(state.Profiles[n].Name));
+    if (StampOfFile(path) == state.CareerStamps[n]) {
+        return std::nullopt;
     }
+    return ReadCareer(path);
 }
 
 }  // namespace zr9

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -22,22 +23,23 @@ std::string ProfileFileGameName(std::string_view profileName, std::string_view f
 // "ZR9-Saves\Anna\career.zrc": the career of a profile.
 std::string CareerGameName(std::string_view profileName);
 
-// A career file as it was read, and its stamp as it was before the bytes were read.
-struct TCareerRead {
+// A career as read from its file, and the file's stamp when it was read.
+struct TLoadedCareer {
     TCareer Career;
     TFileStamp Stamp;
 };
 
 // Reads a career file as LoadCareer does, from any thread.
-TCareerRead ReadCareerFile(const std::filesystem::path& file);
+TLoadedCareer ReadCareer(const std::filesystem::path& path);
 
 // Reads the career of the profile `name` into career n, replacing it, and notes the file's
 // stamp. A career with a value of unknown kind is kept as far as it was read; its
 // ReadStopped keeps it from being written back. After an error career n is as it was.
 void LoadCareer(TState& state, const std::string& name, int n);
 
-// Reads career n again when its file is no longer the one it was read from: the game wrote
-// it while the tool was open, and the player's newer progress must not be replaced.
-void ReloadCareerIfChanged(TState& state, int n);
+// Career n read again when its file is no longer the one it was read from: the game wrote
+// it while the tool was open, and the player's newer progress must not be replaced. Nothing
+// when the file is the one career n was read from.
+std::optional<TLoadedCareer> CareerIfChanged(const TState& state, int n);
 
 }  // namespace zr9

@@ -82,12 +82,12 @@ TCareerTarget FindCareerTarget(const fs::path& gameFolder, const std::string& na
 }
 
 TFileStamp ReplaceCareer(const TCareerTarget& target, const std::string& name,
-                         const TCareer& career) {
+                         std::string_view bytes) {
     return Step(name, "the new career could not be put in place", [&] {
         if (!target.Leftover.empty()) {
             RemoveFile(target.Leftover);  // the entry itself, never what a link names
         }
-        ReplaceFile(target.File, WriteBlockFile(career, PathToUtf8(target.File)), target.Backup);
+        ReplaceCheckedFile(target.File, bytes, target.Backup);
         return StampOfFile(target.File);
     });
 }
@@ -96,7 +96,7 @@ void ReplaceAddonRowRecord(const TCareerTarget& target, const std::string& name,
                            const std::optional<std::string>& text) {
     Step(name, "the record of its add-on rows could not be written", [&] {
         if (text) {
-            ReplaceFile(target.Rows, *text);
+            ReplaceCheckedFile(target.Rows, *text);
         } else {
             RemoveFile(target.Rows);
         }

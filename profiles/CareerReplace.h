@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "ds/DsModel.h"
 #include "platform/Clock.h"
@@ -38,14 +39,14 @@ struct TCareerTarget {
 TCareerTarget FindCareerTarget(const std::filesystem::path& gameFolder, const std::string& name,
                                const TLocalDateTime& when);
 
-// Puts `career` in the place of the career file: the new file is written whole beside it, the
-// old one keeps its bytes under the backup name (a second name of the same file where the file
-// system allows, never overwriting one), then the new file takes the career's place in one
-// step, so that the profile has a career at every instant. The new career keeps the old one's
+// Puts the career's `bytes` in the place of the career file: the new file is written whole
+// beside it, the old one keeps its bytes under the backup name (a second name of the same file
+// where the file system allows, never overwriting one), then the new file takes the career's
+// place in one step, so that the profile has a career at every instant. The new career keeps the old one's
 // permissions, owner and group. An error names the profile; the career file is then as it was.
 // Gives the stamp of the new career file.
 TFileStamp ReplaceCareer(const TCareerTarget& target, const std::string& name,
-                         const TCareer& career);
+                         std::string_view bytes);
 
 // Replaces the record of the add-on rows of the career with `text`, as a file is replaced
 // whole; with no text, removes it. An error names the profile.

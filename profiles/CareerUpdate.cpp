@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "common/GameFiles.h"
+#include "ds/BlockFile.h"
+#include "platform/BackupStamp.h"
 #include "platform/FileSystem.h"
 #include "platform/PathText.h"
 #include "profiles/CareerFile.h"
@@ -21,22 +23,57 @@ TCareerSkip Skip(const TState& state, int n, const std::string& why) {
     const std::string& name = state.Profiles[n].Name;
     return {n, why,
             "The career of profile \"" + name + "\" (" + CareerGameName(name) +
-                ") was not updated: " + why + "."};
+                ") was not updated: " + why + ".",
+            std::nullopt};
+}
+
+// The career `read` as the update leaves it, with the rows of the add-ons carried over from it
+// and from its record, and the records that go with it.
+TCareerWrite PlannedWrite(const TState& state, int n, TCareerTarget target, TCareer career) {
+    TCareerWrite write{n, std::move(target), {}, {}, {}, {}, {}, {}};
+    if (FileExists(write.Target.Rows)) {
+        write.RecordBefore = ReadWholeFile(write.Target.Rows, kLargestAddonRowRecord);
+    }
+    const std::string& name = state.Profiles[n].Name;
+    const TKnownAddonRows known =
+        KnownAddonRows(career, write.RecordBefore, ProfileFileGameName(name, kAddonRowsFileName));
+    if (known.NotCarried) {
+        write.RowsRebuilt =
+            "The career of profile \"" + name + "\" (" + CareerGameName(name) +
+            ") cannot carry over its rows of add-ons this time: " + *known.NotCarried +
+            ". The add-ons get the rows ZR9 Manager kept of them, or new ones; the old "
+            "career is kept as a backup.";
+    }
+    UpdatedColumns(career, state, state.Options.BuyAllCarsTracks, known.Rows).SwapWith(career);
+    write.Bytes = WriteBlockFile(career, PathToUtf8(write.Target.File));
+    write.Career = std::move(career);
+    const std::vector<THeldAddon> held = SelectedAddons(state);
+    write.RecordPending = AddonRowRecordText(RecordOfWrite(known, held, false));
+    write.RecordSettled = AddonRowRecordText(RecordOfWrite(known, held, true));
+    return write;
 }
 
 }  // namespace
 
-TCareerPlan PlanCareerUpdate(TState& state, const Clock& clock) {
+TCareerPlan PlanCareerUpdate(const TState& state, const Clock& clock) {
     TCareerPlan plan;
-    const TLocalDateTime now = clock.Now();
+    TLocalDateTime now = clock.Now();
+    if (const auto clamped = ClampedToBackupYears(now)) {
+        plan.ClockWarning = "The clock says the year " + std::to_string(now.Year) +
+                            ", which cannot be right: the career backups are named as of " +
+                            BackupStamp(*clamped) + " instead. Set the computer's date and time.";
+        now = *clamped;
+    }
     const std::filesystem::path gameFolder = PathFromUtf8(state.GameFolder);
     for (int n = 1; n <= state.ProfileCount; ++n) {
         if (state.Profiles[n].Selected == 0) {
             continue;
         }
-        ReloadCareerIfChanged(state, n);
-        if (const auto shortfall = CareerShortfall(state.Careers[n])) {
+        std::optional<TLoadedCareer> reloaded = CareerIfChanged(state, n);
+        const TCareer& read = reloaded ? reloaded->Career : state.Careers[n];
+        if (const auto shortfall = CareerShortfall(read)) {
             plan.Skipped.push_back(Skip(state, n, *shortfall));
+            plan.Skipped.back().Reloaded = std::move(reloaded);
             continue;
         }
         TCareerTarget target = FindCareerTarget(gameFolder, state.Profiles[n].Name, now);
@@ -50,42 +87,28 @@ TCareerPlan PlanCareerUpdate(TState& state, const Clock& clock) {
                                             "\" too, which was updated once"));
             continue;
         }
-        TCareerWrite write{n, std::move(target), {}, {}, {}};
-        if (FileExists(write.Target.Rows)) {
-            write.RecordBefore = ReadWholeFile(write.Target.Rows, kLargestAddonRowRecord);
-        }
-        const std::string& name = state.Profiles[n].Name;
-        write.Known = KnownAddonRows(state.Careers[n], write.RecordBefore,
-                                     ProfileFileGameName(name, kAddonRowsFileName));
-        if (write.Known.NotCarried) {
-            write.RowsRebuilt =
-                "The career of profile \"" + name + "\" (" + CareerGameName(name) +
-                ") cannot carry over its rows of add-ons this time: " + *write.Known.NotCarried +
-                ". The add-ons get the rows ZR9 Manager kept of them, or new ones; the old "
-                "career is kept as a backup.";
-        }
-        plan.Writes.push_back(std::move(write));
+        TCareer career = reloaded ? std::move(reloaded->Career) : read;
+        plan.Writes.push_back(PlannedWrite(state, n, std::move(target), std::move(career)));
     }
     return plan;
 }
 
-void WriteCareers(TState& state, const TCareerPlan& plan, bool buyAllCarsTracks,
+void WriteCareers(TState& state, TCareerPlan& plan,
                   const std::function<void(const std::string& profile)>& replaced) {
-    for (const TCareerWrite& write : plan.Writes) {
+    for (TCareerSkip& skipped : plan.Skipped) {
+        if (skipped.Reloaded) {
+            state.Careers[skipped.Profile] = std::move(skipped.Reloaded->Career);
+            state.CareerStamps[skipped.Profile] = skipped.Reloaded->Stamp;
+        }
+    }
+    for (TCareerWrite& write : plan.Writes) {
         const int n = write.Profile;
         const std::string& name = state.Profiles[n].Name;
-        TCareer& career = state.Careers[n];
-        const std::vector<THeldAddon> held = SelectedAddons(state);
-        TCareerColumns columns = UpdatedColumns(career, state, buyAllCarsTracks, write.Known.Rows);
-        ReplaceAddonRowRecord(write.Target, name,
-                              AddonRowRecordText(RecordOfWrite(write.Known, held, false)));
-        columns.SwapWith(career);
+        ReplaceAddonRowRecord(write.Target, name, write.RecordPending);
         try {
-            state.CareerStamps[n] = ReplaceCareer(write.Target, name, career);
+            state.CareerStamps[n] = ReplaceCareer(write.Target, name, write.Bytes);
         } catch (...) {
-            // The career file stays as it was, and so do the career and, unless that fails
-            // too, its record.
-            columns.SwapWith(career);
+            // The career file stays as it was, and so does its record unless that fails too.
             try {
                 ReplaceAddonRowRecord(write.Target, name, write.RecordBefore);
             } catch (...) {
@@ -93,9 +116,9 @@ void WriteCareers(TState& state, const TCareerPlan& plan, bool buyAllCarsTracks,
             }
             throw;
         }
+        state.Careers[n] = std::move(write.Career);
         replaced(name);
-        ReplaceAddonRowRecord(write.Target, name,
-                              AddonRowRecordText(RecordOfWrite(write.Known, held, true)));
+        ReplaceAddonRowRecord(write.Target, name, write.RecordSettled);
     }
 }
 

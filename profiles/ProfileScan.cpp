@@ -58,12 +58,12 @@ void ScanProfiles(TState& state, ScanReport& report, int readThreads) {
         state.Profiles[n] = TProfile{found[static_cast<std::size_t>(n - 1)].Name, 0};
     }
     state.ProfileCount = count;
-    ReadAhead<TCareerRead> reads(found.size(), readThreads,
-                                 [&](std::size_t i) { return ReadCareerFile(found[i].File); });
+    ReadAhead<TLoadedCareer> reads(found.size(), readThreads,
+                                   [&](std::size_t i) { return ReadCareer(found[i].File); });
     for (int n = 1; n <= count; ++n) {
         const std::string& name = state.Profiles[n].Name;
         report.Item(ScanItemText(n, count, name));
-        TCareerRead read = reads.Take(static_cast<std::size_t>(n - 1));
+        TLoadedCareer read = reads.Take(static_cast<std::size_t>(n - 1));
         state.Careers[n] = std::move(read.Career);
         state.CareerStamps[n] = read.Stamp;
         if (const auto& stopped = state.Careers[n].ReadStopped) {

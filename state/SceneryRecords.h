@@ -32,7 +32,6 @@ struct TScenery {
     std::string Name;
     std::string Text4;
     std::int32_t FreeRideTrack = 0;
-    std::int32_t FreeRideRow = 0;
     std::int32_t TrackCount = 0;
     OneBased<TSceneryTrack> Tracks{kMaxSceneryTracks};
     std::string Author;

@@ -78,6 +78,10 @@ struct TState {
 
     OneBased<TMission> Missions{kMaxMissions};
     std::int32_t MissionCount = 0;
+    // The file of each add-on scenery and mission as the scans read it: a save stops when a
+    // selected one changed or went since.
+    OneBased<TFileStamp> SceneryStamps{kMaxSceneries};
+    OneBased<TFileStamp> MissionStamps{kMaxMissions};
     std::vector<TStockMission> StockMissions;
 
     TOptions Options;

@@ -41,3 +41,8 @@ run fuzz_mission_file "$game"/AddOns/Missions/*
 } >"$work/ZR9Man.ini"
 run fuzz_settings "$work/ZR9Man.ini"
 run fuzz_script_patcher "$game"/FrontEnd/Runtime.fxp
+# Archives of add-ons as Info-ZIP's zip writes them, stored and deflated, and the generator's
+# good and hostile ones.
+(cd "$game/AddOns" && zip -qr "$work/addons.zip" Missions && zip -0qr "$work/stored.zip" Missions)
+"$build/tools/zr9-gamegen" "$work/archives" --archive >/dev/null
+run fuzz_zip_reader "$work/addons.zip" "$work/stored.zip" "$work"/archives/*/*.zip

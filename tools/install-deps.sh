@@ -8,10 +8,10 @@
 #                                checks of the package (the default)
 set -eu
 
-demo="cmake ninja-build g++ libcli11-dev nlohmann-json3-dev qt6-base-dev scdoc"
+demo="cmake ninja-build g++ zlib1g-dev libcli11-dev nlohmann-json3-dev qt6-base-dev scdoc"
 # What the tests add to the demo's packages.
 tests="clang libclang-rt-14-dev clang-format libgtest-dev libgmock-dev googletest
-libbenchmark-dev xvfb xdotool dpkg-dev file g++-mingw-w64-x86-64-posix wine64
+libbenchmark-dev libz-mingw-w64-dev zip unzip p7zip-full libarchive-tools xvfb xdotool dpkg-dev file g++-mingw-w64-x86-64-posix wine64
 lintian appstream desktop-file-utils librsvg2-bin zsh fish"
 
 case "${1:-all}" in

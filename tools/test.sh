@@ -16,7 +16,8 @@ tools/check-install.sh build/ci
 # Each benchmark briefly: they must run, and each ratio is printed beside its goal. A timing
 # on a shared machine cannot fail the build; a ratio over its goal is marked. The desktop
 # program's windows are drawn on Qt's offscreen platform, without a display.
-for bench in bench_block_file bench_startup bench_save bench_game_search bench_window; do
+for bench in bench_block_file bench_startup bench_save bench_install bench_game_search \
+    bench_window; do
     QT_QPA_PLATFORM=offscreen "build/ci/bench/$bench" --benchmark_min_time=0.1 \
         --benchmark_repetitions=3 --benchmark_enable_random_interleaving=true \
         --benchmark_report_aggregates_only=true | grep -E '^(ratio|peak|time)'

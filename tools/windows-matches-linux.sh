@@ -37,8 +37,8 @@ tool() {
 }
 
 # Runs zr9man-cli of one side on its game folder: cli SIDE STEP ARGUMENTS... Its output, its
-# messages and its exit status go to files named after the step. The "Wrote" lines name files
-# with the system's separator, which the Windows side's become "/". The messages name files by
+# messages and its exit status go to files named after the step. The "Wrote", "Removed" and
+# install lines name files with the system's separator, which the Windows side's become "/". The messages name files by
 # their full path, which differs between the sides: the game folder becomes GAME, and
 # separators "/".
 cli() {
@@ -50,7 +50,8 @@ cli() {
     tool "$side" cli/zr9man-cli -C "$work/$side/game" "$@" >"$out/$step.out" 2>"$out/$step.raw" ||
         status=$?
     if [ "$side" = windows ]; then
-        sed '/^Wrote /s,\\,/,g' "$out/$step.out" >"$out/$step"
+        sed -e '/^Wrote /s,\\,/,g' -e '/ -> /s,\\,/,g' -e '/^Removed /s,\\,/,g' \
+            -e '/^\(scenery\|car\|mission\) /s,\\,/,g' "$out/$step.out" >"$out/$step"
     else
         cat "$out/$step.out" >"$out/$step"
     fi
@@ -124,6 +125,33 @@ EOF
     same "$work/linux/game" "$work/windows/game" "save writes the same files" -x 'Career *.bak'
     rm -rf "${work:?}/linux" "${work:?}/windows"
 done
+
+# Installs from the generator's add-on archives: the same add-ons to the same bytes, the same
+# refusals. The sources are named relative to the archives' folder, as both sides see them;
+# the install records (which name the second of the install) are left out.
+echo "zr9-gamegen --archive"
+for side in linux windows; do
+    mkdir -p "$work/$side/out"
+    tool "$side" tools/zr9-gamegen "$work/$side/game" --seed 2 >/dev/null
+    tool "$side" tools/zr9-gamegen "$work/$side/archives" --archive >/dev/null
+    cd "$work/$side/archives"
+    cli "$side" install-dry-run install --dry-run --json good/wrapped-scenery.zip good/several.zip
+    cli "$side" install install good/wrapped-scenery.zip good/several.zip good/game-shaped.zip \
+        good/code-page-437.zip
+    for archive in hostile/*.zip; do
+        cli "$side" "refused-$(basename "$archive")" install "$archive"
+    done
+    cli "$side" installed installed
+    # The list names the install's second and the archives' full names; its lines are kept.
+    sed -i 's/: installed .*/: installed/' "$work/$side/out/installed"
+    cli "$side" uninstall uninstall glacier coast
+    sed -i 's/ to ZR9Man-Backups.*//' "$work/$side/out/uninstall"
+    cd - >/dev/null
+done
+same "$work/linux/out" "$work/windows/out" "install, installed and uninstall print the same"
+same "$work/linux/game" "$work/windows/game" "install writes the same files" -x Installs \
+    -x Removed
+rm -rf "${work:?}/linux" "${work:?}/windows"
 
 echo "$((checks - failures)) passed, $failures failed"
 [ "$failures" -eq 0 ]

@@ -58,6 +58,11 @@ void PlainView::ShowMessage(const std::string& text, const std::string& caption)
     Show({Cp1252ToUtf8(text), Cp1252ToUtf8(caption)});
 }
 
+bool PlainView::AskYesNo(const std::string& text, const std::string& caption) {
+    Questions.push_back({Cp1252ToUtf8(text), Cp1252ToUtf8(caption)});
+    return YesAnswer;
+}
+
 void PlainView::ShowError(const Error& error) {
     Show({error.what(), "Error"});
 }

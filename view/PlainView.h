@@ -48,6 +48,8 @@ class PlainView final : public View {
     void WarnAndClose(const std::string& text, const std::string& caption) override;
     void ShowMessage(const std::string& text, const std::string& caption) override;
     void ShowError(const Error& error) override;
+    // Kept in Questions, and answered with YesAnswer.
+    bool AskYesNo(const std::string& text, const std::string& caption) override;
 
     void AppendLine(TListId list, const std::string& text) override;
     void SetChecked(TListId list, int position, bool checked) override;
@@ -92,6 +94,8 @@ class PlainView final : public View {
     bool ScriptOptionGroupVisible = true;
     bool Closed = false;
     std::vector<TPlainMessage> Messages;
+    std::vector<TPlainMessage> Questions;
+    bool YesAnswer = false;
     std::map<TLabelId, std::string> Labels;
     std::map<TOptionBox, bool> Options;  // the option boxes as shown
     std::map<TListId, int> Selection;    // no entry: nothing selected

@@ -50,6 +50,9 @@ class View {
     // Reports an error that stopped an operation; its report is UTF-8 (it names files as the
     // file system spells them).
     virtual void ShowError(const Error& error) = 0;
+    // A modal question with the buttons Yes and No, owned by the main window: true for Yes.
+    // False when no one can answer (the system asks the tool to end).
+    virtual bool AskYesNo(const std::string& text, const std::string& caption) = 0;
 
     // The lists, in the order the logic gives their lines.
     virtual void AppendLine(TListId list, const std::string& text) = 0;

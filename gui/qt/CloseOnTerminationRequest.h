@@ -21,6 +21,9 @@ class CloseOnTerminationRequest {
     // The requests do again what they did before.
     ~CloseOnTerminationRequest();
 
+    // Whether a request to end came: the tool is closing, and no one answers a question.
+    static bool Requested();
+
   private:
     std::unique_ptr<QSocketNotifier> requests_;  // none where nothing is caught
 };

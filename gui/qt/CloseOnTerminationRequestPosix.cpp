@@ -19,6 +19,7 @@ struct sigaction previousActions[std::size(kRequests)];
 // A signal handler may do little more than write to a file descriptor: it tells the event
 // loop through this pipe, which the event loop watches.
 int requestPipe[2] = {-1, -1};
+bool requested = false;
 
 void NoteRequest(int) {
     const int saved = errno;
@@ -46,6 +47,7 @@ CloseOnTerminationRequest::CloseOnTerminationRequest(QWidget& window) {
     requests_ = std::make_unique<QSocketNotifier>(requestPipe[0], QSocketNotifier::Read);
     QObject::connect(requests_.get(), &QSocketNotifier::activated, &window, [&window] {
         DrainRequests();
+        requested = true;
         window.close();
     });
     for (std::size_t i = 0; i < std::size(kRequests); ++i) {
@@ -62,6 +64,10 @@ CloseOnTerminationRequest::CloseOnTerminationRequest(QWidget& window) {
     }
 }
 
+bool CloseOnTerminationRequest::Requested() {
+    return requested;
+}
+
 CloseOnTerminationRequest::~CloseOnTerminationRequest() {
     if (!requests_) {
         return;
@@ -70,6 +76,7 @@ CloseOnTerminationRequest::~CloseOnTerminationRequest() {
         ::sigaction(kRequests[i], &previousActions[i], nullptr);
     }
     requests_.reset();
+    requested = false;
     for (int& end : requestPipe) {
         ::close(end);
         end = -1;

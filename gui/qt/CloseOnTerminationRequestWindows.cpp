@@ -9,4 +9,8 @@ CloseOnTerminationRequest::CloseOnTerminationRequest(QWidget&) {}
 
 CloseOnTerminationRequest::~CloseOnTerminationRequest() = default;
 
+bool CloseOnTerminationRequest::Requested() {
+    return false;
+}
+
 }  // namespace zr9::gui

@@ -1,5 +1,8 @@
 #include "gui/qt/DesktopProgram.h"
 
+#include <QMenu>
+#include <set>
+
 #include "gui/qt/SplashWindow.h"
 
 namespace zr9::gui {
@@ -8,10 +11,13 @@ DesktopProgram::DesktopProgram(const TDesktopServices& desktop, const Clock& clo
                                const TCommandTable& commands)
     : form1_(commands),
       about_(&form1_),
-      view_(form1_, about_, new TForm2, desktop),
+      backups_(&form1_),
+      view_(form1_, about_, backups_, new TForm2, desktop),
       shell_(view_, view_, clock, commands) {
     form1_.OnClose = [this] { shell_.Close(); };
+    backups_.OnRestore = [this](int line) { shell_.RestoreBackup(line); };
     ConnectControls(desktop);
+    ConnectContextMenus(desktop);
 }
 
 DesktopProgram::~DesktopProgram() {
@@ -50,10 +56,50 @@ void DesktopProgram::ConnectControls(const TDesktopServices& desktop) {
                          [this, option](bool checked) { shell_.OptionToggled(option, checked); });
     }
     for (std::size_t index = 0; index < form1_.CommandButtons().size(); ++index) {
-        QObject::connect(form1_.CommandButtons()[index], &QPushButton::clicked, &form1_,
-                         [this, index] { shell_.RunCommand(index); });
+        if (QPushButton* button = form1_.CommandButtons()[index]) {
+            QObject::connect(button, &QPushButton::clicked, &form1_,
+                             [this, index] { shell_.RunCommand(index); });
+        }
     }
     about_.OnLinkClick = [&desktop] { desktop.OpenUrl(QUrl(QLatin1String(kHomePage))); };
+}
+
+void DesktopProgram::ConnectContextMenus(const TDesktopServices& desktop) {
+    const TCommandTable& commands = shell_.Commands();
+    std::set<TListId> lists;
+    for (const TCommand& command : commands) {
+        if (command.Place == TCommandPlace::ContextMenu) {
+            lists.insert(command.List);
+        }
+    }
+    for (const TListId id : lists) {
+        QListWidget* list = form1_.ListBox(id);
+        list->setContextMenuPolicy(Qt::CustomContextMenu);
+        QObject::connect(
+            list, &QWidget::customContextMenuRequested, list,
+            [this, &desktop, list, id](const QPoint& at) {
+                QListWidgetItem* line = list->itemAt(at);
+                if (line == nullptr) {
+                    return;
+                }
+                // The menu acts on the line it was opened on.
+                list->setCurrentItem(line, QItemSelectionModel::ClearAndSelect);
+                QMenu menu(&form1_);
+                const TCommandTable& table = shell_.Commands();
+                for (std::size_t index = 0; index < table.size(); ++index) {
+                    if (table[index].Place == TCommandPlace::ContextMenu &&
+                        table[index].List == id) {
+                        menu.addAction(form1_.CommandActions()[index]);
+                    }
+                }
+                QAction* chosen = desktop.ShowMenu(menu, list->viewport()->mapToGlobal(at));
+                const auto& actions = form1_.CommandActions();
+                const auto index = std::find(actions.begin(), actions.end(), chosen);
+                if (chosen != nullptr && chosen->isEnabled() && index != actions.end()) {
+                    shell_.RunCommand(static_cast<std::size_t>(index - actions.begin()));
+                }
+            });
+    }
 }
 
 }  // namespace zr9::gui

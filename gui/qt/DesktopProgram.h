@@ -5,6 +5,7 @@
 #include "desktop/Commands.h"
 #include "desktop/DesktopShell.h"
 #include "gui/qt/AboutBox.h"
+#include "gui/qt/BackupsWindow.h"
 #include "gui/qt/DesktopServices.h"
 #include "gui/qt/MainWindow.h"
 #include "gui/qt/QtView.h"
@@ -28,13 +29,17 @@ class DesktopProgram {
 
     TForm1& MainWindow() { return form1_; }
     TAboutForm& AboutBox() { return about_; }
+    TBackupsForm& BackupsWindow() { return backups_; }
     const TState& State() const { return shell_.State(); }
 
   private:
     void ConnectControls(const TDesktopServices& desktop);
+    // The lists with items of the table in their context menus open them on a line.
+    void ConnectContextMenus(const TDesktopServices& desktop);
 
     TForm1 form1_;
     TAboutForm about_;
+    TBackupsForm backups_;
     QtView view_;
     DesktopShell shell_;
 };

@@ -2,6 +2,7 @@
 
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QMenu>
 #include <QMessageBox>
 #include <QProcess>
 
@@ -29,15 +30,27 @@ void ShowBox(QWidget* owner, const QString& text, const QString& caption) {
     box.exec();
 }
 
+bool AskYesNo(QWidget* owner, const QString& text, const QString& caption) {
+    QMessageBox box(QMessageBox::NoIcon, caption, text, QMessageBox::Yes | QMessageBox::No, owner);
+    box.setTextFormat(Qt::PlainText);
+    box.setDefaultButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}
+
 QString AskForFolder(const QString& start) {
     return QFileDialog::getExistingDirectory(nullptr, QStringLiteral("Choose the Zyrax 9 folder"),
                                              start);
 }
 
+QAction* ShowContextMenu(QMenu& menu, const QPoint& at) {
+    return menu.exec(at);
+}
+
 }  // namespace
 
 TDesktopServices SystemDesktop() {
-    return {QDesktopServices::openUrl, StartDetached, ShowBox, AskForFolder};
+    return {
+        QDesktopServices::openUrl, StartDetached, ShowBox, AskForFolder, AskYesNo, ShowContextMenu};
 }
 
 }  // namespace zr9::gui

@@ -5,6 +5,9 @@
 #include <QUrl>
 #include <functional>
 
+class QAction;
+class QMenu;
+class QPoint;
 class QWidget;
 
 namespace zr9::gui {
@@ -29,6 +32,11 @@ struct TDesktopServices {
     std::function<void(QWidget* owner, const QString& text, const QString& caption)> ShowMessageBox;
     // The folder dialog, opened at `start`; empty when the user cancels.
     std::function<QString(const QString& start)> ChooseFolder;
+    // A modal question with Yes and No, No the default, owned by `owner`: true for Yes.
+    std::function<bool(QWidget* owner, const QString& text, const QString& caption)> AskYesNo;
+    // A context menu at `at` (on the screen), until the player chooses or leaves it: the
+    // action chosen, or nullptr.
+    std::function<QAction*(QMenu& menu, const QPoint& at)> ShowMenu;
 };
 
 // The real desktop.

@@ -137,6 +137,14 @@ void TForm1::AddCommandButtons(const TCommandTable& commands, QVBoxLayout* layou
     selectRow->setSpacing(4);
     layout->addLayout(selectRow);
     for (const TCommand& command : commands) {
+        if (command.Place == TCommandPlace::ContextMenu) {
+            auto* action = new QAction(ToScreen(command.Caption), this);
+            action->setObjectName(ToScreen(command.Name));
+            commandActions_.push_back(action);
+            commandButtons_.push_back(nullptr);
+            continue;
+        }
+        commandActions_.push_back(nullptr);
         QPushButton* button = Button(command, column);
         commandButtons_.push_back(button);
         if (command.Place == TCommandPlace::SelectRow) {
@@ -154,11 +162,29 @@ void TForm1::AddCommandButtons(const TCommandTable& commands, QVBoxLayout* layou
                                                               {"About", &About}};
     for (QPushButton* button : commandButtons_) {
         for (const auto& [name, member] : standard) {
-            if (button->objectName() == QLatin1String(name)) {
+            if (button != nullptr && button->objectName() == QLatin1String(name)) {
                 *member = button;
             }
         }
     }
+}
+
+QListWidget* TForm1::ListBox(TListId list) const {
+    switch (list) {
+        case TListId::CLBProfiles:
+            return CLBProfiles;
+        case TListId::CLBSceneries:
+            return CLBSceneries;
+        case TListId::CLBMissions:
+            return CLBMissions;
+        case TListId::ListCars2:
+            return ListCars2;
+        case TListId::LBTracks:
+            return LBTracks;
+        case TListId::CBCars:
+            break;
+    }
+    return nullptr;
 }
 
 QCheckBox* TForm1::OptionBox(TOptionBox box) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -22,14 +23,18 @@ namespace zr9::gui {
 // The main window: the profiles, options and commands in a column on the left, the cars,
 // sceneries and missions on three pages beside it. Controls carry their names as object
 // names. It knows nothing of the catalogue: the view fills it and the handlers are connected
-// to its controls from outside. Its command buttons are made from the command table, each
-// named as its command.
+// to its controls from outside. Its command buttons and the items of its lists' context menus
+// are made from the command table, each named as its command.
 class TForm1 final : public QWidget {
   public:
     explicit TForm1(const TCommandTable& commands);
 
-    // The buttons of the commands, in table order.
+    // The buttons of the commands, in table order; nullptr for an item of a context menu.
     const std::vector<QPushButton*>& CommandButtons() const { return commandButtons_; }
+    // The context menus' items, in table order; nullptr for a button.
+    const std::vector<QAction*>& CommandActions() const { return commandActions_; }
+    // A list box by its id; nullptr for the drop-down list CBCars.
+    QListWidget* ListBox(TListId list) const;
     QCheckBox* OptionBox(TOptionBox box) const;
 
     // Runs when the window closes (whatever closes it), if set.
@@ -88,6 +93,7 @@ class TForm1 final : public QWidget {
     void FitTheScreen();
 
     std::vector<QPushButton*> commandButtons_;
+    std::vector<QAction*> commandActions_;
     int sceneryColumns_ = 0;
     QSize leastSize_;
     bool centred_ = false;

@@ -3,6 +3,7 @@
 #include <QSignalBlocker>
 
 #include "common/Error.h"
+#include "gui/qt/CloseOnTerminationRequest.h"
 #include "gui/qt/GameStarter.h"
 #include "gui/qt/Text.h"
 #include "state/ListLines.h"
@@ -26,8 +27,9 @@ int PickedLineOf(const QListWidget* list) {
 
 }  // namespace
 
-QtView::QtView(TForm1& form1, TAboutForm& about, TForm2* splash, const TDesktopServices& desktop)
-    : form1_(form1), about_(about), splash_(splash), desktop_(desktop) {}
+QtView::QtView(TForm1& form1, TAboutForm& about, TBackupsForm& backups, TForm2* splash,
+               const TDesktopServices& desktop)
+    : form1_(form1), about_(about), backups_(backups), splash_(splash), desktop_(desktop) {}
 
 void QtView::HideMainWindow() {
     form1_.hide();
@@ -106,25 +108,22 @@ void QtView::ShowMessage(const std::string& text, const std::string& caption) {
     ShowBox(text, caption);
 }
 
+// The question of the core (the close) and of the shell (a restore) alike; owned by the
+// backups window while it is open.
+bool QtView::AskYesNo(const std::string& text, const std::string& caption) {
+    QWidget* owner = backups_.isVisible() ? static_cast<QWidget*>(&backups_) : BoxOwner();
+    return !CloseOnTerminationRequest::Requested() &&
+           desktop_.AskYesNo(owner, MessageToScreen(text), MessageToScreen(caption));
+}
+
 void QtView::ShowError(const Error& error) {
     // The report is UTF-8 already: it names files as the file system spells them.
     desktop_.ShowMessageBox(BoxOwner(), Utf8MessageToScreen(error.what()), QStringLiteral("Error"));
 }
 
 QListWidget* QtView::Lines(TListId list) const {
-    switch (list) {
-        case TListId::CLBProfiles:
-            return form1_.CLBProfiles;
-        case TListId::CLBSceneries:
-            return form1_.CLBSceneries;
-        case TListId::CLBMissions:
-            return form1_.CLBMissions;
-        case TListId::ListCars2:
-            return form1_.ListCars2;
-        case TListId::LBTracks:
-            return form1_.LBTracks;
-        case TListId::CBCars:
-            break;
+    if (QListWidget* lines = form1_.ListBox(list)) {
+        return lines;
     }
     throw RangeCheckError().WithDetail("the drop-down list CBCars is no list box");
 }
@@ -288,7 +287,15 @@ void QtView::ShowSaveStatus(const std::string& line, const std::string& tip) {
 }
 
 void QtView::EnableCommand(std::size_t index, bool enabled) {
-    form1_.CommandButtons()[index]->setEnabled(enabled);
+    if (QPushButton* button = form1_.CommandButtons()[index]) {
+        button->setEnabled(enabled);
+    } else {
+        form1_.CommandActions()[index]->setEnabled(enabled);
+    }
+}
+
+void QtView::ShowBackups(const TBackupsContent& content) {
+    backups_.Show(content);
 }
 
 void QtView::Launch(const TLaunchPlan& plan) {

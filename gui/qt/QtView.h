@@ -5,6 +5,7 @@
 
 #include "desktop/ShellWindows.h"
 #include "gui/qt/AboutBox.h"
+#include "gui/qt/BackupsWindow.h"
 #include "gui/qt/DesktopServices.h"
 #include "gui/qt/MainWindow.h"
 #include "gui/qt/SplashWindow.h"
@@ -21,7 +22,8 @@ namespace zr9::gui {
 class QtView final : public View, public ShellWindows {
   public:
     // `splash` is destroyed by CloseSplash.
-    QtView(TForm1& form1, TAboutForm& about, TForm2* splash, const TDesktopServices& desktop);
+    QtView(TForm1& form1, TAboutForm& about, TBackupsForm& backups, TForm2* splash,
+           const TDesktopServices& desktop);
 
     void HideMainWindow() override;
     void SetMainCaption(const std::string& text) override;
@@ -36,6 +38,7 @@ class QtView final : public View, public ShellWindows {
     void WarnAndClose(const std::string& text, const std::string& caption) override;
     void ShowMessage(const std::string& text, const std::string& caption) override;
     void ShowError(const Error& error) override;
+    bool AskYesNo(const std::string& text, const std::string& caption) override;
 
     void AppendLine(TListId list, const std::string& text) override;
     void SetChecked(TListId list, int position, bool checked) override;
@@ -56,6 +59,7 @@ class QtView final : public View, public ShellWindows {
     void ShowAboutBox(const TAboutTexts& texts) override;
     void ShowSaveStatus(const std::string& line, const std::string& tip) override;
     void EnableCommand(std::size_t index, bool enabled) override;
+    void ShowBackups(const TBackupsContent& content) override;
     void Launch(const TLaunchPlan& plan) override;
     void CloseMainWindow() override;
 
@@ -70,6 +74,7 @@ class QtView final : public View, public ShellWindows {
 
     TForm1& form1_;
     TAboutForm& about_;
+    TBackupsForm& backups_;
     QPointer<TForm2> splash_;
     const TDesktopServices& desktop_;
     std::vector<QTreeWidgetItem*> treeNodes_;  // node n is treeNodes_[n - 1]

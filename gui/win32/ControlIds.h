@@ -52,7 +52,31 @@ enum TControlId : int {
     About_Link,
     AboutIcon,
     AboutDivider,
+    // The backups window.
+    BackupList = 1801,
+    BackupNote,
+    BackupRestore,
+    BackupClose,
 };
+
+// The control of a list of the main window.
+inline constexpr int ListControlId(TListId list) {
+    switch (list) {
+        case TListId::CLBProfiles:
+            return CLBProfiles;
+        case TListId::CLBSceneries:
+            return CLBSceneries;
+        case TListId::CLBMissions:
+            return CLBMissions;
+        case TListId::CBCars:
+            return CBCars;
+        case TListId::ListCars2:
+            return ListCars2;
+        case TListId::LBTracks:
+            break;
+    }
+    return LBTracks;
+}
 
 // The option boxes' ids, in the order of TOptionBox.
 inline constexpr std::array<int, 4> kOptionBoxIds{R_SceneryBG, R_WriteKM, r_Stats,

@@ -41,10 +41,13 @@ DesktopProgram::DesktopProgram(const TDesktopServices& desktop, const Clock& clo
                                const TCommandTable& commands)
     : form1_(commands),
       about_(form1_.Handle()),
-      view_(form1_, about_, std::make_unique<TForm2>(), desktop),
-      shell_(view_, view_, clock, commands) {
+      backups_(form1_.Handle()),
+      view_(form1_, about_, backups_, std::make_unique<TForm2>(), desktop),
+      shell_(view_, view_, clock, commands),
+      desktop_(desktop) {
     form1_.OnEvent = [this](const TControlEvent& event) { OnEvent(event); };
     form1_.OnClose = [this] { shell_.Close(); };
+    backups_.OnRestore = [this](int line) { shell_.RestoreBackup(line); };
     about_.OnLinkClick = [this, &desktop] {
         desktop.Open(about_.Handle(), ToScreen(kHomePage), L"");
     };
@@ -62,6 +65,9 @@ void DesktopProgram::OnEvent(const TControlEvent& event) {
                 shell_.LineToggled(*list, event.Line, event.Checked);
             }
             break;
+        case TEventKind::ContextMenu:
+            ShowContextMenu(event);
+            break;
         case TEventKind::Clicked:
             if (const auto command = form1_.CommandOf(event.Control)) {
                 shell_.RunCommand(*command);
@@ -69,6 +75,18 @@ void DesktopProgram::OnEvent(const TControlEvent& event) {
                 shell_.OptionToggled(*option, event.Checked);
             }
             break;
+    }
+}
+
+void DesktopProgram::ShowContextMenu(const TControlEvent& event) {
+    HMENU menu = form1_.ContextMenu(event.Control);
+    if (menu == nullptr) {
+        return;
+    }
+    const UINT chosen = desktop_.ShowMenu(form1_.Handle(), menu, event.At);
+    DestroyMenu(menu);
+    if (const auto command = form1_.CommandOf(static_cast<int>(chosen))) {
+        shell_.RunCommand(*command);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "desktop/Commands.h"
 #include "desktop/DesktopShell.h"
 #include "gui/win32/AboutBox.h"
+#include "gui/win32/BackupsWindow.h"
 #include "gui/win32/DesktopServices.h"
 #include "gui/win32/MainWindow.h"
 #include "gui/win32/Win32View.h"
@@ -28,16 +29,20 @@ class DesktopProgram {
 
     TForm1& MainWindow() { return form1_; }
     TAboutForm& AboutBox() { return about_; }
+    TBackupsForm& BackupsWindow() { return backups_; }
     const Win32View& View() const { return view_; }
     const TState& State() const { return shell_.State(); }
 
   private:
     void OnEvent(const TControlEvent& event);
+    void ShowContextMenu(const TControlEvent& event);
 
     TForm1 form1_;
     TAboutForm about_;
+    TBackupsForm backups_;
     Win32View view_;
     DesktopShell shell_;
+    const TDesktopServices& desktop_;
 };
 
 }  // namespace zr9::win32

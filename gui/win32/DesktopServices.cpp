@@ -53,6 +53,14 @@ TDesktopServices SystemDesktop() {
         return result > 32;
     };
     desktop.ChooseFolder = ShowFolderDialog;
+    desktop.AskYesNo = [](HWND owner, const std::wstring& text, const std::wstring& caption) {
+        return MessageBoxW(owner, text.c_str(), caption.c_str(),
+                           MB_YESNO | MB_DEFBUTTON2 | MB_SETFOREGROUND) == IDYES;
+    };
+    desktop.ShowMenu = [](HWND owner, HMENU menu, POINT at) {
+        return static_cast<UINT>(TrackPopupMenu(
+            menu, TPM_RETURNCMD | TPM_NONOTIFY | TPM_RIGHTBUTTON, at.x, at.y, 0, owner, nullptr));
+    };
     return desktop;
 }
 

@@ -33,11 +33,12 @@ int RunDesktopProgram(const TStartRequest& request, const TDesktopServices& desk
     }
     HWND main = program.MainWindow().Handle();
     HWND about = program.AboutBox().Handle();
+    HWND backups = program.BackupsWindow().Handle();
     MSG message;
     while (GetMessageW(&message, nullptr, 0, 0) > 0) {
         // Tab and the arrow keys move between the controls, as in a dialog.
         if (program.AboutBox().TakesKey(message) || IsDialogMessageW(main, &message) ||
-            IsDialogMessageW(about, &message)) {
+            IsDialogMessageW(about, &message) || IsDialogMessageW(backups, &message)) {
             continue;
         }
         TranslateMessage(&message);

@@ -2,6 +2,8 @@
 
 #include <commctrl.h>
 
+#include <windowsx.h>
+
 #include <algorithm>
 
 #include "desktop/WindowTexts.h"
@@ -123,9 +125,12 @@ void TForm1::BuildColumn(const TCommandTable& commands) {
     // shows one ampersand.
     for (std::size_t index = 0; index < commands.size(); ++index) {
         const TCommand& command = commands[index];
-        commands_.push_back({CommandId(command, index), command.Place, command.Picture});
-        CreateControl(window, L"BUTTON", ToScreen(command.Caption), WS_TABSTOP,
-                      commands_.back().Id);
+        commands_.push_back({CommandId(command, index), command.Place, command.Picture,
+                             ToScreen(command.Caption), ListControlId(command.List)});
+        if (command.Place != TCommandPlace::ContextMenu) {
+            CreateControl(window, L"BUTTON", commands_.back().Caption, WS_TABSTOP,
+                          commands_.back().Id);
+        }
     }
     // Notifies, for the tooltip that names the files saved.
     CreateControl(window, L"STATIC", L"", SS_NOPREFIX | SS_ENDELLIPSIS | SS_NOTIFY, SaveStatusLine);
@@ -384,7 +389,62 @@ bool TForm1::AnswerTitleTip(NMTTDISPINFOW& request) {
 }
 
 HWND TForm1::CommandButton(std::size_t index) const {
-    return Control(commands_.at(index).Id);
+    const TCommandButton& command = commands_.at(index);
+    return command.Place == TCommandPlace::ContextMenu ? nullptr : Control(command.Id);
+}
+
+void TForm1::EnableCommand(std::size_t index, bool enabled) {
+    commands_.at(index).Enabled = enabled;
+    if (HWND button = CommandButton(index)) {
+        EnableWindow(button, enabled ? TRUE : FALSE);
+    }
+}
+
+HMENU TForm1::ContextMenu(int control) const {
+    HMENU menu = nullptr;
+    for (const TCommandButton& command : commands_) {
+        if (command.Place != TCommandPlace::ContextMenu || command.List != control) {
+            continue;
+        }
+        if (menu == nullptr) {
+            menu = CreatePopupMenu();
+        }
+        AppendMenuW(menu, MF_STRING | (command.Enabled ? MF_ENABLED : MF_GRAYED),
+                    static_cast<UINT_PTR>(command.Id), command.Caption.c_str());
+    }
+    return menu;
+}
+
+bool TForm1::OpenContextMenu(HWND control, POINT at) {
+    const int id = GetDlgCtrlID(control);
+    HMENU menu = ContextMenu(id);
+    if (menu == nullptr) {
+        return false;
+    }
+    DestroyMenu(menu);
+    // The lists with context menus are check lists: the menu acts on the line under the mouse,
+    // or on the picked line when the keyboard asked.
+    int line = SelectedLine(control);
+    if (at.x != -1 || at.y != -1) {
+        LVHITTESTINFO hit{};
+        hit.pt = at;
+        ScreenToClient(control, &hit.pt);
+        line = ListView_HitTest(control, &hit);
+    } else if (line >= 0) {
+        RECT bounds{};
+        ListView_GetItemRect(control, line, &bounds, LVIR_LABEL);
+        at = {bounds.left, bounds.bottom};
+        ClientToScreen(control, &at);
+    }
+    if (line < 0) {
+        return true;
+    }
+    if (SelectedLine(control) != line) {
+        SelectCheckLine(control, line);
+        Report({id, TEventKind::Picked, line});
+    }
+    Report({id, TEventKind::ContextMenu, line, false, at});
+    return true;
 }
 
 std::optional<std::size_t> TForm1::CommandOf(int id) const {
@@ -513,6 +573,12 @@ LRESULT TForm1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             return 0;
         case WM_NOTIFY:
             return Notify(*reinterpret_cast<NMHDR*>(lParam));
+        case WM_CONTEXTMENU:
+            if (OpenContextMenu(reinterpret_cast<HWND>(wParam),
+                                {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)})) {
+                return 0;
+            }
+            return OwnWindow::HandleMessage(message, wParam, lParam);
         case WM_CLOSE:
             Close();
             return 0;

@@ -23,12 +23,16 @@ enum class TEventKind {
     Clicked,  // a button or an option box (Checked: its mark now)
     Picked,   // a line became the selected one (Line)
     Toggled,  // the check mark of a line (Line, Checked)
+    // The context menu of a list is asked for on a line (Line, which is now the picked one),
+    // at a point of the screen (At).
+    ContextMenu,
 };
 struct TControlEvent {
     int Control = 0;
     TEventKind Kind = TEventKind::Clicked;
     int Line = -1;
     bool Checked = false;
+    POINT At{};
 };
 
 // The main window: the profiles, options and commands in a column on the left, the cars,
@@ -37,7 +41,7 @@ struct TControlEvent {
 // column) and keeps that size at any DPI; the border is fixed. On a screen too small for it
 // the window takes the screen's free area and its client area scrolls. Created hidden. It knows
 // nothing of the catalogue: the view fills it, and what the player does reaches OnEvent. Its
-// command buttons are made from the command table.
+// command buttons and its lists' context menus are made from the command table.
 class TForm1 final : public OwnWindow {
   public:
     explicit TForm1(const TCommandTable& commands);
@@ -51,8 +55,13 @@ class TForm1 final : public OwnWindow {
 
     // A control of the window or of one of its pages, by its id (gui/win32/ControlIds.h).
     HWND Control(int id) const;
-    // The button of command `index` of the table.
+    // The button of command `index` of the table; nullptr for an item of a context menu.
     HWND CommandButton(std::size_t index) const;
+    // The control of command `index` takes clicks or not.
+    void EnableCommand(std::size_t index, bool enabled);
+    // The context menu of the list `control`, its items in table order; the caller destroys
+    // it. Nullptr when the list has none.
+    HMENU ContextMenu(int control) const;
     // The command whose button has this id, if any.
     std::optional<std::size_t> CommandOf(int id) const;
     int CurrentPage() const;
@@ -86,12 +95,17 @@ class TForm1 final : public OwnWindow {
     void LayoutPages(int width, int height);
     LRESULT Notify(NMHDR& notice);
     void Command(int id, int code, HWND control);
+    // A context menu asked for on `control` at `at` (on the screen; -1, -1 from the keyboard).
+    bool OpenContextMenu(HWND control, POINT at);
     void Report(const TControlEvent& event);
 
     struct TCommandButton {
         int Id = 0;
         TCommandPlace Place = TCommandPlace::Column;
         TCommandPicture Picture = TCommandPicture::None;
+        std::wstring Caption;
+        int List = 0;  // the list whose context menu holds a ContextMenu command
+        bool Enabled = true;
     };
     std::vector<TCommandButton> commands_;
     std::array<HWND, 3> pages_{};

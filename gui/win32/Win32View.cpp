@@ -13,24 +13,6 @@ namespace zr9::win32 {
 
 namespace {
 
-int ControlOf(TListId list) {
-    switch (list) {
-        case TListId::CLBProfiles:
-            return CLBProfiles;
-        case TListId::CLBSceneries:
-            return CLBSceneries;
-        case TListId::CLBMissions:
-            return CLBMissions;
-        case TListId::CBCars:
-            return CBCars;
-        case TListId::ListCars2:
-            return ListCars2;
-        case TListId::LBTracks:
-            break;
-    }
-    return LBTracks;
-}
-
 int ControlOf(TOptionBox box) {
     return kOptionBoxIds[static_cast<std::size_t>(box)];
 }
@@ -43,10 +25,11 @@ void Repaint(HWND window) {
 
 }  // namespace
 
-Win32View::Win32View(TForm1& form1, TAboutForm& about, std::unique_ptr<TForm2> splash,
-                     const TDesktopServices& desktop)
+Win32View::Win32View(TForm1& form1, TAboutForm& about, TBackupsForm& backups,
+                     std::unique_ptr<TForm2> splash, const TDesktopServices& desktop)
     : form1_(form1),
       about_(about),
+      backups_(backups),
       splash_(std::move(splash)),
       desktop_(desktop),
       saveStatus_(form1) {}
@@ -129,13 +112,20 @@ void Win32View::ShowMessage(const std::string& text, const std::string& caption)
     ShowBox(MessageToScreen(text), MessageToScreen(caption));
 }
 
+// The question of the core (the close) and of the shell (a restore) alike; owned by the
+// backups window while it is open.
+bool Win32View::AskYesNo(const std::string& text, const std::string& caption) {
+    HWND owner = IsWindowVisible(backups_.Handle()) ? backups_.Handle() : BoxOwner();
+    return desktop_.AskYesNo(owner, MessageToScreen(text), MessageToScreen(caption));
+}
+
 void Win32View::ShowError(const Error& error) {
     // The report is UTF-8 already: it names files as the file system spells them.
     ShowBox(Utf8MessageToScreen(error.what()), L"Error");
 }
 
 HWND Win32View::List(TListId list) const {
-    return form1_.Control(ControlOf(list));
+    return form1_.Control(ListControlId(list));
 }
 
 bool Win32View::IsCheckList(TListId list) const {
@@ -309,7 +299,11 @@ void Win32View::ShowSaveStatus(const std::string& line, const std::string& tip) 
 }
 
 void Win32View::EnableCommand(std::size_t index, bool enabled) {
-    EnableWindow(form1_.CommandButton(index), enabled ? TRUE : FALSE);
+    form1_.EnableCommand(index, enabled);
+}
+
+void Win32View::ShowBackups(const TBackupsContent& content) {
+    backups_.Show(content);
 }
 
 void Win32View::Launch(const TLaunchPlan& plan) {

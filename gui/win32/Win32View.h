@@ -9,6 +9,7 @@
 
 #include "desktop/ShellWindows.h"
 #include "gui/win32/AboutBox.h"
+#include "gui/win32/BackupsWindow.h"
 #include "gui/win32/DesktopServices.h"
 #include "gui/win32/MainWindow.h"
 #include "gui/win32/SaveStatus.h"
@@ -23,8 +24,8 @@ namespace zr9::win32 {
 // handlers of the controls they change.
 class Win32View final : public View, public ShellWindows {
   public:
-    Win32View(TForm1& form1, TAboutForm& about, std::unique_ptr<TForm2> splash,
-              const TDesktopServices& desktop);
+    Win32View(TForm1& form1, TAboutForm& about, TBackupsForm& backups,
+              std::unique_ptr<TForm2> splash, const TDesktopServices& desktop);
 
     // While the start-up runs; nullptr once it closed the splash.
     const TForm2* Splash() const { return splash_.get(); }
@@ -42,6 +43,7 @@ class Win32View final : public View, public ShellWindows {
     void WarnAndClose(const std::string& text, const std::string& caption) override;
     void ShowMessage(const std::string& text, const std::string& caption) override;
     void ShowError(const Error& error) override;
+    bool AskYesNo(const std::string& text, const std::string& caption) override;
 
     void AppendLine(TListId list, const std::string& text) override;
     void SetChecked(TListId list, int position, bool checked) override;
@@ -62,6 +64,7 @@ class Win32View final : public View, public ShellWindows {
     void ShowAboutBox(const TAboutTexts& texts) override;
     void ShowSaveStatus(const std::string& line, const std::string& tip) override;
     void EnableCommand(std::size_t index, bool enabled) override;
+    void ShowBackups(const TBackupsContent& content) override;
     void Launch(const TLaunchPlan& plan) override;
     void CloseMainWindow() override;
 
@@ -75,6 +78,7 @@ class Win32View final : public View, public ShellWindows {
 
     TForm1& form1_;
     TAboutForm& about_;
+    TBackupsForm& backups_;
     std::unique_ptr<TForm2> splash_;
     const TDesktopServices& desktop_;
     SaveStatus saveStatus_;

@@ -7,6 +7,7 @@
 #include "ds/ByteCodecs.h"
 #include "tests/support/ErrorOf.h"
 #include "tools/gamegen/BlockFileBuilder.h"
+#include "tools/gamegen/BlockFileWriter.h"
 #include "tools/gamegen/CarFileWriter.h"
 
 namespace zr9 {
@@ -44,27 +45,24 @@ std::size_t StringValueAt(const std::string& bytes, const std::string& text) {
 
 // A car file of two tables whose second holds the model, score and menu class in columns 4,
 // 5 and 8 of row 2 (row 1 holds zeros), and a third table if given.
-std::string SmallCarFile(const TDsValue& model, const TDsValue& score, const TDsValue& menuClass,
-                         const std::vector<TDsTable>& more = {}) {
-    TDsDatabase file = gamegen::MakeBlockFile("ZR9CARF\x01");
-    gamegen::AddTable(
-        file, gamegen::MakeTableOf(1, "CarInfo", 1,
-                                   {{"Id", [](std::int32_t) { return gamegen::MakeInteger(7); }}}));
-    TDsTable car = gamegen::MakeTable(2, "CarSetup");
+std::string SmallCarFile(const gamegen::TBlockValue& model, const gamegen::TBlockValue& score,
+                         const gamegen::TBlockValue& menuClass,
+                         const std::vector<gamegen::TBlockTable>& more = {}) {
+    gamegen::TBlockFile file = gamegen::MakeBlockFile("ZR9CARF\x01");
+    file.Tables.push_back(gamegen::MakeTableOf(
+        1, "CarInfo", 1, {{"Id", [](std::int32_t) { return gamegen::MakeInteger(7); }}}));
+    gamegen::TBlockTable car = gamegen::MakeTable(2, "CarSetup");
     for (std::int32_t c = 1; c <= 8; ++c) {
-        const TDsValue own = c == 4   ? model
-                             : c == 5 ? score
-                             : c == 8 ? menuClass
-                                      : gamegen::MakeInteger(1);
-        gamegen::AddColumn(car, gamegen::MakeColumn(c, "", 2, [&](std::int32_t r) {
-                               return r == 2 ? own : gamegen::MakeInteger(0);
-                           }));
+        const gamegen::TBlockValue own = c == 4   ? model
+                                         : c == 5 ? score
+                                         : c == 8 ? menuClass
+                                                  : gamegen::MakeInteger(1);
+        car.Columns.push_back(gamegen::MakeColumn(
+            c, "", 2, [&](std::int32_t r) { return r == 2 ? own : gamegen::MakeInteger(0); }));
     }
-    gamegen::AddTable(file, car);
-    for (const TDsTable& table : more) {
-        gamegen::AddTable(file, table);
-    }
-    return WriteBlockFile(file, "EditCar.car");
+    file.Tables.push_back(car);
+    file.Tables.insert(file.Tables.end(), more.begin(), more.end());
+    return gamegen::BlockFileBytes(file);
 }
 
 TEST(CarFile, TakesTheCarFromRowTwoOfTableTwo) {
@@ -96,11 +94,11 @@ TEST(CarFile, MissingOrOtherKindsOfValuesAreEmpty) {
         const char* what;
         std::string bytes;
     };
-    TDsDatabase oneTable = gamegen::MakeBlockFile("ZR9CARF\x01");
-    gamegen::AddTable(oneTable, gamegen::MakeTable(1, "CarInfo"));
+    gamegen::TBlockFile oneTable = gamegen::MakeBlockFile("ZR9CARF\x01");
+    oneTable.Tables.push_back(gamegen::MakeTable(1, "CarInfo"));
     const std::vector<Case> cases = {
         {"kinds swapped", SmallCarFile(MakeInteger(3), MakeString("120"), MakeFloat(2.0f))},
-        {"one table", WriteBlockFile(oneTable, "EditCar.car")},
+        {"one table", gamegen::BlockFileBytes(oneTable)},
         {"header only", std::string(33, '\0')},
     };
     for (const Case& c : cases) {
@@ -142,7 +140,7 @@ TEST(CarFile, MalformedFileStopsTheWalkAtTheDamage) {
 
 TEST(CarFile, OnlyTheFirst128000BytesAreWalked) {
     // Table 3 holds a string value that reaches past byte 128,000, then an integer.
-    const TDsTable long3 = gamegen::MakeTableOf(
+    const gamegen::TBlockTable long3 = gamegen::MakeTableOf(
         3, "", 2, {{"Long", [](std::int32_t r) {
                         return r == 1 ? gamegen::MakeString(std::string(130'000, 'x'))
                                       : gamegen::MakeInteger(1);

@@ -3,13 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "common/Error.h"
-#include "tools/gamegen/MissionFileWriter.h"
+#include "tests/support/GeneratedFiles.h"
 
 namespace zr9 {
 namespace {
 
 using namespace std::string_literals;
-using gamegen::MissionFileBytes;
+using test::MissionFileBytes;
 
 // A mission with every field set, distinct from its neighbours, and `raceCount` races.
 TMission SampleMission(std::uint8_t raceCount) {

@@ -13,8 +13,8 @@
 #include "platform/PathText.h"
 #include "tests/support/DatabaseFixture.h"
 #include "tests/support/ErrorOf.h"
+#include "tests/support/GeneratedFiles.h"
 #include "tests/support/ScansOnView.h"
-#include "tools/gamegen/MissionFileWriter.h"
 #include "tools/testkit/TempFolder.h"
 #include "view/PlainView.h"
 
@@ -22,8 +22,8 @@ namespace zr9 {
 namespace {
 
 namespace fs = std::filesystem;
-using gamegen::MissionFileBytes;
 using test::DatabaseFixture;
+using test::MissionFileBytes;
 using test::TempFolder;
 using test::WriteBytes;
 

@@ -5,7 +5,7 @@
 #include "common/Error.h"
 #include "ds/ByteCursor.h"
 #include "tests/support/ErrorOf.h"
-#include "tools/gamegen/SceneryFileWriter.h"
+#include "tests/support/GeneratedFiles.h"
 
 namespace zr9 {
 namespace {
@@ -49,19 +49,19 @@ TEST(SceneryFile, ReadsBackWhatTheEditorWrites) {
     TScenery expected = Coast();
     expected.Folder = "Coast";
     expected.Selected = -1;
-    EXPECT_EQ(Read(gamegen::SceneryFileBytes(Coast())), expected);
+    EXPECT_EQ(Read(test::SceneryFileBytes(Coast())), expected);
 
     TScenery noTracks = Coast();
     noTracks.TrackCount = 0;
     noTracks.Tracks = TScenery().Tracks;
-    const TScenery read = Read(gamegen::SceneryFileBytes(noTracks));
+    const TScenery read = Read(test::SceneryFileBytes(noTracks));
     EXPECT_EQ(read.TrackCount, 0);
     EXPECT_EQ(read.Tracks, TScenery().Tracks);
     EXPECT_EQ(read.Comment, "Two tracks by the sea.");
 }
 
 TEST(SceneryFile, WithoutTheSignatureOnlyTheFolderAndSelectionStay) {
-    const std::string bytes = gamegen::SceneryFileBytes(Coast());
+    const std::string bytes = test::SceneryFileBytes(Coast());
     for (const std::string& signature : {"ZR9\x02"s, "zr9\x01"s, "ZR8\x01"s}) {
         TScenery expected;
         expected.Folder = "Coast";
@@ -105,10 +105,10 @@ TEST(SceneryFile, TextEndsAtTheFirstZeroByteOrWithItsAnnouncedBytes) {
 }
 
 TEST(SceneryFile, ErrorsNameTheFileAndTheOffset) {
-    const std::string bytes = gamegen::SceneryFileBytes(Coast());
+    const std::string bytes = test::SceneryFileBytes(Coast());
     TScenery tooMany = Coast();
     tooMany.TrackCount = 0;
-    const std::string noTracks = gamegen::SceneryFileBytes(tooMany);
+    const std::string noTracks = test::SceneryFileBytes(tooMany);
     // The track count follows the free-ride track: 6 + the four texts + 2.
     const std::size_t countAt = 6 + (2 + 8 + 1) + 2 + (2 + 5 + 1) + (2 + 3 + 1) + 2;
     ASSERT_EQ(noTracks.substr(countAt, 2), Word(0));
@@ -139,7 +139,7 @@ TEST(SceneryFile, ErrorsNameTheFileAndTheOffset) {
 }
 
 TEST(SceneryFile, EveryCutOfAValidFileIsReadBeyondItsEnd) {
-    const std::string bytes = gamegen::SceneryFileBytes(Coast());
+    const std::string bytes = test::SceneryFileBytes(Coast());
     for (std::size_t size = 0; size < bytes.size(); ++size) {
         TScenery scenery;
         const Error error = test::ErrorOf(

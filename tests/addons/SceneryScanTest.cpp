@@ -9,8 +9,8 @@
 #include "state/ListLines.h"
 #include "tests/support/DatabaseFixture.h"
 #include "tests/support/ErrorOf.h"
+#include "tests/support/GeneratedFiles.h"
 #include "tests/support/ScansOnView.h"
-#include "tools/gamegen/SceneryFileWriter.h"
 #include "tools/testkit/TempFolder.h"
 #include "view/PlainView.h"
 
@@ -23,7 +23,7 @@ namespace fs = std::filesystem;
 std::string NamedSceneryBytes(const std::string& name) {
     TScenery scenery;
     scenery.Name = name;
-    return gamegen::SceneryFileBytes(scenery);
+    return test::SceneryFileBytes(scenery);
 }
 
 // A game folder with the six stock sceneries in its database (the last one's name carries
@@ -119,7 +119,7 @@ TEST(SceneryScan, OnlyFoldersHoldingTheFileDirectlyAreSceneries) {
     test::WriteBytes(game.Sceneries() / "Stray.sc2", "x");
     game.Add("Nested/Deep");
     test::WriteBytes(game.Sceneries() / "Quiet" / "editscenery.SC2",
-                     gamegen::SceneryFileBytes(TScenery{}));
+                     test::SceneryFileBytes(TScenery{}));
     test::ScanSceneriesShown(game.state, game.view);
     EXPECT_EQ(game.Folders(), (std::vector<std::string>{"Alps", "Quiet"}));
     EXPECT_TRUE(game.view.Messages.empty());

@@ -365,10 +365,11 @@ TEST(InfoPanes, EveryPickOnAGeneratedFolderShowsItsItem) {
     for (int line = 0; line < lines(TListId::CBCars); ++line) {
         CBCarsChange(state, view, line);
         const std::string& picked =
-            view.Lines(TListId::CBCars)[static_cast<std::size_t>(line)].Text;
+            view.Lines(TListId::CBCars).at(static_cast<std::size_t>(line)).Text;
+        // at(): a pick that selects no menu line fails the test instead of crashing it.
         const std::string& menuLine =
-            view.Lines(TListId::ListCars2)[static_cast<std::size_t>(
-                                               view.SelectedLine(TListId::ListCars2))]
+            view.Lines(TListId::ListCars2)
+                .at(static_cast<std::size_t>(view.SelectedLine(TListId::ListCars2)))
                 .Text;
         EXPECT_EQ(menuLine.substr(0, menuLine.rfind(' ')), picked);
     }

@@ -119,6 +119,31 @@ TEST(SaveAllChanges, AGameWithoutMenuScriptGetsNone) {
     EXPECT_TRUE(fs::exists(game / "ZR9Man.ini"));
 }
 
+// The plan changes nothing in the state, and the save writes the plan's bytes: the dry run,
+// which tells the plan, and the save cannot disagree. Afterwards the state holds what was
+// written.
+TEST(PlanSave, ChangesNothingAndIsWhatTheSaveWrites) {
+    TStartedGame game(SmallFolder());
+    ASSERT_TRUE(game.started);
+    SelectEverything(game);
+    const TDsDatabase database = game.state.Database;
+    const TCareer career = game.state.Careers[1];
+
+    const TSavePlan plan = PlanSave(game.state, kClock);
+
+    EXPECT_TRUE(game.state.Database == database);
+    EXPECT_TRUE(game.state.Careers[1] == career);
+    ASSERT_EQ(plan.Careers.Writes.size(), 1u);
+    ASSERT_TRUE(plan.Script);
+    ASSERT_TRUE(SaveAllChangesClick(game.state, game.view, kClock));
+    EXPECT_EQ(ReadBytes(plan.Database.Path), plan.Database.Bytes);
+    EXPECT_EQ(ReadBytes(plan.Script->Path), plan.Script->Bytes);
+    EXPECT_EQ(ReadBytes(plan.Settings.Path), plan.Settings.Bytes);
+    EXPECT_EQ(ReadBytes(plan.Careers.Writes[0].Target.File), plan.Careers.Writes[0].Bytes);
+    EXPECT_TRUE(game.state.Database == plan.Merged);
+    EXPECT_TRUE(game.state.Careers[1] == plan.Careers.Writes[0].Career);
+}
+
 // Each of these stops the save before its first write: every file stays as it was.
 TEST(SaveAllChanges, WhatCanBeCheckedBeforeWritingStopsTheSaveWithNothingWritten) {
     struct TCase {
@@ -147,6 +172,22 @@ TEST(SaveAllChanges, WhatCanBeCheckedBeforeWritingStopsTheSaveWithNothingWritten
                  ReadBytes(game / "FrontEnd/Runtime.fxp") + "//~DrivenKM\r\nText _x\r\n");
          },
          "//~DrivenKM"},
+        {"a selected scenery moved away since the start-up", TBrokenKind::None,
+         [](TStartedGame& game) {
+             SelectEverything(game);
+             const fs::path folder = game / "AddOns" / "Sceneries";
+             const fs::path alps = folder / Cp1252ToUtf8(game.state.Sceneries[2].Folder);
+             fs::rename(alps, game.folder / "moved away");
+         },
+         "is gone since ZR9 Manager read it, so nothing was saved"},
+        {"a selected mission rewritten since the start-up", TBrokenKind::None,
+         [](TStartedGame& game) {
+             SelectEverything(game);
+             const fs::path mission =
+                 game / "AddOns" / "Missions" / Cp1252ToUtf8(game.state.Missions[1].FileName);
+             test::WriteBytes(mission, ReadBytes(mission) + "more");
+         },
+         "has changed since ZR9 Manager read it"},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.name);

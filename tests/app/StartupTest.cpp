@@ -11,6 +11,7 @@
 #include "tests/app/StartupFixture.h"
 #include "tests/support/DatabaseFixture.h"
 #include "tests/support/FolderListing.h"
+#include "tools/gamegen/BlockFileWriter.h"
 #include "tools/gamegen/Faults.h"
 #include "tools/gamegen/GameFolder.h"
 #include "tools/gamegen/StockDatabase.h"
@@ -257,9 +258,9 @@ TEST(Startup, ADatabaseWithoutWhatTheToolReadsEndsTheStartupWithOneMessage) {
     const std::vector<Case> cases = {
         {"damaged in table 3",
          [] {
-             TDsDatabase db = gamegen::MakeStockDatabase({});
+             gamegen::TBlockFile db = gamegen::MakeStockDatabase({});
              gamegen::MarkValueForUnknownTag(db, 3);
-             return gamegen::UnknownValueTag(WriteBlockFile(db, "zr9.ds"));
+             return gamegen::UnknownValueTag(gamegen::BlockFileBytes(db));
          },
          "table 16, column 5 (the names of the stock sceneries) was not read in full: the file "
          "is damaged at byte "},

@@ -2,7 +2,6 @@
 // game folders.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <regex>
 #include <string>
@@ -20,6 +19,7 @@ namespace {
 namespace fs = std::filesystem;
 using test::ChangedFiles;
 using test::ReadBytes;
+using test::ShownGameName;
 using test::SnapshotOf;
 using test::TFolderSnapshot;
 using test::TGame;
@@ -28,14 +28,6 @@ using test::TRun;
 // Backups the tests make by hand, with names the tool gives them, long before any save.
 constexpr char kOlder[] = "Career 2001-02-03 04-05-06.bak";
 constexpr char kOlderSecond[] = "Career 2001-02-03 04-05-06 (2).bak";
-
-// A game name as the command line prints it: with the system's separator.
-std::string Shown(std::string gameName) {
-#ifndef _WIN32
-    std::replace(gameName.begin(), gameName.end(), '\\', '/');
-#endif
-    return gameName;
-}
 
 // A demo folder after a save of every add-on for its first profile.
 struct TSavedGame : TGame {
@@ -51,7 +43,7 @@ struct TSavedGame : TGame {
 
 // The name after "Kept " in the output, in the folder `folder` (a game name).
 std::string KeptName(const std::string& out, const std::string& folder) {
-    const std::string prefix = "Kept " + Shown(folder + "\\");
+    const std::string prefix = "Kept " + ShownGameName(folder + "\\");
     const std::size_t at = out.find(prefix);
     if (at == std::string::npos) {
         return "";
@@ -70,10 +62,10 @@ TEST(CliBackups, ListsEveryBackupNewestFirstAndTellsWhetherItReadsWhole) {
     const TRun json = game.Run({"backups", "--json"});
 
     ASSERT_EQ(text.Status, 0) << text.Err;
-    const std::string profile = Shown("ZR9-Saves\\" + game.FirstProfile() + "\\");
+    const std::string profile = ShownGameName("ZR9-Saves\\" + game.FirstProfile() + "\\");
     const std::vector<std::string> order = {
-        Shown("FrontEnd\\ZR9.bak") + ": the database before",
-        Shown("FrontEnd\\Runtime.bak") + ": the menu script before", profile + "Career 20",
+        ShownGameName("FrontEnd\\ZR9.bak") + ": the database before",
+        ShownGameName("FrontEnd\\Runtime.bak") + ": the menu script before", profile + "Career 20",
         profile + kOlderSecond + ": the career of profile", profile + kOlder};
     std::size_t at = 0;
     for (const std::string& line : order) {
@@ -90,11 +82,12 @@ TEST(CliBackups, ListsEveryBackupNewestFirstAndTellsWhetherItReadsWhole) {
     ASSERT_EQ(json.Status, 0) << json.Err;
     const nlohmann::json backups = nlohmann::json::parse(json.Out).at("backups");
     ASSERT_EQ(backups.size(), 5u) << json.Out;
-    EXPECT_EQ(backups[0].at("file"), Shown("FrontEnd\\ZR9.bak"));
+    EXPECT_EQ(backups[0].at("file"), "FrontEnd\\ZR9.bak");
     EXPECT_EQ(backups[0].at("kind"), "database");
     EXPECT_EQ(backups[0].at("oneTime"), true);
     EXPECT_EQ(backups[0].at("size"), ReadBytes(game.folder / "FrontEnd/ZR9.bak").size());
-    EXPECT_EQ(backups[3].at("file"), profile + kOlderSecond);
+    // JSON names files as the game does, on every system.
+    EXPECT_EQ(backups[3].at("file"), "ZR9-Saves\\" + game.FirstProfile() + "\\" + kOlderSecond);
     EXPECT_EQ(backups[3].at("profile"), game.FirstProfile());
     EXPECT_EQ(backups[3].at("whole"), false);
     EXPECT_TRUE(backups[3].at("problem").is_string());
@@ -111,7 +104,7 @@ TEST(CliRestore, ACareerPutBackKeepsTheOneItReplacesAndIsUndoneByRestoringThat) 
     const TRun dryRun =
         game.Run({"restore", "career", game.FirstProfile(), "--latest", "--dry-run"});
     ASSERT_EQ(dryRun.Status, 0) << dryRun.Err;
-    EXPECT_NE(dryRun.Out.find("Would restore " + Shown("ZR9-Saves\\")), std::string::npos)
+    EXPECT_NE(dryRun.Out.find("Would restore " + ShownGameName("ZR9-Saves\\")), std::string::npos)
         << dryRun.Out;
     const TFolderSnapshot before = SnapshotOf(game.folder.Path());
     const TRun restore = game.Run({"restore", "career", game.FirstProfile(), "--latest"});

@@ -41,9 +41,11 @@ inline std::size_t Count(const std::string& text, const std::string& part) {
     return count;
 }
 
-// The career backups of a folder, whatever the moment of the save.
+// The career backups of a folder, whatever the moment of the save; saves within one second
+// number their backups " (2)" onwards.
 inline std::size_t BackupCount(const TFolderSnapshot& files) {
-    const std::regex backup(".*/Career \\d{4}-\\d\\d-\\d\\d \\d\\d-\\d\\d-\\d\\d\\.bak");
+    const std::regex backup(
+        ".*/Career \\d{4}-\\d\\d-\\d\\d \\d\\d-\\d\\d-\\d\\d( \\([1-9]\\d*\\))?\\.bak");
     return static_cast<std::size_t>(
         std::count_if(files.begin(), files.end(),
                       [&](const auto& file) { return std::regex_match(file.first, backup); }));

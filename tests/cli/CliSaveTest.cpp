@@ -2,9 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <regex>
-#include <thread>
 
 #include "platform/PathText.h"
 #include "tests/cli/CliSaveFixture.h"
@@ -53,7 +51,6 @@ TEST(CliSave, SelectSaveSaveAgainAndUnselect) {
     EXPECT_GT(Count(script, "Bitmap _bqTrk"), 0u);
     EXPECT_EQ(BackupCount(SnapshotOf(game.folder.Path())), 1u);
 
-    std::this_thread::sleep_for(std::chrono::milliseconds(1100));  // a backup name per second
     ASSERT_EQ(game.Run({"save"}).Status, 0);
     EXPECT_EQ(game.Bytes("FrontEnd/zr9.ds"), database);
     EXPECT_EQ(game.Bytes("FrontEnd/Runtime.fxp"), script);
@@ -63,7 +60,6 @@ TEST(CliSave, SelectSaveSaveAgainAndUnselect) {
                         "AdvancedStats", "--option", "SceneryBG"})
                   .Status,
               0);
-    std::this_thread::sleep_for(std::chrono::milliseconds(1100));
     const TRun saveNone = game.Run({"save"});
     ASSERT_EQ(saveNone.Status, 0) << saveNone.Err;
     EXPECT_EQ(game.Bytes("FrontEnd/zr9.ds"), game.Bytes("FrontEnd/ZR9.bak"));

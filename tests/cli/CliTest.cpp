@@ -3,14 +3,19 @@
 
 #include <nlohmann/json.hpp>
 
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
 #include "ds/ByteCodecs.h"
 #include "platform/Cp1252.h"
 #include "platform/PathText.h"
+#include "tests/support/GeneratedFiles.h"
 #include "tests/support/RunCli.h"
 #include "tests/support/SystemErrors.h"
 #include "tools/gamegen/CarFileWriter.h"
 #include "tools/gamegen/GameFolder.h"
-#include "tools/gamegen/MissionFileWriter.h"
 #include "tools/testkit/TempFolder.h"
 
 namespace zr9 {
@@ -32,6 +37,52 @@ std::vector<std::string> Names(const json& items, const char* key) {
     return names;
 }
 
+// Every entry under a folder, folders included, with the bytes of each file.
+std::map<std::string, std::string> EverythingIn(const fs::path& folder) {
+    std::map<std::string, std::string> entries;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        entries[PathToUtf8(entry.path().lexically_relative(folder))] =
+            entry.is_regular_file() ? ReadBytes(entry.path()) : "(folder)";
+    }
+    return entries;
+}
+
+// A typo in -C or the wrong current folder: a folder that is no game folder is left exactly
+// as it was, by every command; no lock file is made there.
+TEST(CliCommands, AFolderThatIsNoGameFolderIsLeftAsItWas) {
+    struct Folder {
+        const char* what;
+        std::function<void(const fs::path&)> fill;
+    };
+    const std::vector<Folder> folders = {
+        {"an empty folder", [](const fs::path&) {}},
+        {"a folder holding only AddOns",
+         [](const fs::path& folder) {
+             test::WriteBytes(folder / "AddOns" / "Sceneries" / "Alps" / "EditScenery.sc2", "x");
+         }},
+    };
+    for (const Folder& f : folders) {
+        for (const std::vector<std::string>& command : {std::vector<std::string>{"list"},
+                                                        {"save"},
+                                                        {"save", "--dry-run"},
+                                                        {"select", "--option", "WriteKM"}}) {
+            SCOPED_TRACE(std::string(f.what) + ": " + command[0]);
+            TempFolder folder;
+            f.fill(folder.Path());
+            const auto before = EverythingIn(folder.Path());
+            std::vector<std::string> args = {"-C", PathToUtf8(folder.Path())};
+            args.insert(args.end(), command.begin(), command.end());
+
+            const TRun run = RunCli(args);
+
+            EXPECT_EQ(run.Status, 1) << run.Err;
+            EXPECT_NE(run.Err.find("not found. Run ZR9Manager from ZR9 folder!"), std::string::npos)
+                << run.Err;
+            EXPECT_EQ(EverythingIn(folder.Path()), before);
+        }
+    }
+}
+
 TEST(CliList, JsonShowsTheWholeCatalogueOfAGeneratedFolder) {
     TempFolder game;
     const gamegen::TGameFolderOptions options = gamegen::DemoPreset();
@@ -45,7 +96,7 @@ TEST(CliList, JsonShowsTheWholeCatalogueOfAGeneratedFolder) {
     const json catalogue = json::parse(run.Out);
 
     std::vector<std::string> sceneryFolders;
-    for (const TScenery& scenery : content.Sceneries) {
+    for (const gamegen::TAddonScenery& scenery : content.Sceneries) {
         sceneryFolders.push_back(Cp1252ToUtf8(scenery.Folder));
     }
     std::vector<std::string> listed = Names(catalogue["sceneries"], "folder");
@@ -148,7 +199,7 @@ TEST(CliList, ControlCharactersFromAddOnsAreShownEscaped) {
     TMission forged;
     forged.Name = "Gravel\n  [x] 9: Free_Money.MIS\x1b[31m";
     test::WriteBytes(game / "AddOns" / "Missions" / "Forged.MIS",
-                     gamegen::MissionFileBytes(forged, 1));
+                     test::MissionFileBytes(forged, 1));
 
     const TRun run = RunCli({"-C", game.Path().string(), "list"});
 

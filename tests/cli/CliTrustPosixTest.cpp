@@ -152,6 +152,77 @@ TEST(CliTrust, ALinkOutOfTheGameFolderStopsTheCommandBeforeAnyWrite) {
     }
 }
 
+// A link inside the game folder must not make one file the tool writes land on another it
+// must keep: such a link stops the command, and the dry run, before anything is written,
+// naming the link, where it leads and what it would overwrite.
+TEST(CliTrust, ALinkOntoAnotherOfTheToolsFilesStopsTheCommandBeforeAnyWrite) {
+    struct Case {
+        const char* what;
+        const char* link;                                       // relative to the game folder
+        std::function<fs::path(const fs::path& game)> leadsTo;  // relative to the link's folder
+        std::vector<std::vector<std::string>> commands;
+        const char* overwritten;
+    };
+    const std::vector<std::vector<std::string>> save = {{"save", "--dry-run"}, {"save"}};
+    const std::vector<std::vector<std::string>> select = {{"select", "--profile", kSten}};
+    const auto to = [](const char* target) {
+        return [target](const fs::path&) { return fs::path(target); };
+    };
+    const std::vector<Case> cases = {
+        {"the settings onto a career", "ZR9Man.ini", to("ZR9-Saves/Sten/career.zrc"), select,
+         "the career of profile \"Sten\""},
+        // The demo's career of Yara is spelled "Career.zrc": the link leads nowhere yet.
+        {"the settings onto a career spelled otherwise", "ZR9Man.ini",
+         to("ZR9-Saves/Yara/career.zrc"), select, "the career of profile \"Yara\""},
+        {"the settings onto the lock file", "ZR9Man.ini", to("ZR9Man.lock"), select,
+         "the lock file ZR9Man.lock"},
+        {"the database onto its backup", "FrontEnd/zr9.ds", to("ZR9.bak"), save,
+         "the backup FrontEnd\\ZR9.bak"},
+        {"a career onto an old backup of it", "ZR9-Saves/Sten/career.zrc",
+         [](const fs::path& game) {
+             const fs::path sten = game / "ZR9-Saves" / kSten;
+             fs::copy_file(sten / "career.zrc", sten / "Career 2008-01-01 10-00-00.bak");
+             return fs::path("Career 2008-01-01 10-00-00.bak");
+         },
+         save, "a backup"},
+        {"the script onto an add-on's file", "FrontEnd/Runtime.fxp",
+         [](const fs::path& game) {
+             for (const auto& entry : fs::recursive_directory_iterator(game / "AddOns")) {
+                 if (entry.is_regular_file()) {
+                     return fs::path("..") / entry.path().lexically_relative(game);
+                 }
+             }
+             ADD_FAILURE() << "no add-on file";
+             return fs::path();
+         },
+         save, "a file of the add-ons"},
+    };
+    for (const Case& c : cases) {
+        for (const std::vector<std::string>& command : c.commands) {
+            SCOPED_TRACE(std::string(c.what) + ": " + command.back());
+            TPreparedGame prepared;
+            const fs::path link = prepared.game.folder / c.link;
+            const fs::path target = c.leadsTo(prepared.game.folder.Path());
+            fs::remove(link);
+            fs::create_symlink(target, link);
+            const TFolderSnapshot before = SnapshotOf(prepared.game.folder.Path());
+
+            const TRun run = prepared.game.Run(command);
+
+            EXPECT_EQ(run.Status, 1) << run.Err;
+            EXPECT_NE(run.Err.find("Link onto another file of the game folder"), std::string::npos)
+                << run.Err;
+            EXPECT_NE(run.Err.find(c.overwritten), std::string::npos) << run.Err;
+            EXPECT_NE(run.Err.find("(file \"" + link.string() + "\")"), std::string::npos)
+                << run.Err;
+            EXPECT_EQ(run.Out.find("Wrote"), std::string::npos) << run.Out;
+            EXPECT_EQ(ChangedFiles(before, SnapshotOf(prepared.game.folder.Path())),
+                      std::vector<std::string>{});
+            EXPECT_TRUE(fs::is_symlink(link));
+        }
+    }
+}
+
 // The start-up removes what an interrupted run left only inside the game folder, and only
 // regular files of the tool's own pattern.
 TEST(CliTrust, TheCleanupStaysInsideTheGameFolderAndLeavesLinksAlone) {
@@ -302,6 +373,80 @@ TEST(CliTrust, WhatCanBeCheckedStopsTheSaveAndTheDryRunBeforeAnyWrite) {
     }
 }
 
+// The last error a run reports: why it stopped.
+std::string ErrorLine(const std::string& err) {
+    const std::size_t at = err.rfind("zr9man-cli: error: ");
+    return at == std::string::npos ? "" : err.substr(at, err.find('\n', at) - at);
+}
+
+// What the save's writes would meet on the disk (something else than a file at a name it
+// writes, a name the system cannot take) is found by the plan: the save stops before its first
+// write, and the dry run stops the same way.
+TEST(CliTrust, TheDryRunAndTheSaveStopAlikeBeforeAWriteThatWouldFail) {
+    struct Case {
+        const char* what;
+        std::function<fs::path(const fs::path& prepared)> gameFolder;  // set up from a demo
+        const char* reported;
+    };
+    const std::vector<Case> cases = {
+        {"a folder named ZR9Man.ini",
+         [](const fs::path& game) {
+             fs::remove(game / "ZR9Man.ini");
+             fs::create_directory(game / "ZR9Man.ini");
+             return game;
+         },
+         "I/O error 21: Is a directory: it is a folder, where ZR9 Manager writes a file"},
+        {"a FIFO named ZR9Man.ini",
+         [](const fs::path& game) {
+             fs::remove(game / "ZR9Man.ini");
+             EXPECT_EQ(::mkfifo((game / "ZR9Man.ini").c_str(), 0644), 0);
+             return game;
+         },
+         "it is a FIFO, where ZR9 Manager writes a file"},
+        // Room for the database's temporary name, ".zr9.ds.zr9tmp.abcdef", and not for the
+        // script's, ".Runtime.fxp.zr9tmp.abcdef": the save would replace the database first.
+        {"a game folder path too long for the script's temporary file",
+         [](const fs::path& game) {
+             constexpr std::size_t kLength = 4062;
+             fs::path deep = game / "deep";
+             while (deep.native().size() + 201 < kLength) {
+                 deep /= std::string(200, 'd');
+             }
+             deep /= std::string(kLength - deep.native().size() - 1, 'e');
+             fs::create_directories(deep);
+             EXPECT_EQ(deep.native().size(), kLength);
+             fs::rename(game / "FrontEnd", deep / "FrontEnd");
+             EXPECT_EQ(test::RunCli({"-C", deep.string(), "select", "--option", "WriteKM"}).Status,
+                       0);
+             return deep;
+         },
+         "I/O error 36: File name too long: its temporary file .Runtime.fxp.zr9tmp.xxxxxx would "
+         "be longer than the system takes"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::TempFolder prepared;
+        gamegen::TGameFolderOptions options = gamegen::DemoPreset();
+        options.WithSaves = options.WithSceneries = options.WithCars = options.WithMissions = false;
+        gamegen::GenerateGameFolder(prepared.Path(), options);
+        ASSERT_EQ(
+            test::RunCli({"-C", prepared.Path().string(), "select", "--option", "WriteKM"}).Status,
+            0);
+        const fs::path game = c.gameFolder(prepared.Path());
+        const TFolderSnapshot before = SnapshotOf(prepared.Path());
+
+        const TRun dryRun = test::RunCli({"-C", game.string(), "save", "--dry-run"});
+        const TRun save = test::RunCli({"-C", game.string(), "save"});
+
+        EXPECT_EQ(dryRun.Status, 1) << dryRun.Out;
+        EXPECT_EQ(save.Status, 1) << save.Out;
+        EXPECT_NE(ErrorLine(save.Err).find(c.reported), std::string::npos) << save.Err;
+        EXPECT_EQ(ErrorLine(dryRun.Err), ErrorLine(save.Err));
+        EXPECT_EQ(save.Out.find("Wrote"), std::string::npos) << save.Out;
+        EXPECT_EQ(ChangedFiles(before, SnapshotOf(prepared.Path())), std::vector<std::string>{});
+    }
+}
+
 // A dry run writes and deletes nothing: no one-time backup, no lock file, no cleanup.
 TEST(CliTrust, ADryRunWritesAndDeletesNothing) {
     TGame game;
@@ -337,6 +482,69 @@ TEST(CliTrust, ASaveAsRootKeepsTheOwnerOfEveryFileItReplaces) {
         EXPECT_EQ(info.st_uid, player.Uid) << file;
         EXPECT_EQ(info.st_gid, player.Gid) << file;
     }
+}
+
+// Started as root (sudo) in a player's folder, the tool works there as the player, and says
+// so once: it copies no file the player could not read into the player's folder, and the lock
+// file it makes, whatever root's umask, stays usable for the player's own later runs.
+TEST(CliTrust, AsRootInAPlayersFolderTheToolWorksAsThePlayer) {
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "only root can act as another user";
+    }
+    TGame game;
+    const test::TPlainUser player = test::PlainUser();
+    test::TempFolder closed;
+    WriteBytes(closed / "Runtime.fxp", "root's own script");
+    fs::permissions(closed.Path(), fs::perms::owner_all);
+    const fs::path script = game.folder / "FrontEnd" / "Runtime.fxp";
+    fs::remove(script);
+    fs::create_symlink(closed / "Runtime.fxp", script);
+    for (const auto& entry : fs::recursive_directory_iterator(game.folder.Path())) {
+        ASSERT_EQ(::lchown(entry.path().c_str(), player.Uid, player.Gid), 0);
+    }
+    ASSERT_EQ(::lchown(game.folder.Path().c_str(), player.Uid, player.Gid), 0);
+    fs::permissions(game.folder.Path(), fs::perms(0755));
+    const std::string asRoot = "umask 077; ";
+    const std::vector<std::string> folder = {"-C", game.folder.Path().string()};
+    const auto with = [&folder](std::vector<std::string> command) {
+        command.insert(command.begin(), folder.begin(), folder.end());
+        return command;
+    };
+
+    const TRun list = test::RunCliAfter(asRoot, with({"list"}));
+    const TRun save = test::RunCliAfter(asRoot, with({"save"}));
+    const TRun byPlayer =
+        test::RunCliAfter("setpriv --reuid=" + std::to_string(player.Uid) +
+                              " --regid=" + std::to_string(player.Gid) + " --clear-groups ",
+                          with({"select", "--profile", kYara}));
+
+    for (const TRun* run : {&list, &save}) {
+        EXPECT_EQ(run->Status, 0) << run->Err;
+        EXPECT_EQ(test::Count(run->Err, "zr9man-cli: note: started as root in a game folder of user"), 1u)
+            << run->Err;
+    }
+    EXPECT_FALSE(fs::exists(game.folder / "FrontEnd" / "Runtime.bak"));
+    struct stat lock {};
+    ASSERT_EQ(::stat((game.folder / kLockFileName).c_str(), &lock), 0);
+    EXPECT_EQ(lock.st_uid, player.Uid);
+    EXPECT_EQ(lock.st_mode & 0444, 0444u);
+    EXPECT_EQ(byPlayer.Status, 0) << byPlayer.Err;
+}
+
+// A game folder root owns is worked on as root, without a word.
+TEST(CliTrust, AsRootInRootsOwnFolderTheToolStaysRoot) {
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "only for root";
+    }
+    TGame game;
+
+    const TRun run = game.Run({"select", "--profile", kYara});
+
+    EXPECT_EQ(run.Status, 0) << run.Err;
+    EXPECT_EQ(run.Err.find("note: started as root"), std::string::npos) << run.Err;
+    struct stat settings {};
+    ASSERT_EQ(::stat((game.folder / "ZR9Man.ini").c_str(), &settings), 0);
+    EXPECT_EQ(settings.st_uid, 0u);
 }
 
 // The game's file system ignores letter case, Linux's does not: with "zr9.ds" and "ZR9.ds" side

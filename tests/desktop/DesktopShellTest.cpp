@@ -8,6 +8,8 @@
 
 #include "desktop/DesktopShell.h"
 #include "platform/GamePath.h"
+#include "profiles/CareerFile.h"
+#include "state/ListLines.h"
 #include "tools/gamegen/GameFolder.h"
 #include "tools/testkit/TempFolder.h"
 #include "view/PlainView.h"
@@ -24,9 +26,15 @@ struct TRecordingWindows final : ShellWindows {
     std::vector<TLaunchPlan> Launched;
     bool Closed = false;
     int AboutShown = 0;
+    std::vector<TBackupsContent> Backups;
+    std::vector<std::string> Questions;
+    bool Answer = false;
+    int PickedProfileLine = -1;
 
     TPage CurrentPage() const override { return Page; }
-    int PickedLine(TListId) const override { return -1; }
+    int PickedLine(TListId list) const override {
+        return list == TListId::CLBProfiles ? PickedProfileLine : -1;
+    }
     void ShowAboutBox(const TAboutTexts&) override { ++AboutShown; }
     void ShowSaveStatus(const std::string& line, const std::string&) override {
         StatusLines.push_back(line);
@@ -35,6 +43,11 @@ struct TRecordingWindows final : ShellWindows {
         Enabled.emplace_back(index, enabled);
     }
     void Launch(const TLaunchPlan& plan) override { Launched.push_back(plan); }
+    void ShowBackups(const TBackupsContent& content) override { Backups.push_back(content); }
+    bool AskYesNo(const std::string& text, const std::string&) override {
+        Questions.push_back(text);
+        return Answer;
+    }
     void CloseMainWindow() override { Closed = true; }
 };
 
@@ -114,6 +127,67 @@ TEST(DesktopShell, AFailedStartUpClosesTheWindow) {
     EXPECT_FALSE(fixture.Shell.Start(fixture.Game.Path()));
     EXPECT_TRUE(fixture.Windows.Closed);
     EXPECT_TRUE(fixture.Windows.StatusLines.empty());
+}
+
+TEST(DesktopShell, RestoreCareerListsTheProfilesBackupsAndAsksWhatIsReplacedAndKept) {
+    TShellFixture fixture;
+    ASSERT_TRUE(fixture.Shell.Start(fixture.Game.Path()));
+    const std::string name = fixture.Shell.State().Profiles[1].Name;
+    const std::filesystem::path career =
+        ResolveGamePath(fixture.Shell.State().GameFolder, CareerGameName(name));
+    fixture.Shell.LineToggled(TListId::CLBProfiles, ProfileLine(1), true);
+    fixture.Click("SaveAllChanges");
+    const std::string saved = ReadBytes(career);
+
+    fixture.Windows.PickedProfileLine = ProfileLine(1);
+    fixture.Click("RestoreCareer");
+    ASSERT_EQ(fixture.Windows.Backups.size(), 1U);
+    const TBackupsContent& shown = fixture.Windows.Backups[0];
+    EXPECT_EQ(shown.Title, "Career backups of profile \"" + name + "\"");
+    const std::string folder = "ZR9-Saves\\" + name + "\\";
+    ASSERT_EQ(shown.Lines.size(), 1U);
+    EXPECT_EQ(shown.Lines[0].Cells[0], folder + "Career 2024-05-17 21-04-09.bak");
+    EXPECT_TRUE(shown.Lines[0].Restorable);
+
+    fixture.Shell.RestoreBackup(0);
+    ASSERT_EQ(fixture.Windows.Questions.size(), 1U);
+    const std::string current = "\"" + CareerGameName(name) + "\"";
+    EXPECT_EQ(fixture.Windows.Questions[0],
+              "Put back the career of profile \"" + name + "\" from \"" + folder +
+                  "Career 2024-05-17 21-04-09.bak\"?\n\nReplaced:\n  " + current + ", by \"" +
+                  folder + "Career 2024-05-17 21-04-09.bak\"\n\nKept:\n  " + current + " as \"" +
+                  folder +
+                  "Career 2024-05-17 21-04-09 (2).bak\"\n  the progress on add-ons of the career "
+                  "replaced, in \"" +
+                  folder + "ZR9Man.rows\"\n\nEvery backup stays where it is.");
+    // Answered No: nothing is written, and the window lists what it listed.
+    EXPECT_EQ(ReadBytes(career), saved);
+    EXPECT_EQ(fixture.Windows.Backups.size(), 1U);
+}
+
+TEST(DesktopShell, ABackupKeptByARestoreIsListedButNotPutBack) {
+    TShellFixture fixture;
+    ASSERT_TRUE(fixture.Shell.Start(fixture.Game.Path()));
+    fixture.Click("Backups");
+    ASSERT_EQ(fixture.Windows.Backups.size(), 1U);
+    ASSERT_FALSE(fixture.Windows.Backups[0].Lines.empty());
+    EXPECT_EQ(fixture.Windows.Backups[0].Lines[0].Cells[0], "FrontEnd\\ZR9.bak");
+    fixture.Windows.Answer = true;
+    fixture.Shell.RestoreBackup(0);
+    ASSERT_EQ(fixture.Windows.Backups.size(), 2U);
+
+    const std::vector<TBackupLine>& lines = fixture.Windows.Backups[1].Lines;
+    const auto kept = std::find_if(lines.begin(), lines.end(), [](const TBackupLine& line) {
+        return line.Cells[0] == "FrontEnd\\ZR9 2024-05-17 21-04-09.bak";
+    });
+    ASSERT_NE(kept, lines.end());
+    EXPECT_FALSE(kept->Restorable);
+    const std::string database = ReadBytes(fixture.Game / "FrontEnd" / "zr9.ds");
+    fixture.View.Messages.clear();
+    fixture.Shell.RestoreBackup(static_cast<int>(kept - lines.begin()));
+    ASSERT_EQ(fixture.View.Messages.size(), 1U);
+    EXPECT_NE(fixture.View.Messages[0].Text.find("Backup not restored"), std::string::npos);
+    EXPECT_EQ(ReadBytes(fixture.Game / "FrontEnd" / "zr9.ds"), database);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "ds/DsModel.h"
 #include "state/State.h"
 #include "tests/support/ErrorOf.h"
+#include "tests/support/GeneratedFiles.h"
 #include "tools/gamegen/StockDatabase.h"
 
 namespace zr9 {
@@ -35,7 +36,7 @@ inline TDsDatabase Reloaded(const TDsDatabase& db) {
 
 // A fresh state holding the game's database as loading gives it, with no add-ons yet.
 inline TState StockState() {
-    static const TDsDatabase stock = Reloaded(gamegen::MakeStockDatabase({}));
+    static const TDsDatabase stock = ReadBack(gamegen::MakeStockDatabase({}), kDatabaseRoom);
     TState state;
     state.Database = stock;
     return state;

@@ -20,9 +20,9 @@ void AddMissions(TState& state, const std::vector<std::int32_t>& raceCounts) {
     gamegen::TRandom random(11);
     for (const std::int32_t races : raceCounts) {
         ++state.MissionCount;
-        TMission& mission = state.Missions[state.MissionCount];
-        mission = gamegen::MakeMission(random, state.MissionCount, races, 3);
+        gamegen::TAddonMission mission = gamegen::MakeMission(random, state.MissionCount, races, 3);
         mission.FileName = "m" + std::to_string(state.MissionCount) + ".MIS";
+        state.Missions[state.MissionCount] = test::ReadBack(mission, 3);
     }
 }
 
@@ -46,7 +46,7 @@ TEST(MergeMissions, FillsTheRowsOfTheSelectedMissionsAndTheirRaces) {
     const TDsDatabase stock = state.Database;
     AddMissions(state, {3, 2});
     Select(state, {1, 2});
-    MergeMissions(state);
+    MergeMissions(state, state.Database);
     const TDsDatabase& db = state.Database;
 
     for (std::int32_t c = 1; c <= db.Tables[kMissions].ColumnCount; ++c) {
@@ -127,7 +127,7 @@ TEST(MergeMissions, UnselectedMissionsAndMissionsWithoutRacesLeaveNoGaps) {
     TState state = test::StockState();
     AddMissions(state, {0, 4, 2});
     Select(state, {1, 3});
-    MergeMissions(state);
+    MergeMissions(state, state.Database);
     const TDsDatabase& db = state.Database;
     EXPECT_EQ(db.Tables[kMissions].Columns[1].ValueCount, 76);
     EXPECT_EQ(Column(db, kMissions, 6, 75, 76), (std::vector{IntegerValue(0), IntegerValue(2)}));
@@ -151,7 +151,7 @@ TEST(MergeMissions, GivesTheLastTwoTextColumnsOfTheRacesTheKindOfTheirFirstRow) 
         AddMissions(state, {2, 3});
         if (c.earlierRaces > 0) {
             Select(state, {2});
-            MergeMissions(state);
+            MergeMissions(state, state.Database);
             state.Database = test::Reloaded(state.Database);
             Select(state, {2}, false);
         }
@@ -160,7 +160,7 @@ TEST(MergeMissions, GivesTheLastTwoTextColumnsOfTheRacesTheKindOfTheirFirstRow) 
         SetValueAt(state.Database, kRaces, 42, 1, IntegerValue(5));
         SetValueAt(state.Database, kRaces, 2, 128, IntegerValue(6));
         Select(state, c.selection);
-        MergeMissions(state);
+        MergeMissions(state, state.Database);
         const TDsDatabase loaded = test::Reloaded(state.Database);
 
         const std::int32_t count = 128 + (c.selection.empty() ? 0 : 2);
@@ -190,7 +190,7 @@ TEST(MergeMissions, RebuildsTheAddOnRowsOnEveryMerge) {
                                     [&state](const std::vector<std::int32_t>& selection) {
                                         Select(state, {1, 2, 3, 4}, false);
                                         Select(state, selection);
-                                        MergeMissions(state);
+                                        MergeMissions(state, state.Database);
                                         return WriteBlockFile(state.Database, "zr9.ds");
                                     },
                                     {kMissions, kRaces});
@@ -204,7 +204,7 @@ TEST(MergeMissions, TakesAsManyRacesAsTheRoomHolds) {
     for (std::int32_t m = 1; m <= 64; ++m) {
         Select(state, {m});
     }
-    MergeMissions(state);
+    MergeMissions(state, state.Database);
     EXPECT_EQ(state.Database.Tables[kRaces].Columns[1].ValueCount, 128 + 2047);
     EXPECT_EQ(ValueAt(state.Database, kRaces, 31, 128 + 2047), IntegerValue(74 + 63));
     EXPECT_NO_THROW(WriteBlockFile(state.Database, "zr9.ds"));
@@ -250,7 +250,7 @@ TEST(MergeMissions, RefusesASelectionThatDoesNotFitAndChangesNothing) {
             Select(state, {1});
             return state;
         },
-        MergeMissions, refusals);
+        [](TState& state) { MergeMissions(state, state.Database); }, refusals);
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ void AddSceneries(TState& state, const std::vector<std::int32_t>& trackCounts) {
     for (const std::int32_t tracks : trackCounts) {
         ++state.SceneryCount;
         state.Sceneries[state.SceneryCount] =
-            gamegen::MakeScenery(random, state.SceneryCount, tracks);
+            test::ReadBack(gamegen::MakeScenery(random, state.SceneryCount, tracks));
     }
 }
 
@@ -38,11 +38,10 @@ TEST(MergeSceneries, FillsTheRowsOfASelectedSceneryAndItsTracks) {
     AddSceneries(state, {3});
     state.Sceneries[1].FreeRideTrack = 2;
     Select(state, {1});
-    MergeSceneries(state);
+    MergeSceneries(state, state.Database);
     const TScenery& scenery = state.Sceneries[1];
-    EXPECT_EQ(scenery.FreeRideRow, 185);
-
     const TDsDatabase& db = state.Database;
+    EXPECT_EQ(ValueAt(db, kSceneries, 8, 8), IntegerValue(185));  // the free-ride track's id
     for (std::int32_t c = 1; c <= db.Tables[kTracks].ColumnCount; ++c) {
         const bool stockOnly = c == 14 || c == 15;
         EXPECT_EQ(db.Tables[kTracks].Columns[c].ValueCount,
@@ -124,7 +123,7 @@ TEST(MergeSceneries, NamesObjectsByCatalogueNumberAndLeavesNoGaps) {
         state.Sceneries[s].FreeRideTrack = 1;
     }
     Select(state, {1, 3, 100});
-    MergeSceneries(state);
+    MergeSceneries(state, state.Database);
     const TDsDatabase& db = state.Database;
 
     struct TrackRow {
@@ -151,14 +150,12 @@ TEST(MergeSceneries, NamesObjectsByCatalogueNumberAndLeavesNoGaps) {
     for (const SceneryRow& expected : {SceneryRow{1, 8, "_bqScnBG01", "_bqScnFL01", 184},
                                        SceneryRow{3, 9, "_bqScnBG03", "_bqScnFL03", 186},
                                        SceneryRow{100, 10, "_bqScnBG**", "_bqScnFL**", 186}}) {
-        EXPECT_EQ(state.Sceneries[expected.scenery].FreeRideRow, expected.freeRideRow);
         EXPECT_EQ(ValueAt(db, kSceneries, 1, expected.row), IntegerValue(expected.row - 1));
         EXPECT_EQ(ValueAt(db, kSceneries, 3, expected.row), TextValue(expected.background));
         EXPECT_EQ(ValueAt(db, kSceneries, 7, expected.row), TextValue(expected.flag));
         EXPECT_EQ(ValueAt(db, kSceneries, 8, expected.row), IntegerValue(expected.freeRideRow));
     }
     EXPECT_EQ(db.Tables[kSceneries].Columns[1].ValueCount, 10);
-    EXPECT_EQ(state.Sceneries[2].FreeRideRow, 0);
 }
 
 TEST(MergeSceneries, NewRowsTakeTheKindsOfTheRowBefore) {
@@ -169,7 +166,7 @@ TEST(MergeSceneries, NewRowsTakeTheKindsOfTheRowBefore) {
     SetValueAt(state.Database, kTracks, 4, 184, IntegerValue(9));
     AddSceneries(state, {2});
     Select(state, {1});
-    MergeSceneries(state);
+    MergeSceneries(state, state.Database);
     const TDsDatabase loaded = test::Reloaded(state.Database);
     for (const std::int32_t r : {185, 186}) {
         EXPECT_EQ(ValueAt(loaded, kTracks, 5, r), TextValue("")) << r;
@@ -188,14 +185,14 @@ TEST(MergeSceneries, AddOnRowsOfTwoColumnsRepeatTheRowBeforeUnlessTheFileHeldThe
         AddSceneries(state, {1, 1, 1});
         if (c.heldAddOnRows > 0) {
             Select(state, {1});
-            MergeSceneries(state);
+            MergeSceneries(state, state.Database);
             SetValueAt(state.Database, kSceneries, 6, 8, IntegerValue(42));
             SetValueAt(state.Database, kSceneries, 9, 8, TextValue("own.tga"));
             state.Database = test::Reloaded(state.Database);
         }
         const TDsDatabase before = state.Database;
         Select(state, {1, 2, 3});
-        MergeSceneries(state);
+        MergeSceneries(state, state.Database);
         const std::int32_t lastHeld = 7 + c.heldAddOnRows;
         for (const std::int32_t column : {6, 9}) {
             for (std::int32_t r = 8; r <= 10; ++r) {
@@ -214,7 +211,7 @@ TEST(MergeSceneries, RebuildsTheAddOnRowsOnEveryMerge) {
                                     [&state](const std::vector<std::int32_t>& selection) {
                                         Select(state, {1, 2, 3, 4}, false);
                                         Select(state, selection);
-                                        MergeSceneries(state);
+                                        MergeSceneries(state, state.Database);
                                         return WriteBlockFile(state.Database, "zr9.ds");
                                     },
                                     {kTracks, kSceneries});
@@ -228,7 +225,7 @@ TEST(MergeSceneries, TakesAsManyTracksAsTheRoomHolds) {
     for (std::int32_t s = 1; s <= 32; ++s) {
         Select(state, {s});
     }
-    MergeSceneries(state);
+    MergeSceneries(state, state.Database);
     EXPECT_EQ(state.Database.Tables[kTracks].Columns[1].ValueCount, 184 + 2047);
     EXPECT_EQ(ValueAt(state.Database, kTracks, 1, 184 + 2047), IntegerValue(183 + 2047));
     EXPECT_NO_THROW(WriteBlockFile(state.Database, "zr9.ds"));
@@ -282,7 +279,7 @@ TEST(MergeSceneries, RefusesASelectionThatDoesNotFitAndChangesNothing) {
             Select(state, {1});
             return state;
         },
-        MergeSceneries, refusals);
+        [](TState& state) { MergeSceneries(state, state.Database); }, refusals);
 }
 
 }  // namespace

@@ -56,6 +56,29 @@ TEST(ReplaceFile, WritesTheFileBehindALink) {
     EXPECT_EQ(ReadBytes(folder / "real.ds"), "new");
 }
 
+// What the save checked is what it writes: a link put in place of a checked file afterwards
+// (while a large database is written, say) is refused, never written through, and the file
+// the link leads to keeps its bytes and its owner.
+TEST(ReplaceCheckedFile, RefusesALinkSwappedInAfterTheCheck) {
+    TempFolder folder;
+    TempFolder elsewhere;
+    WriteBytes(folder / "career.zrc", "checked");
+    WriteBytes(elsewhere / "secret", "someone else's file");
+    const fs::path checked = folder / "career.zrc";
+    fs::remove(checked);
+    fs::create_symlink(elsewhere / "secret", checked);
+
+    const Error error = test::ErrorOf([&] { ReplaceCheckedFile(checked, "new", folder / "old"); });
+
+    EXPECT_EQ(error.Text(), "I/O error 40");
+    EXPECT_NE(error.Detail().find("became a link after it was checked"), std::string::npos)
+        << error.Detail();
+    EXPECT_EQ(error.File(), checked.string());
+    EXPECT_EQ(ReadBytes(elsewhere / "secret"), "someone else's file");
+    EXPECT_TRUE(fs::is_symlink(checked));
+    EXPECT_EQ(test::FolderListing(folder.Path()), std::vector<std::string>{"career.zrc"});
+}
+
 TEST(GamePath, PrefersTheExactSpelling) {
     TempFolder game;
     WriteBytes(game / "FrontEnd" / "zr9.ds", "a");

@@ -6,14 +6,20 @@
 #include <vector>
 
 #include "common/Error.h"
-#include "tools/gamegen/BlockFileBuilder.h"
+#include "ds/DsValueList.h"
 
 namespace zr9 {
 namespace {
 
-using gamegen::MakeFloat;
-using gamegen::MakeInteger;
-using gamegen::MakeString;
+TDsValue MakeInteger(std::int32_t value) {
+    return IntegerValue(value);
+}
+TDsValue MakeFloat(float value) {
+    return {kKindFloat, 0, value, ""};
+}
+TDsValue MakeString(std::string text) {
+    return TextValue(std::move(text));
+}
 using TKind = TAddonKey::TKind;
 
 TAddonRowRecord Sample() {

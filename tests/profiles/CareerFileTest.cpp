@@ -13,10 +13,10 @@ namespace zr9 {
 namespace {
 
 using namespace std::string_literals;
+using test::CareerBytes;
 using test::CareerIntegerAt;
 using test::MakeCareer;
 using test::TempFolder;
-using test::WriteCareer;
 using test::WriteCareerBytes;
 
 class CareerFileTest : public ::testing::Test {
@@ -71,7 +71,7 @@ TEST_F(CareerFileTest, ReadsCareersIntoFixedRoomWithoutSpareRows) {
 }
 
 TEST_F(CareerFileTest, WhatDoesNotFitTheCareerIsARangeCheckErrorNamingTheFile) {
-    const std::string oneCondition = WriteBlockFile(MakeCareer(1), "career.zrc");
+    const std::string oneCondition = CareerBytes(1);
     const std::size_t conditionCount = oneCondition.find("Cond") + 4;
     std::string manyConditions = oneCondition;
     manyConditions.replace(conditionCount, 2, "\x00\x01"s);  // 256
@@ -80,8 +80,8 @@ TEST_F(CareerFileTest, WhatDoesNotFitTheCareerIsARangeCheckErrorNamingTheFile) {
         std::string bytes;
     };
     const std::vector<Case> cases = {
-        {"26 tables", WriteBlockFile(MakeCareer(26, 1, 1), "career.zrc")},
-        {"37 columns", WriteBlockFile(MakeCareer(2, 37, 1), "career.zrc")},
+        {"26 tables", CareerBytes(26, 1, 1)},
+        {"37 columns", CareerBytes(2, 37, 1)},
         {"256 conditions", manyConditions},
     };
     for (const Case& c : cases) {
@@ -94,7 +94,7 @@ TEST_F(CareerFileTest, WhatDoesNotFitTheCareerIsARangeCheckErrorNamingTheFile) {
 }
 
 TEST_F(CareerFileTest, CutCareerIsReadBeyondEndOfFileNamingTheFileAndOffset) {
-    const std::string whole = WriteBlockFile(MakeCareer(2), "career.zrc");
+    const std::string whole = CareerBytes(2);
     for (const std::size_t size :
          {std::size_t{0}, std::size_t{20}, std::size_t{33}, whole.size() / 2, whole.size() - 1}) {
         const auto path = WriteCareerBytes(game.Path(), "Anna", whole.substr(0, size));

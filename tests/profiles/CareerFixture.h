@@ -5,9 +5,11 @@
 #include <string>
 #include <string_view>
 
-#include "ds/BlockFile.h"
 #include "ds/DsModel.h"
+#include "profiles/CareerFile.h"
+#include "tests/support/GeneratedFiles.h"
 #include "tools/gamegen/BlockFileBuilder.h"
+#include "tools/gamegen/BlockFileWriter.h"
 #include "tools/testkit/TempFolder.h"
 
 namespace zr9::test {
@@ -30,34 +32,39 @@ inline std::size_t CareerIntegerAt(std::string_view bytes, std::int32_t t, std::
     return at == bytes.rfind(value) ? at : std::string_view::npos;
 }
 
-// A career of `tables` tables, each of `columns` columns of `rows` rows; the columns hold in
-// turn integers, texts and floats. Table 1 carries a condition. `stamp` starts the header and
-// tells careers apart.
-inline TCareer MakeCareer(std::int32_t tables, std::int32_t columns = 3, std::int32_t rows = 3,
-                          std::string_view stamp = "CAREER") {
-    using namespace gamegen;
-    TCareer career = MakeBlockFile(stamp);
+// The bytes of a career of `tables` tables, each of `columns` columns of `rows` rows, as the
+// generator writes it; the columns hold in turn integers, texts and floats. Table 1 carries a
+// condition. `stamp` starts the header and tells careers apart.
+inline std::string CareerBytes(std::int32_t tables, std::int32_t columns = 3, std::int32_t rows = 3,
+                               std::string_view stamp = "CAREER") {
+    gamegen::TBlockFile career = gamegen::MakeBlockFile(stamp);
     for (std::int32_t t = 1; t <= tables; ++t) {
-        TDsTable table = MakeTable(t, "Table" + std::to_string(t));
+        gamegen::TBlockTable table = gamegen::MakeTable(t, "Table" + std::to_string(t));
         for (std::int32_t c = 1; c <= columns; ++c) {
-            AddColumn(
-                table, MakeColumn(c, "C" + std::to_string(c), rows, [t, c](std::int32_t r) {
+            table.Columns.push_back(gamegen::MakeColumn(
+                c, "C" + std::to_string(c), rows, [t, c](std::int32_t r) -> gamegen::TBlockValue {
                     switch (c % 3) {
                         case 1:
-                            return MakeInteger(CareerInteger(t, c, r));
+                            return CareerInteger(t, c, r);
                         case 2:
-                            return MakeString("T" + std::to_string(t) + "R" + std::to_string(r));
+                            return "T" + std::to_string(t) + "R" + std::to_string(r);
                         default:
-                            return MakeFloat(static_cast<float>(t) + 0.25f * static_cast<float>(r));
+                            return static_cast<float>(t) + 0.25f * static_cast<float>(r);
                     }
                 }));
         }
         if (t == 1) {
-            AddCondition(table, "Rank>2");
+            table.Conditions.push_back("Rank>2");
         }
-        AddTable(career, std::move(table));
+        career.Tables.push_back(std::move(table));
     }
-    return career;
+    return gamegen::BlockFileBytes(career);
+}
+
+// That career as the tool reads it; it fits the career room.
+inline TCareer MakeCareer(std::int32_t tables, std::int32_t columns = 3, std::int32_t rows = 3,
+                          std::string_view stamp = "CAREER") {
+    return ReadBlockBytes(CareerBytes(tables, columns, rows, stamp), kCareerRoom);
 }
 
 // Writes bytes as the career file of a profile folder under "ZR9-Saves"; gives its path.
@@ -67,12 +74,6 @@ inline std::filesystem::path WriteCareerBytes(const std::filesystem::path& gameF
     const std::filesystem::path path = gameFolder / "ZR9-Saves" / profile / fileName;
     WriteBytes(path, bytes);
     return path;
-}
-
-inline std::filesystem::path WriteCareer(const std::filesystem::path& gameFolder,
-                                         std::string_view profile, const TCareer& career,
-                                         std::string_view fileName = "career.zrc") {
-    return WriteCareerBytes(gameFolder, profile, WriteBlockFile(career, "career.zrc"), fileName);
 }
 
 }  // namespace zr9::test

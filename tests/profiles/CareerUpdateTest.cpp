@@ -23,7 +23,6 @@
 #include "tests/support/Player.h"
 #include "tests/support/ScansOnView.h"
 #include "tests/support/SystemErrors.h"
-#include "tools/gamegen/BlockFileBuilder.h"
 #include "tools/gamegen/CareerBuilder.h"
 #include "tools/testkit/TempFolder.h"
 #include "view/PlainView.h"
@@ -33,16 +32,15 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
-using gamegen::MakeInteger;
-using gamegen::MakeString;
 using test::ReadBytes;
 
 constexpr char kBackup[] = "Career 2008-12-20 14-05-09.bak";
 constexpr char kSecond[] = "Career 2008-12-20 14-05-09 (2).bak";
 constexpr char kThird[] = "Career 2008-12-20 14-05-09 (3).bak";
 
+// A career in the game's layout, as the tool reads it.
 TCareer GameCareer(std::uint64_t seed = 1) {
-    return gamegen::MakeCareer({.Seed = seed});
+    return test::ReadBack(gamegen::MakeCareer({.Seed = seed}), kCareerRoom);
 }
 
 // An add-on of the catalogue: its track or race count, and whether it is selected.
@@ -96,9 +94,8 @@ TEST(UpdatedColumns, GivesEachSelectedSceneryItsTrackRowsAndARowNamingItsFirstTr
     const TCareer updated = UpdatedCareer(career, state, false);
 
     const std::vector<TDsValue> newTrack = {
-        MakeInteger(1),         MakeInteger(0),    MakeInteger(0),    MakeInteger(0),
-        MakeString("--:--.--"), MakeString("---"), MakeString("---"), MakeString("--"),
-        MakeString("--"),       MakeString("----")};
+        IntegerValue(1),  IntegerValue(0),  IntegerValue(0), IntegerValue(0), TextValue("--:--.--"),
+        TextValue("---"), TextValue("---"), TextValue("--"), TextValue("--"), TextValue("----")};
     for (std::int32_t c = 1; c <= 10; ++c) {
         ASSERT_EQ(RowCount(updated, 8, c), 192) << "column " << c;
         EXPECT_EQ(Rows(updated, 8, c, 1, 184), Rows(career, 8, c, 1, 184)) << "column " << c;
@@ -113,7 +110,7 @@ TEST(UpdatedColumns, GivesEachSelectedSceneryItsTrackRowsAndARowNamingItsFirstTr
     ASSERT_EQ(RowCount(updated, 9, 1), 8);
     EXPECT_EQ(Rows(updated, 9, 1, 1, 6), Rows(career, 9, 1, 1, 6));
     EXPECT_EQ(Rows(updated, 9, 1, 7, 8),
-              (std::vector<TDsValue>{MakeInteger(185), MakeInteger(188)}));
+              (std::vector<TDsValue>{IntegerValue(185), IntegerValue(188)}));
     EXPECT_EQ(updated.Tables[10], career.Tables[10]);
     EXPECT_EQ(updated.Tables[17], career.Tables[17]);
 }
@@ -128,14 +125,14 @@ TEST(UpdatedColumns, GivesEachSelectedMissionARowAndARowPerRace) {
     for (std::int32_t c = 1; c <= 4; ++c) {
         ASSERT_EQ(RowCount(updated, 10, c), 76) << "column " << c;
         EXPECT_EQ(Rows(updated, 10, c, 1, 74), Rows(career, 10, c, 1, 74)) << "column " << c;
-        EXPECT_EQ(Rows(updated, 10, c, 75, 76), std::vector<TDsValue>(2, MakeInteger(c == 1)))
+        EXPECT_EQ(Rows(updated, 10, c, 75, 76), std::vector<TDsValue>(2, IntegerValue(c == 1)))
             << "column " << c;
     }
     // The mission without races adds none; the one with two adds two.
     for (std::int32_t c = 1; c <= 3; ++c) {
         ASSERT_EQ(RowCount(updated, 17, c), 130) << "column " << c;
         EXPECT_EQ(Rows(updated, 17, c, 1, 128), Rows(career, 17, c, 1, 128)) << "column " << c;
-        EXPECT_EQ(Rows(updated, 17, c, 129, 130), std::vector<TDsValue>(2, MakeInteger(0)))
+        EXPECT_EQ(Rows(updated, 17, c, 129, 130), std::vector<TDsValue>(2, IntegerValue(0)))
             << "column " << c;
     }
     EXPECT_EQ(updated.Tables[8], career.Tables[8]);
@@ -155,13 +152,13 @@ TEST(UpdatedColumns, RowsOfAnEarlierSaveAreRebuiltAndGoWhenNothingIsSelected) {
 TEST(UpdatedColumns, BuyAllMarksEveryIntegerBoughtFlagOfTracksAndCars) {
     TCareer career = GameCareer();
     // Flags of another kind are not the update's to change.
-    SetValueAt(career, 8, 1, 3, MakeString("owned"));
-    SetValueAt(career, 13, 1, 2, MakeString("lent"));
+    SetValueAt(career, 8, 1, 3, TextValue("owned"));
+    SetValueAt(career, 13, 1, 2, TextValue("lent"));
     TState state;
     SetCatalogue(state, {{2, true}}, {});
     for (const std::int32_t t : {8, 13}) {
         const std::vector<TDsValue> flags = Rows(career, t, 1, 1, RowCount(career, t, 1));
-        ASSERT_NE(std::count(flags.begin(), flags.end(), MakeInteger(0)), 0) << "table " << t;
+        ASSERT_NE(std::count(flags.begin(), flags.end(), IntegerValue(0)), 0) << "table " << t;
     }
 
     for (const bool buyAll : {false, true}) {
@@ -171,9 +168,9 @@ TEST(UpdatedColumns, BuyAllMarksEveryIntegerBoughtFlagOfTracksAndCars) {
             ASSERT_EQ(RowCount(updated, t, 1), t == 8 ? 186 : read);
             for (std::int32_t r = 1; r <= RowCount(updated, t, 1); ++r) {
                 // The added track rows are bought in any case.
-                const TDsValue before = r <= read ? ValueAt(career, t, 1, r) : MakeInteger(1);
+                const TDsValue before = r <= read ? ValueAt(career, t, 1, r) : IntegerValue(1);
                 const TDsValue expected =
-                    buyAll && before.Kind == kKindInteger ? MakeInteger(1) : before;
+                    buyAll && before.Kind == kKindInteger ? IntegerValue(1) : before;
                 EXPECT_EQ(ValueAt(updated, t, 1, r), expected)
                     << "buy all " << buyAll << ", table " << t << ", row " << r;
             }
@@ -187,7 +184,7 @@ struct TDamaged {
     std::size_t At = 0;
 };
 TDamaged Damaged(TCareer career) {
-    SetValueAt(career, 18, 1, 1, MakeInteger(0x5A5A5A5A));
+    SetValueAt(career, 18, 1, 1, IntegerValue(0x5A5A5A5A));
     TDamaged damaged{WriteBlockFile(career, "career.zrc")};
     damaged.At = damaged.Bytes.find("\x01ZZZZ");
     EXPECT_EQ(damaged.At, damaged.Bytes.rfind("\x01ZZZZ"));
@@ -212,9 +209,10 @@ struct TGame {
         state.GameFolder = MakeGameFolder(PathToUtf8(folder.Path()));
         std::uint64_t seed = 1;
         for (const TProfileFile& profile : profiles) {
-            const std::string bytes = profile.Bytes.empty()
-                                          ? WriteBlockFile(GameCareer(seed++), profile.FileName)
-                                          : profile.Bytes;
+            const std::string bytes =
+                profile.Bytes.empty()
+                    ? gamegen::BlockFileBytes(gamegen::MakeCareer({.Seed = seed++}))
+                    : profile.Bytes;
             test::WriteCareerBytes(folder.Path(), profile.Name, bytes, profile.FileName);
         }
         test::ScanProfilesShown(state, view);
@@ -249,7 +247,7 @@ struct TGame {
 
     // Plans the update and writes it, as the save does.
     void Update() {
-        const TCareerPlan plan = PlanCareerUpdate(state, clock);
+        TCareerPlan plan = PlanCareerUpdate(state, clock);
         for (const TCareerSkip& skipped : plan.Skipped) {
             view.ShowMessage(skipped.Message, "Warning");
         }
@@ -258,7 +256,10 @@ struct TGame {
                 view.ShowMessage(*write.RowsRebuilt, "Warning");
             }
         }
-        WriteCareers(state, plan, true, [](const std::string&) {});
+        if (plan.ClockWarning) {
+            view.ShowMessage(*plan.ClockWarning, "Warning");
+        }
+        WriteCareers(state, plan, [](const std::string&) {});
     }
 
     test::TempFolder folder;
@@ -368,6 +369,38 @@ TEST(UpdateCareers, BackupsOfTheSameSecondTakeTheNextFreeName) {
         }
         EXPECT_EQ(after.size(), before.size() + (before.contains(c.holdingTheOldCareer[0]) ? 0 : 1))
             << c.what;
+    }
+}
+
+// A backup name holds four digits of the year and a time Windows can stamp a file with: a
+// clock outside the years 1980 to 9999 gives the nearest moment inside them, and a warning.
+TEST(UpdateCareers, AClockOutsideTheYearsABackupNameTellsIsClampedWithAWarning) {
+    struct Case {
+        TLocalDateTime now;
+        const char* backup;
+    };
+    for (const Case& c : {Case{{10000, 1, 1, 0, 0, 0}, "Career 9999-12-31 23-59-59.bak"},
+                          Case{{1970, 1, 1, 0, 0, 5}, "Career 1980-01-01 00-00-00.bak"},
+                          Case{{1980, 1, 1, 0, 0, 0}, "Career 1980-01-01 00-00-00.bak"},
+                          Case{{9999, 12, 31, 23, 59, 59}, "Career 9999-12-31 23-59-59.bak"}}) {
+        SCOPED_TRACE(c.backup);
+        TGame game({{"Anna"}});
+        game.Select("Anna");
+        const std::string career = ReadBytes(game.Folder("Anna") / "career.zrc");
+        game.clock.Set(c.now);
+
+        game.Update();
+
+        EXPECT_EQ(game.Files("Anna").at(c.backup), career);
+        const bool wrong = c.now.Year < 1980 || c.now.Year > 9999;
+        ASSERT_EQ(game.view.Messages.size(), wrong ? 1u : 0u);
+        if (wrong) {
+            EXPECT_EQ(game.view.Messages[0].Text,
+                      "The clock says the year " + std::to_string(c.now.Year) +
+                          ", which cannot be right: the career backups are named as of " +
+                          std::string(c.backup).substr(7, 19) +
+                          " instead. Set the computer's date and time.");
+        }
     }
 }
 
@@ -566,12 +599,12 @@ void PlayOn(TGame& game, const std::string& name, const std::function<void(TCare
 // Laps, wins, a lap record on the second track of the first add-on scenery, which the player
 // also sold; the first add-on mission won, its second race placed.
 void RaceOnTheAddons(TCareer& career) {
-    SetValueAt(career, 8, 1, 186, MakeInteger(0));
-    SetValueAt(career, 8, 2, 186, MakeInteger(12));
-    SetValueAt(career, 8, 3, 186, MakeInteger(4));
-    SetValueAt(career, 8, 5, 186, MakeString("01:23.45"));
-    SetValueAt(career, 10, 2, 75, MakeInteger(1));
-    SetValueAt(career, 17, 1, 130, MakeInteger(3));
+    SetValueAt(career, 8, 1, 186, IntegerValue(0));
+    SetValueAt(career, 8, 2, 186, IntegerValue(12));
+    SetValueAt(career, 8, 3, 186, IntegerValue(4));
+    SetValueAt(career, 8, 5, 186, TextValue("01:23.45"));
+    SetValueAt(career, 10, 2, 75, IntegerValue(1));
+    SetValueAt(career, 17, 1, 130, IntegerValue(3));
 }
 
 // Rows `first` on of each column of the table, `count` of them.
@@ -601,14 +634,15 @@ TEST(CarriedRows, ProgressOnAddonsFollowsThemToTheirNewRowsAndComesBackFromTheSt
     const TCareer moved = CareerOnDisk(game, "Anna");
     ASSERT_EQ(RowCount(moved, 8, 1), 184 + 5);
     std::vector<std::vector<TDsValue>> alps = TableRows(raced, 8, 10, 185, 3);
-    alps[0][1] = MakeInteger(1);  // "Buy all cars and tracks" on top
+    alps[0][1] = IntegerValue(1);  // "Buy all cars and tracks" on top
     EXPECT_EQ(TableRows(moved, 8, 10, 187, 3), alps);
-    EXPECT_EQ(Rows(moved, 8, 3, 185, 186), std::vector<TDsValue>(2, MakeInteger(0)));
-    EXPECT_EQ(Rows(moved, 9, 1, 7, 8), (std::vector<TDsValue>{MakeInteger(185), MakeInteger(187)}));
+    EXPECT_EQ(Rows(moved, 8, 3, 185, 186), std::vector<TDsValue>(2, IntegerValue(0)));
+    EXPECT_EQ(Rows(moved, 9, 1, 7, 8),
+              (std::vector<TDsValue>{IntegerValue(185), IntegerValue(187)}));
     EXPECT_EQ(TableRows(moved, 10, 4, 76, 1), TableRows(raced, 10, 4, 75, 1));
     EXPECT_EQ(TableRows(moved, 17, 3, 130, 2), TableRows(raced, 17, 3, 129, 2));
-    EXPECT_EQ(Rows(moved, 10, 2, 75, 75), std::vector<TDsValue>{MakeInteger(0)});
-    EXPECT_EQ(ValueAt(moved, 17, 1, 129), MakeInteger(0));
+    EXPECT_EQ(Rows(moved, 10, 2, 75, 75), std::vector<TDsValue>{IntegerValue(0)});
+    EXPECT_EQ(ValueAt(moved, 17, 1, 129), IntegerValue(0));
 
     // Unselected, the rows go to the store; selected again, they come back.
     SetNamedCatalogue(game.state, {{"Coast", 2}, {"Alps", 3, false}},
@@ -660,7 +694,7 @@ TEST(CarriedRows, ARecordThatDoesNotFitTheCareerGivesNewRowsAndAMessage) {
         {"a scenery row names another track",
          [](TGame& game) {
              PlayOn(game, "Anna",
-                    [](TCareer& career) { SetValueAt(career, 9, 1, 7, MakeInteger(186)); });
+                    [](TCareer& career) { SetValueAt(career, 9, 1, 7, IntegerValue(186)); });
          },
          "it does not fit its record ZR9-Saves\\Anna\\ZR9Man.rows: row 7 of table 9 does not name "
          "the first track of the scenery recorded there"},
@@ -685,9 +719,9 @@ TEST(CarriedRows, ARecordThatDoesNotFitTheCareerGivesNewRowsAndAMessage) {
 
         const TCareer updated = CareerOnDisk(game, "Anna");
         ASSERT_EQ(RowCount(updated, 8, 3), 184 + 6);
-        EXPECT_EQ(Rows(updated, 8, 3, 185, 190), std::vector<TDsValue>(6, MakeInteger(0)));
-        EXPECT_EQ(Rows(updated, 10, 2, 75, 75), std::vector<TDsValue>{MakeInteger(0)});
-        EXPECT_EQ(Rows(updated, 17, 1, 129, 130), std::vector<TDsValue>(2, MakeInteger(0)));
+        EXPECT_EQ(Rows(updated, 8, 3, 185, 190), std::vector<TDsValue>(6, IntegerValue(0)));
+        EXPECT_EQ(Rows(updated, 10, 2, 75, 75), std::vector<TDsValue>{IntegerValue(0)});
+        EXPECT_EQ(Rows(updated, 17, 1, 129, 130), std::vector<TDsValue>(2, IntegerValue(0)));
         ASSERT_EQ(game.view.Messages.size(), 1u);
         EXPECT_EQ(game.view.Messages[0].Text,
                   "The career of profile \"Anna\" (ZR9-Saves\\Anna\\career.zrc) cannot carry "

@@ -19,11 +19,10 @@ namespace zr9 {
 namespace {
 
 namespace fs = std::filesystem;
+using test::CareerBytes;
 using test::CareerIntegerAt;
-using test::MakeCareer;
 using test::TempFolder;
 using test::WriteBytes;
-using test::WriteCareer;
 using test::WriteCareerBytes;
 
 class ProfileScanTest : public ::testing::Test {
@@ -58,8 +57,8 @@ class ProfileScanTest : public ::testing::Test {
 };
 
 TEST_F(ProfileScanTest, OnlyFoldersHoldingACareerAreProfiles) {
-    const TCareer career = MakeCareer(2);
-    WriteCareer(game.Path(), "A", career);
+    const std::string career = CareerBytes(2);
+    WriteCareerBytes(game.Path(), "A", career);
     WriteBytes(Saves() / "B" / "notes.txt", "no career here");
     fs::create_directories(Saves() / "B" / "career.zrc.old");
     WriteBytes(Saves() / "C", "a file");
@@ -73,7 +72,7 @@ TEST_F(ProfileScanTest, OnlyFoldersHoldingACareerAreProfiles) {
     EXPECT_EQ(view.Lines(TListId::CLBProfiles),
               (std::vector<TPlainLine>{{"A", false, false, true}}));
     EXPECT_TRUE(view.Messages.empty());
-    EXPECT_EQ(WriteBlockFile(state.Careers[1], "career.zrc"), WriteBlockFile(career, "career.zrc"));
+    EXPECT_EQ(WriteBlockFile(state.Careers[1], "career.zrc"), career);
 }
 
 TEST_F(ProfileScanTest, CareerFileIsFoundWhateverItsLetterCase) {
@@ -82,7 +81,7 @@ TEST_F(ProfileScanTest, CareerFileIsFoundWhateverItsLetterCase) {
         TState scanned;
         scanned.GameFolder = MakeGameFolder(PathToUtf8(otherGame.Path()));
         PlainView shown;
-        WriteCareer(otherGame.Path(), "Anna", MakeCareer(1), fileName);
+        WriteCareerBytes(otherGame.Path(), "Anna", CareerBytes(1), fileName);
 
         test::ScanProfilesShown(scanned, shown);
 
@@ -94,7 +93,7 @@ TEST_F(ProfileScanTest, CareerFileIsFoundWhateverItsLetterCase) {
 TEST_F(ProfileScanTest, ProfilesFollowTheListingOrderEachWithItsOwnCareer) {
     const std::vector<std::string> names = {"Zoe", "anna", "Bert", "Carl"};
     for (const std::string& name : names) {
-        WriteCareer(game.Path(), name, MakeCareer(1, 1, 1, name));
+        WriteCareerBytes(game.Path(), name, CareerBytes(1, 1, 1, name));
     }
     const std::vector<std::string> listed = InListingOrder(names);
 
@@ -124,7 +123,7 @@ TEST_F(ProfileScanTest, MissingSavesFolderIsReportedAndNoProfileIsListed) {
 }
 
 TEST_F(ProfileScanTest, ThirtyThirdProfileIsARangeCheckError) {
-    const std::string bytes = WriteBlockFile(MakeCareer(0), "career.zrc");
+    const std::string bytes = CareerBytes(0);
     for (int n = 1; n <= 33; ++n) {
         WriteCareerBytes(game.Path(), "P" + std::to_string(n), bytes);
     }
@@ -133,13 +132,13 @@ TEST_F(ProfileScanTest, ThirtyThirdProfileIsARangeCheckError) {
 }
 
 TEST_F(ProfileScanTest, CareerReadInPartIsKeptAndNamedAndTheNextProfileIsRead) {
-    std::string damaged = WriteBlockFile(MakeCareer(3), "career.zrc");
+    std::string damaged = CareerBytes(3);
     const std::size_t damagedAt = CareerIntegerAt(damaged, 3, 1, 1);
     ASSERT_NE(damagedAt, std::string::npos);
     damaged[damagedAt] = '\x07';
     WriteCareerBytes(game.Path(), "Anna", damaged);
-    const TCareer sound = MakeCareer(3);
-    WriteCareer(game.Path(), "Ben", sound);
+    const std::string sound = CareerBytes(3);
+    WriteCareerBytes(game.Path(), "Ben", sound);
 
     test::ScanProfilesShown(state, view);
 
@@ -148,8 +147,7 @@ TEST_F(ProfileScanTest, CareerReadInPartIsKeptAndNamedAndTheNextProfileIsRead) {
     const int anna = state.Profiles[1].Name == "Anna" ? 1 : 2;
     const int ben = 3 - anna;
     EXPECT_EQ(state.Careers[anna].ReadStopped, (TDsReadStop{damagedAt, 3, 1}));
-    EXPECT_EQ(WriteBlockFile(state.Careers[ben], "career.zrc"),
-              WriteBlockFile(sound, "career.zrc"));
+    EXPECT_EQ(WriteBlockFile(state.Careers[ben], "career.zrc"), sound);
     EXPECT_EQ(
         view.Messages,
         (std::vector<TPlainMessage>{

@@ -2,6 +2,7 @@
 // before.
 #include <signal.h>
 
+#include <QCoreApplication>
 #include <QTest>
 #include <QWidget>
 
@@ -15,6 +16,13 @@ volatile sig_atomic_t counted = 0;
 
 void Count(int) {
     counted = counted + 1;
+}
+
+// Delivers what the event loop has ready: a request caught from the system is ready as soon
+// as its handler returns, so a request that closes the window has closed it afterwards.
+void DeliverWhatIsPending() {
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
 }
 
 // While one lives, `signal` is handled by `handler`; then as before.
@@ -74,14 +82,14 @@ void CloseOnTerminationRequestTest::anIgnoredRequestStaysIgnoredAndAllAreRestore
     {
         const gui::CloseOnTerminationRequest closer(window);
         ::raise(SIGHUP);
-        QTest::qWait(50);
+        DeliverWhatIsPending();
         QVERIFY(window.isVisible());
     }
 
     counted = 0;
     ::raise(SIGTERM);
     QCOMPARE(counted, 1);
-    QTest::qWait(50);
+    DeliverWhatIsPending();
     QVERIFY(window.isVisible());
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QListWidget>
+#include <QMenu>
 #include <QStyle>
 #include <QStyleOptionViewItem>
 #include <QTest>
@@ -30,6 +31,11 @@ struct TRecordedDesktop {
     bool RefuseStarts = false;  // the desktop opens nothing and no program starts
     QString FolderAnswer;       // what the folder dialog answers; empty: cancelled
     std::vector<QString> FolderDialogStarts;
+    std::vector<TMessage> Questions;
+    bool YesAnswer = false;  // what every question is answered
+    // The menus shown, by the captions of their items; the item named MenuChoice is chosen.
+    std::vector<QStringList> Menus;
+    QString MenuChoice;
 
     gui::TDesktopServices Services() {
         return {[this](const QUrl& url) {
@@ -46,6 +52,22 @@ struct TRecordedDesktop {
                 [this](const QString& start) {
                     FolderDialogStarts.push_back(start);
                     return FolderAnswer;
+                },
+                [this](QWidget* owner, const QString& text, const QString& caption) {
+                    Questions.push_back({text, caption, owner});
+                    return YesAnswer;
+                },
+                [this](QMenu& menu, const QPoint&) -> QAction* {
+                    QStringList captions;
+                    QAction* chosen = nullptr;
+                    for (QAction* item : menu.actions()) {
+                        captions << item->text();
+                        if (item->objectName() == MenuChoice && item->isEnabled()) {
+                            chosen = item;
+                        }
+                    }
+                    Menus.push_back(captions);
+                    return chosen;
                 }};
     }
 };

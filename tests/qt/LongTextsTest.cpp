@@ -35,7 +35,7 @@ std::string Comment(std::size_t length) {
 // The first generated scenery, rewritten with long texts before the start-up reads it.
 struct TLongTextsSession : TGuiSession {
     TLongTextsSession() {
-        TScenery scenery = Content.Sceneries[0];
+        gamegen::TAddonScenery scenery = Content.Sceneries[0];
         scenery.Name = kLongName;
         scenery.EngineName = kLongEngineName;
         scenery.Author = "Aurelian Montgomery-Vasquez and the Iron Heights crew";

@@ -1,7 +1,7 @@
 // The built zr9man as a process of its own, started as players start it, on the offscreen
-// platform. Seen from outside, its main window was up when a request to end closes it and the
-// closing remembers the check marks in ZR9Man.ini: closing does that only after a completed
-// start-up, and only the main window's closing does it.
+// platform. Seen from outside, its main window was up when a request to end closes it, and
+// the closing leaves ZR9Man.ini as another program wrote it meanwhile: the window's player
+// changed no choice.
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QProcess>
@@ -109,12 +109,17 @@ void ProgramProcessTest::showsTheMainWindowUntilAskedToEnd() {
     QVERIFY2(WaitWhileRunning(program, WaitsForTheUser(program.processId())),
              "the program ended, or kept busy, after its start-up");
     QVERIFY(!fs::exists(game / "ZR9Man.ini"));
+    const std::string chosenElsewhere =
+        "ZR9 Manager INI file\r\n\r\nProfiles:\r\n\r\nSceneries:\r\n\r\nMissions:\r\n\r\n"
+        "Runtime:\r\nWriteKM\r\n";
+    WriteBytes(game / "ZR9Man.ini", chosenElsewhere);
 
     program.terminate();
     QVERIFY(program.waitForFinished(kPatienceMs));
     QVERIFY2(program.exitStatus() == QProcess::NormalExit, "the request to end killed the program");
     QCOMPARE(program.exitCode(), 0);
-    QVERIFY2(fs::exists(game / "ZR9Man.ini"), program.readAllStandardError().constData());
+    QVERIFY2(ReadBytes(game / "ZR9Man.ini") == chosenElsewhere,
+             program.readAllStandardError().constData());
 }
 
 void ProgramProcessTest::answersWithoutADisplay_data() {

@@ -1,8 +1,11 @@
 // The two save buttons and closing the window, on generated game folders.
+#include <signal.h>
+
 #include <QProcess>
 #include <regex>
 
 #include "app/SelectionHandlers.h"
+#include "gui/qt/CloseOnTerminationRequest.h"
 #include "platform/Cp1252.h"
 #include "tests/qt/GuiSupport.h"
 
@@ -46,6 +49,9 @@ class SaveTest : public QObject {
     void saveAndRunSaysWhyTheGameDidNotStartAndStaysOpen_data();
     void saveAndRunSaysWhyTheGameDidNotStartAndStaysOpen();
     void closingTheWindowRemembersTheCheckMarks();
+    void aSceneryGoneSinceTheStartUpStopsTheSaveAndIsReadAgain();
+    void closingAfterAnotherProgramChoseKeepsWhatThePlayerChose_data();
+    void closingAfterAnotherProgramChoseKeepsWhatThePlayerChose();
     void theStatusLineTellsWhetherTheCheckMarksAreSaved();
 };
 
@@ -231,6 +237,94 @@ void SaveTest::closingTheWindowRemembersTheCheckMarks() {
     QCOMPARE(session.State().Sceneries[2].Selected, kSelectedFlag);
     QVERIFY(!again.R_SceneryBG->isChecked());
     QVERIFY(again.R_WriteKM->isChecked());
+}
+
+// The window is open while a scenery's folder is moved away: the save stops before it writes
+// anything, naming the scenery; the sceneries are read again, the check marks of the others
+// kept, and the next save goes through.
+void SaveTest::aSceneryGoneSinceTheStartUpStopsTheSaveAndIsReadAgain() {
+    TGuiSession session;
+    QVERIFY(session.Start());
+    gui::TForm1& w = session.Window();
+    ClickCheckBox(w.CLBSceneries, 6);
+    ClickCheckBox(w.CLBSceneries, 7);
+    const std::string gone = session.State().Sceneries[1].Folder;
+    const std::string kept = session.State().Sceneries[2].Folder;
+    const int lines = w.CLBSceneries->count();
+    fs::rename(session.Game / "AddOns" / "Sceneries" / Cp1252ToUtf8(gone),
+               session.Game / "moved away");
+    const auto before = FolderFiles(session.Game.Path());
+
+    QTest::mouseClick(w.SaveAllChanges, Qt::LeftButton);
+
+    const auto& messages = session.Desktop.Messages;
+    QCOMPARE(messages.size(), std::size_t{1});
+    QVERIFY2(messages[0].Text.contains(QString::fromStdString(
+                 "the scenery \"" + Cp1252ToUtf8(gone) + "\" is gone since ZR9 Manager read it")),
+             qPrintable(messages[0].Text));
+    QVERIFY(FolderFiles(session.Game.Path()) == before);
+    QCOMPARE(w.CLBSceneries->count(), lines - 1);
+    QCOMPARE(session.State().Sceneries[1].Folder, kept);
+    QCOMPARE(session.State().Sceneries[1].Selected, kSelectedFlag);
+    QCOMPARE(w.CLBSceneries->item(6)->checkState(), Qt::Checked);
+    QCOMPARE(w.CLBSceneries->item(7)->checkState(), Qt::Unchecked);
+
+    QTest::mouseClick(w.SaveAllChanges, Qt::LeftButton);
+    QCOMPARE(messages.size(), std::size_t{1});
+    QCOMPARE(w.SaveStatusLine->text(), QStringLiteral("Saved at 21:04:09"));
+    QVERIFY(Settings(session).find("Sceneries:\r\n" + kept + "\r\n\r\n") != std::string::npos);
+}
+
+void SaveTest::closingAfterAnotherProgramChoseKeepsWhatThePlayerChose_data() {
+    QTest::addColumn<bool>("changedInWindow");
+    QTest::addColumn<bool>("yes");
+    QTest::addColumn<bool>("terminated");
+    QTest::addColumn<bool>("windowsKept");
+    QTest::newRow("nothing changed in the window") << false << true << false << false;
+    QTest::newRow("the player keeps the file's choices") << true << false << false << false;
+    QTest::newRow("the player keeps the window's choices") << true << true << false << true;
+    QTest::newRow("the system asks the tool to end") << true << true << true << false;
+}
+
+// The window is open while zr9man-cli chooses in the same game folder: closing the window
+// writes the settings only when its player changed a choice, and then asks which choice
+// stays; closing at the system's request (a logout) asks no one and keeps the file's.
+void SaveTest::closingAfterAnotherProgramChoseKeepsWhatThePlayerChose() {
+    QFETCH(bool, changedInWindow);
+    QFETCH(bool, yes);
+    QFETCH(bool, terminated);
+    QFETCH(bool, windowsKept);
+    TGuiSession session;
+    QVERIFY(session.Start());
+    gui::TForm1& w = session.Window();
+    if (changedInWindow) {
+        ClickCheckBox(w.CLBProfiles, 0);
+    }
+    QCOMPARE(QProcess::execute(QStringLiteral(ZR9_CLI_PATH),
+                               {QStringLiteral("-C"), QString::fromStdString(session.Game.Path()),
+                                QStringLiteral("select"), QStringLiteral("--all-sceneries")}),
+             0);
+    const std::string chosenByTheCommandLine = Settings(session);
+    session.Desktop.YesAnswer = yes;
+
+    if (terminated) {
+        const gui::CloseOnTerminationRequest closer(w);
+        ::raise(SIGTERM);
+        QTRY_VERIFY(!w.isVisible());
+    } else {
+        w.close();
+    }
+
+    const bool asked = changedInWindow && !terminated;
+    QCOMPARE(session.Desktop.Questions.size(), std::size_t{asked ? 1u : 0u});
+    if (asked) {
+        QVERIFY(session.Desktop.Questions[0].Text.contains(
+            QStringLiteral("ZR9Man.ini was changed by another program")));
+        QCOMPARE(session.Desktop.Questions[0].Owner, &w);
+    }
+    const std::string profiles = "Profiles:\r\n" + session.State().Profiles[1].Name + "\r\n";
+    QCOMPARE(Settings(session) == chosenByTheCommandLine, !windowsKept);
+    QCOMPARE(Settings(session).find(profiles) != std::string::npos, windowsKept);
 }
 
 void SaveTest::theStatusLineTellsWhetherTheCheckMarksAreSaved() {

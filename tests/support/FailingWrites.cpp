@@ -18,6 +18,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "tests/support/Interposing.h"
+
 namespace {
 
 bool Matches(const char* path) {
@@ -36,20 +38,8 @@ bool Matches(const char* path) {
 }
 
 bool FdMatches(int fd) {
-    char link[64];
-    char target[4096];
-    std::snprintf(link, sizeof link, "/proc/self/fd/%d", fd);
-    const ssize_t length = ::readlink(link, target, sizeof target - 1);
-    if (length <= 0) {
-        return false;
-    }
-    target[length] = '\0';
-    return Matches(target);
-}
-
-template <typename Function>
-Function Next(const char* name) {
-    return reinterpret_cast<Function>(::dlsym(RTLD_NEXT, name));
+    const std::string path = zr9::test::PathOfDescriptor(fd);
+    return !path.empty() && Matches(path.c_str());
 }
 
 int Fail() {
@@ -73,7 +63,7 @@ constexpr long long kNanosecondsPerSecond = 1'000'000'000;
 extern "C" {
 
 int nanosleep(const struct timespec* duration, struct timespec* left) {
-    static const auto next = Next<int (*)(const struct timespec*, struct timespec*)>("nanosleep");
+    static const auto next = zr9::test::Next<int (*)(const struct timespec*, struct timespec*)>("nanosleep");
     if (!SkipsWaits()) {
         return next(duration, left);
     }
@@ -85,7 +75,7 @@ int nanosleep(const struct timespec* duration, struct timespec* left) {
 }
 
 int clock_gettime(clockid_t clock, struct timespec* now) {
-    static const auto next = Next<int (*)(clockid_t, struct timespec*)>("clock_gettime");
+    static const auto next = zr9::test::Next<int (*)(clockid_t, struct timespec*)>("clock_gettime");
     const int result = next(clock, now);
     if (result == 0 && clock == CLOCK_MONOTONIC && SkipsWaits()) {
         const long long at =
@@ -98,7 +88,7 @@ int clock_gettime(clockid_t clock, struct timespec* now) {
 
 // New files are made by open with O_CREAT; reading opens pass.
 int open(const char* path, int flags, ...) {
-    static const auto next = Next<int (*)(const char*, int, ...)>("open");
+    static const auto next = zr9::test::Next<int (*)(const char*, int, ...)>("open");
     va_list rest;
     va_start(rest, flags);
     const mode_t mode = (flags & O_CREAT) ? va_arg(rest, mode_t) : 0;
@@ -107,28 +97,28 @@ int open(const char* path, int flags, ...) {
 }
 
 ssize_t write(int fd, const void* bytes, size_t count) {
-    static const auto next = Next<ssize_t (*)(int, const void*, size_t)>("write");
+    static const auto next = zr9::test::Next<ssize_t (*)(int, const void*, size_t)>("write");
     return FdMatches(fd) ? Fail() : next(fd, bytes, count);
 }
 
 int fsync(int fd) {
-    static const auto next = Next<int (*)(int)>("fsync");
+    static const auto next = zr9::test::Next<int (*)(int)>("fsync");
     return FdMatches(fd) ? Fail() : next(fd);
 }
 
 int rename(const char* from, const char* to) {
-    static const auto next = Next<int (*)(const char*, const char*)>("rename");
+    static const auto next = zr9::test::Next<int (*)(const char*, const char*)>("rename");
     return Matches(to) ? Fail() : next(from, to);
 }
 
 int renameat2(int fromDir, const char* from, int toDir, const char* to, unsigned flags) {
     static const auto next =
-        Next<int (*)(int, const char*, int, const char*, unsigned)>("renameat2");
+        zr9::test::Next<int (*)(int, const char*, int, const char*, unsigned)>("renameat2");
     return Matches(to) ? Fail() : next(fromDir, from, toDir, to, flags);
 }
 
 int link(const char* from, const char* to) {
-    static const auto next = Next<int (*)(const char*, const char*)>("link");
+    static const auto next = zr9::test::Next<int (*)(const char*, const char*)>("link");
     return Matches(to) ? Fail() : next(from, to);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,15 @@ inline TRun RunCliAfter(const std::string& before, const std::vector<std::string
     const int status =
         RunCommand(ZR9_CLI_PATH, args, environment, output / "out", output / "err", before);
     return {status, ReadBytes(output / "out"), ReadBytes(output / "err")};
+}
+
+// A game name ("AddOns\\Sceneries\\Alps") as the tool's text output shows it: with the
+// system's separator.
+inline std::string ShownGameName(std::string gameName) {
+#ifndef _WIN32
+    std::replace(gameName.begin(), gameName.end(), '\\', '/');
+#endif
+    return gameName;
 }
 
 inline TRun RunCli(const std::vector<std::string>& args,

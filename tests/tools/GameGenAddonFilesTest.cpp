@@ -11,22 +11,21 @@ namespace {
 using namespace std::string_literals;
 
 TEST(GameGenSceneryFile, WritesTheFieldsInFileOrderAndEmptyTextsWithoutTerminator) {
-    TScenery scenery;
+    TAddonScenery scenery;
+    scenery.Folder = "not in the file";
     scenery.EngineName = "eng";
     scenery.Name = "Nm";
     scenery.FreeRideTrack = 1;
-    scenery.TrackCount = 1;
-    scenery.Tracks[1] = {.TrackID = 7,
-                         .Name = "T",
-                         .Checkpoint = 3,
-                         .Length = 65535,
-                         .Direction = 2,
-                         .Waypoint = 1,
-                         .ExtraText = "",
-                         .TrackType = 4,
-                         .Sections = 9,
-                         .ExtraByte = 1};
-    scenery.Tracks[2].Name = "beyond the track count";
+    scenery.Tracks = {{.TrackID = 7,
+                       .Name = "T",
+                       .Checkpoint = 3,
+                       .Length = 65535,
+                       .Direction = 2,
+                       .Waypoint = 1,
+                       .ExtraText = "",
+                       .TrackType = 4,
+                       .Sections = 9,
+                       .ExtraByte = 1}};
     scenery.Author = "A";
     scenery.Contact = "c";
 
@@ -62,11 +61,11 @@ TEST(GameGenSceneryFile, WritesTheFieldsInFileOrderAndEmptyTextsWithoutTerminato
 }
 
 TEST(GameGenMissionFile, KeepsTheFileOrderOfTextsAndGatesCreditsByVersion) {
-    TMission mission;
+    TAddonMission mission;
+    mission.FileName = "not in the file.MIS";
     mission.Name = "M";
     mission.EventCode = 5;
     mission.ResultType = 2;
-    mission.RaceCount = 1;
     mission.MissionClass = 300;
     mission.ScoreToOpen = 1000;
     mission.AwardCash = 65535;
@@ -75,7 +74,7 @@ TEST(GameGenMissionFile, KeepsTheFileOrderOfTextsAndGatesCreditsByVersion) {
     mission.Text3 = "3";
     mission.Text4 = "";
     mission.Value18 = 9;
-    TMissionRace& race = mission.Races[1];
+    TAddonRace& race = mission.Races.emplace_back();
     race.Text1 = "r";
     race.NumbersA[0] = 1;
     race.NumbersA[11] = 12;
@@ -83,7 +82,6 @@ TEST(GameGenMissionFile, KeepsTheFileOrderOfTextsAndGatesCreditsByVersion) {
     race.NumbersC[8] = 9;
     race.Text4 = "z";
     race.LastNumber = 258;
-    mission.Races[2].Text1 = "beyond the race count";
     mission.Author = "Au";
     mission.Contact = "";
     mission.ExtraText1 = "x";

@@ -7,8 +7,9 @@
 
 #include "ds/BlockFile.h"
 #include "ds/TextRef.h"
-#include "tests/tools/GameGenSupport.h"
-#include "tools/gamegen/BlockFileBuilder.h"
+#include "profiles/CareerFile.h"
+#include "tests/support/GeneratedFiles.h"
+#include "tools/gamegen/BlockFileWriter.h"
 #include "tools/gamegen/CarFileWriter.h"
 #include "tools/gamegen/CareerBuilder.h"
 #include "tools/gamegen/StockDatabase.h"
@@ -16,16 +17,34 @@
 namespace zr9::gamegen {
 namespace {
 
-using test::kCareerRoom;
 using test::ReadBack;
 
-// Reads the bytes back completely and writes them again, unchanged.
+// Every value of the model set anew: the writer then writes each from its kind and payload,
+// not as the bytes it was read from.
+TDsDatabase WithEveryValueSetAnew(TDsDatabase db) {
+    for (std::int64_t t = 1; t <= db.TableCount; ++t) {
+        TDsTable& table = db.Tables[t];
+        for (std::int64_t c = 1; c <= table.ColumnCount; ++c) {
+            TDsValueList fresh;
+            fresh.Resize(table.Columns[c].Values.Room());
+            for (std::int64_t r = 1; r <= table.Columns[c].ValueCount; ++r) {
+                fresh.Set(r, table.Columns[c].Values[r]);
+            }
+            table.Columns[c].Values = std::move(fresh);
+        }
+    }
+    return db;
+}
+
+// The tool reads the bytes back completely and writes them again, unchanged: as it read them,
+// and from the values alone.
 void ExpectRoundTrip(const std::string& bytes, const TBlockFileRoom& room,
                      const std::string& what) {
     TDsDatabase read;
     ReadBlockFile(bytes, what, room, read);
     ASSERT_FALSE(read.ReadStopped) << what;
     EXPECT_EQ(WriteBlockFile(read, what), bytes) << what;
+    EXPECT_EQ(WriteBlockFile(WithEveryValueSetAnew(read), what), bytes) << what << ", set anew";
 }
 
 std::int32_t Rows(const TDsDatabase& db, std::int64_t t, std::int64_t c) {
@@ -35,7 +54,7 @@ std::int32_t Rows(const TDsDatabase& db, std::int64_t t, std::int64_t c) {
 TEST(GameGenBlockFiles, EveryGeneratedFileRoundTripsByteForByte) {
     struct Case {
         std::string what;
-        TDsDatabase file;
+        TBlockFile file;
         TBlockFileRoom room;
     };
     const std::vector<Case> cases{
@@ -50,7 +69,7 @@ TEST(GameGenBlockFiles, EveryGeneratedFileRoundTripsByteForByte) {
         {"car without brand column", CarFile({"", "Gale", 0, 0, false}), kDatabaseRoom},
     };
     for (const Case& c : cases) {
-        ExpectRoundTrip(WriteBlockFile(c.file, c.what), c.room, c.what);
+        ExpectRoundTrip(BlockFileBytes(c.file), c.room, c.what);
     }
 }
 
@@ -113,7 +132,7 @@ TEST(GameGenStockDatabase, HasTheTablesTheToolReadsInTheirShapes) {
 }
 
 TEST(GameGenStockDatabase, GrowsToTheAskedSizeAndKeepsItsShapes) {
-    const std::string bytes = WriteBlockFile(MakeStockDatabase({.Megabytes = 3}), "zr9.ds");
+    const std::string bytes = BlockFileBytes(MakeStockDatabase({.Megabytes = 3}));
     const auto target = std::int64_t{3} << 20;
     EXPECT_LT(std::abs(static_cast<std::int64_t>(bytes.size()) - target), 4096) << bytes.size();
     const TDsDatabase db = test::ReadBlockBytes(bytes, kDatabaseRoom);
@@ -159,12 +178,12 @@ TEST(GameGenCarFile, PutsTheCarsValuesWhereTheCarScanReadsThem) {
         const TDsDatabase file = test::ReadBlockBytes(bytes, kDatabaseRoom);
         ASSERT_GE(file.TableCount, 2);
         ASSERT_LE(file.TableCount, 3);
-        EXPECT_EQ(ValueAt(file, 2, 4, 2), MakeString(car.Model));
-        EXPECT_EQ(ValueAt(file, 2, 5, 2), MakeInteger(car.Score));
-        EXPECT_EQ(ValueAt(file, 2, 8, 2), MakeInteger(car.MenuClass));
+        EXPECT_EQ(ValueAt(file, 2, 4, 2), TextValue(car.Model));
+        EXPECT_EQ(ValueAt(file, 2, 5, 2), IntegerValue(car.Score));
+        EXPECT_EQ(ValueAt(file, 2, 8, 2), IntegerValue(car.MenuClass));
         if (car.HasBrandColumn) {
             ASSERT_GE(file.Tables[2].ColumnCount, 105) << car.Model;
-            EXPECT_EQ(ValueAt(file, 2, 105, 2), MakeString(car.Brand));
+            EXPECT_EQ(ValueAt(file, 2, 105, 2), TextValue(car.Brand));
         } else {
             EXPECT_EQ(file.Tables[2].ColumnCount, 104) << car.Model;
         }

@@ -4,13 +4,16 @@
 #include <set>
 #include <string>
 
+#include "addons/CarFile.h"
 #include "ds/BlockFile.h"
 #include "platform/Cp1252.h"
 #include "platform/FileSystem.h"
 #include "platform/PathText.h"
+#include "profiles/CareerFile.h"
 #include "tests/support/ErrorOf.h"
-#include "tests/tools/GameGenSupport.h"
+#include "tests/support/GeneratedFiles.h"
 #include "tools/gamegen/AddonFileWriters.h"
+#include "tools/gamegen/BlockFileWriter.h"
 #include "tools/gamegen/GameFolder.h"
 #include "tools/gamegen/GameFolderLayout.h"
 #include "tools/gamegen/RuntimeScript.h"
@@ -20,7 +23,6 @@ namespace zr9::gamegen {
 namespace {
 
 namespace fs = std::filesystem;
-using test::kCareerRoom;
 using test::ReadBack;
 using test::ReadBlockAt;
 using zr9::test::ReadBytes;
@@ -44,24 +46,23 @@ TEST(GameGenFolder, DemoFolderHoldsTheFilesItsContentDescribes) {
     const TGameFolderContent content = MakeGameFolderContent(options);
 
     const std::string database = ReadBytes(game / kDatabaseFile);
-    EXPECT_EQ(database, WriteBlockFile(MakeStockDatabase(content.Database), "zr9.ds"));
+    EXPECT_EQ(database, BlockFileBytes(MakeStockDatabase(content.Database)));
     EXPECT_EQ(ReadBytes(game / kScriptFile), MakeRuntimeScript());
 
     ASSERT_EQ(content.Profiles.size(), 3u);
     std::set<std::string> careerFileNames;
     for (const TGeneratedProfile& profile : content.Profiles) {
         const fs::path career = game.Path() / Under(kSavesFolder, profile.Name, profile.CareerFile);
-        EXPECT_EQ(ReadBytes(career), WriteBlockFile(MakeCareer(profile.Career), "career"))
-            << career;
+        EXPECT_EQ(ReadBytes(career), BlockFileBytes(MakeCareer(profile.Career))) << career;
         careerFileNames.insert(profile.CareerFile);
     }
     EXPECT_EQ(careerFileNames.size(), 3u) << "letter cases of the career file";
 
     ASSERT_EQ(content.Sceneries.size(), 4u);
     std::vector<std::string> folders;
-    for (const TScenery& scenery : content.Sceneries) {
-        EXPECT_GE(scenery.TrackCount, 2);
-        EXPECT_LE(scenery.TrackCount, 6);
+    for (const TAddonScenery& scenery : content.Sceneries) {
+        EXPECT_GE(scenery.Tracks.size(), 2u);
+        EXPECT_LE(scenery.Tracks.size(), 6u);
         EXPECT_EQ(ReadBytes(game.Path() / Under(kSceneriesFolder, scenery.Folder, kSceneryFile)),
                   SceneryFileBytes(scenery))
             << scenery.Folder;
@@ -123,7 +124,7 @@ TEST(GameGenFolder, TheSameSeedGivesTheSameFolder) {
     EXPECT_GT(files, 15u);
 
     options.Seed = 4243;
-    EXPECT_NE(WriteBlockFile(MakeStockDatabase(MakeGameFolderContent(options).Database), "a"),
+    EXPECT_NE(BlockFileBytes(MakeStockDatabase(MakeGameFolderContent(options).Database)),
               ReadBytes(first / kDatabaseFile));
 }
 
@@ -133,11 +134,11 @@ TEST(GameGenFolder, LimitsPresetFillsTheCatalogueToItsLimits) {
     EXPECT_EQ(content.Cars.size(), 2048u);
     ASSERT_EQ(content.Sceneries.size(), 128u);
     ASSERT_EQ(content.Missions.size(), 128u);
-    for (const TScenery& scenery : content.Sceneries) {
-        EXPECT_EQ(scenery.TrackCount, 64) << scenery.Folder;
+    for (const TAddonScenery& scenery : content.Sceneries) {
+        EXPECT_EQ(scenery.Tracks.size(), 64u) << scenery.Folder;
     }
     for (const TGeneratedMission& mission : content.Missions) {
-        EXPECT_EQ(mission.Record.RaceCount, 32) << mission.Record.FileName;
+        EXPECT_EQ(mission.Record.Races.size(), 32u) << mission.Record.FileName;
     }
     // Windows must be able to hold every name, each in its own entry whatever the letter case.
     const auto expectDistinct = [](const std::vector<std::string>& names, const char* what) {

@@ -63,7 +63,8 @@ TEST(Win32EntryTest, TheFolderDialogRemembersThePickAndCancellingEndsTheProgram)
     desktop.FolderAnswer = game.Path().wstring();
     EXPECT_EQ(RunProgram({L"--choose-folder"}, desktop), 0);
     EXPECT_TRUE(fs::exists(game / "FrontEnd" / "ZR9.bak"));  // the start-up ran there
-    EXPECT_TRUE(fs::exists(game / "ZR9Man.ini"));            // and the window closed there
+    // and the window closed there, writing no settings: its player chose nothing
+    EXPECT_FALSE(fs::exists(game / "ZR9Man.ini"));
 
     // The next time the dialog opens at the last pick; cancelling it ends the program.
     desktop.FolderAnswer.clear();

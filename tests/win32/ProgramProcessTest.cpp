@@ -45,7 +45,8 @@ class TProgramProcess {
     bool Started() const { return started_; }
 
     // A visible top-level window of the program of `windowClass`, waited for up to 60 seconds
-    // (a start-up under Wine on a busy machine).
+    // (a start-up under Wine on a busy machine); none once the program has ended. Between two
+    // looks the wait is for the program's end, as the window shows up whenever it does.
     HWND WaitForWindow(const wchar_t* windowClass) const {
         for (int tries = 0; tries < 600; ++tries) {
             HWND window = FindWindowW(windowClass, nullptr);
@@ -54,7 +55,9 @@ class TProgramProcess {
                 owner == process_.dwProcessId && IsWindowVisible(window)) {
                 return window;
             }
-            Sleep(100);
+            if (WaitForSingleObject(process_.hProcess, 100) == WAIT_OBJECT_0) {
+                return nullptr;
+            }
         }
         return nullptr;
     }
@@ -74,7 +77,8 @@ class TProgramProcess {
     bool started_ = false;
 };
 
-TEST(Win32ProgramProcessTest, StartsInTheGameFolderShowsTheMainWindowAndRemembersOnClose) {
+// Closing writes the settings only when the player changed a choice in the window.
+TEST(Win32ProgramProcessTest, StartsInTheGameFolderShowsTheMainWindowAndClosesWritingNothing) {
     TempFolder game;
     gamegen::GenerateGameFolder(game.Path(), gamegen::DemoPreset());
     TProgramProcess program(game.Path());
@@ -89,7 +93,7 @@ TEST(Win32ProgramProcessTest, StartsInTheGameFolderShowsTheMainWindowAndRemember
 
     PostMessageW(window, WM_CLOSE, 0, 0);
     EXPECT_EQ(program.ExitStatus(), 0);
-    EXPECT_TRUE(fs::exists(game / "ZR9Man.ini"));
+    EXPECT_FALSE(fs::exists(game / "ZR9Man.ini"));
 }
 
 TEST(Win32ProgramProcessTest, AFailedStartUpShowsItsMessageAndEndsWithoutWritingTheSettings) {

@@ -150,6 +150,31 @@ TEST(Win32SaveTest, ClosingTheWindowRemembersTheCheckMarks) {
               std::string::npos);
 }
 
+// zr9man-cli chooses while the window is open and its player changes a check mark: closing
+// asks whose choices stay, and keeps the answer.
+TEST(Win32SaveTest, ClosingAfterTheCommandLineChoseAsksWhoseChoicesStay) {
+    for (const bool windowsKept : {false, true}) {
+        SCOPED_TRACE(windowsKept ? "the window's" : "the file's");
+        TWin32Session session;
+        ASSERT_TRUE(session.Start());
+        ClickCheckBox(session.Control(win32::CLBSceneries), kStockSceneryLines + 1);
+        ASSERT_EQ(
+            RunCli({"-C", PathToUtf8(session.Game.Path()), "select", "--all-missions"}).Status, 0);
+        const std::string chosenByTheCommandLine = SettingsOf(session);
+        session.Desktop.YesAnswer = windowsKept;
+
+        SendMessageW(session.Window(), WM_CLOSE, 0, 0);
+
+        ASSERT_EQ(session.Desktop.Questions.size(), 1u);
+        EXPECT_NE(session.Desktop.Questions[0].Text.find(L"ZR9Man.ini was changed by another"),
+                  std::wstring::npos);
+        EXPECT_EQ(SettingsOf(session) == chosenByTheCommandLine, !windowsKept);
+        EXPECT_EQ(SettingsOf(session).find(
+                      "Sceneries:\r\n" + session.State().Sceneries[2].Folder) != std::string::npos,
+                  windowsKept);
+    }
+}
+
 TEST(Win32SaveTest, AFailedStartUpSaysWhyAndEndsWithoutWritingTheSettings) {
     for (const auto broken :
          {gamegen::TBrokenKind::NoDatabase, gamegen::TBrokenKind::CarUnknownTag}) {

@@ -34,6 +34,11 @@ struct TRecordingDesktop {
     bool RefuseOpen = false;
     std::wstring FolderAnswer;
     std::vector<std::wstring> FolderDialogStarts;
+    std::vector<TShownMessage> Questions;
+    bool YesAnswer = false;  // what every question is answered
+    // The menus shown, by the captions of their items; the item captioned MenuChoice is chosen.
+    std::vector<std::vector<std::wstring>> Menus;
+    std::wstring MenuChoice;
 
     win32::TDesktopServices Services() {
         win32::TDesktopServices services;
@@ -48,6 +53,26 @@ struct TRecordingDesktop {
         services.ChooseFolder = [this](HWND, const std::wstring& start) {
             FolderDialogStarts.push_back(start);
             return FolderAnswer;
+        };
+        services.AskYesNo = [this](HWND owner, const std::wstring& text,
+                                   const std::wstring& caption) {
+            Questions.push_back({owner, text, caption});
+            return YesAnswer;
+        };
+        services.ShowMenu = [this](HWND, HMENU menu, POINT) {
+            std::vector<std::wstring> captions;
+            UINT chosen = 0;
+            for (int item = 0; item < GetMenuItemCount(menu); ++item) {
+                wchar_t caption[256] = {};
+                GetMenuStringW(menu, static_cast<UINT>(item), caption, 256, MF_BYPOSITION);
+                captions.emplace_back(caption);
+                if (captions.back() == MenuChoice &&
+                    (GetMenuState(menu, static_cast<UINT>(item), MF_BYPOSITION) & MF_GRAYED) == 0) {
+                    chosen = GetMenuItemID(menu, item);
+                }
+            }
+            Menus.push_back(captions);
+            return chosen;
         };
         return services;
     }

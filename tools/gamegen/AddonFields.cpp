@@ -6,7 +6,7 @@
 
 namespace zr9::gamegen {
 
-void WriteAddonText(ByteWriter& out, std::string_view text) {
+void WriteAddonText(TBytesOut& out, std::string_view text) {
     if (text.size() > 0xFFFF) {
         throw RangeCheckError().WithDetail("an add-on text of " + std::to_string(text.size()) +
                                            " bytes; at most 65535 fit");

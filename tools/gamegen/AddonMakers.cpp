@@ -29,42 +29,46 @@ std::string Lowercase(std::string_view text) {
     return out;
 }
 
-TSceneryTrack MakeTrack(TRandom& random, const std::string& scenery, std::int32_t t) {
-    TSceneryTrack track;
-    track.TrackID = static_cast<std::uint8_t>(t);
+std::uint16_t Word(TRandom& random, std::int32_t lo, std::int32_t hi) {
+    return static_cast<std::uint16_t>(random.Between(lo, hi));
+}
+
+TAddonTrack MakeTrack(TRandom& random, const std::string& scenery, std::int32_t t) {
+    TAddonTrack track;
+    track.TrackID = static_cast<std::uint16_t>(t);
     track.Name = TrackName(scenery, t - 1);
-    track.Checkpoint = static_cast<std::uint8_t>(random.Between(2, 16));
-    track.Length = random.Between(800, 14000);
-    track.Direction = static_cast<std::uint8_t>(random.Between(1, 2));
+    track.Checkpoint = Word(random, 2, 16);
+    track.Length = Word(random, 800, 14000);
+    track.Direction = Word(random, 1, 2);
     track.Waypoint = random.Chance(20) ? 1 : 0;
     track.ExtraText = random.Chance(30) ? "rev" : "";
-    track.TrackType = static_cast<std::uint8_t>(random.Between(1, 4));
-    track.Sections = static_cast<std::uint8_t>(random.Between(1, 30));
-    track.ExtraByte = static_cast<std::uint8_t>(random.Between(0, 3));
+    track.TrackType = Word(random, 1, 4);
+    track.Sections = Word(random, 1, 30);
+    track.ExtraByte = Word(random, 0, 3);
     return track;
 }
 
-TMissionRace MakeRace(TRandom& random) {
-    TMissionRace race;
+TAddonRace MakeRace(TRandom& random) {
+    TAddonRace race;
     race.Text1 = "race_" + ZeroPadNumber(random.Between(0, 183), 3);
     for (const std::span<std::uint16_t> numbers :
          {std::span<std::uint16_t>(race.NumbersA), std::span<std::uint16_t>(race.NumbersB),
           std::span<std::uint16_t>(race.NumbersC)}) {
         for (std::uint16_t& n : numbers) {
-            n = static_cast<std::uint16_t>(random.Between(0, 500));
+            n = Word(random, 0, 500);
         }
     }
     race.Text2 = std::string(random.Pick(kWeather));
     race.Text3 = std::string(random.Pick(kWeather));
     race.Text4 = random.Chance(50) ? "" : "grid_" + std::to_string(random.Between(1, 8));
-    race.LastNumber = static_cast<std::uint16_t>(random.Between(0, 3));
+    race.LastNumber = Word(random, 0, 3);
     return race;
 }
 
 }  // namespace
 
-TScenery MakeScenery(TRandom& random, std::int32_t name, std::int32_t trackCount) {
-    TScenery scenery;
+TAddonScenery MakeScenery(TRandom& random, std::int32_t name, std::int32_t trackCount) {
+    TAddonScenery scenery;
     scenery.Name = SceneryName(name);
     scenery.Folder = scenery.Name;
     if (name % 2 == 1) {
@@ -75,10 +79,9 @@ TScenery MakeScenery(TRandom& random, std::int32_t name, std::int32_t trackCount
     scenery.EngineName = "scn_" + Lowercase(scenery.Name);
     scenery.Text2 = "v1." + std::to_string(random.Between(0, 9));
     scenery.Text4 = random.Chance(50) ? "" : "lod2";
-    scenery.TrackCount = trackCount;
-    scenery.FreeRideTrack = trackCount == 0 ? 0 : random.Between(1, trackCount);
+    scenery.FreeRideTrack = trackCount == 0 ? 0 : Word(random, 1, trackCount);
     for (std::int32_t t = 1; t <= trackCount; ++t) {
-        scenery.Tracks[t] = MakeTrack(random, scenery.Name, t);
+        scenery.Tracks.push_back(MakeTrack(random, scenery.Name, t));
     }
     scenery.Author = PersonName(random.Between(0, 63));
     scenery.Converter = random.Chance(50) ? "" : PersonName(random.Between(0, 63));
@@ -87,24 +90,23 @@ TScenery MakeScenery(TRandom& random, std::int32_t name, std::int32_t trackCount
     return scenery;
 }
 
-TMission MakeMission(TRandom& random, std::int32_t name, std::int32_t raceCount,
-                     std::uint8_t version) {
-    TMission mission;
+TAddonMission MakeMission(TRandom& random, std::int32_t name, std::int32_t raceCount,
+                          std::uint8_t version) {
+    TAddonMission mission;
     mission.Name = MissionName(name);
-    mission.EventCode = static_cast<std::uint8_t>(random.Between(1, 9));
-    mission.ScoreToOpen = random.Between(0, 400) * 50;
-    mission.RaceCount = static_cast<std::uint8_t>(raceCount);
-    mission.ResultType = static_cast<std::uint8_t>(random.Between(1, 3));
+    mission.EventCode = Word(random, 1, 9);
+    mission.ScoreToOpen = static_cast<std::uint16_t>(random.Between(0, 400) * 50);
+    mission.ResultType = Word(random, 1, 3);
     const std::string stem = Lowercase(mission.Name);
     mission.Text1 = stem + "_intro";
     mission.Text2 = random.Chance(30) ? "" : stem + "_goal";
     mission.Text3 = stem + "_win";
     mission.Text4 = stem + "_lose";
-    mission.MissionClass = random.Between(100, 110);
-    mission.AwardCash = random.Between(2, 260) * 250;
-    mission.Value18 = static_cast<std::uint8_t>(random.Between(0, 9));
+    mission.MissionClass = Word(random, 100, 110);
+    mission.AwardCash = static_cast<std::uint16_t>(random.Between(2, 260) * 250);
+    mission.Value18 = Word(random, 0, 9);
     for (std::int32_t r = 1; r <= raceCount; ++r) {
-        mission.Races[r] = MakeRace(random);
+        mission.Races.push_back(MakeRace(random));
     }
     if (version >= 2) {
         mission.Author = PersonName(random.Between(0, 63));

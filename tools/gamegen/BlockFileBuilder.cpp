@@ -1,7 +1,6 @@
 #include "tools/gamegen/BlockFileBuilder.h"
 
-#include "common/Error.h"
-#include "ds/BlockFile.h"
+#include "tools/gamegen/BlockFileWriter.h"
 
 namespace zr9::gamegen {
 
@@ -9,91 +8,60 @@ namespace {
 constexpr std::size_t kStampSize = 8;
 }  // namespace
 
-TDsValue MakeInteger(std::int32_t value) {
-    TDsValue v;
-    v.Kind = kKindInteger;
-    v.IntValue = value;
-    return v;
+TBlockValue MakeInteger(std::int32_t value) {
+    return value;
 }
 
-TDsValue MakeFloat(float value) {
-    TDsValue v;
-    v.Kind = kKindFloat;
-    v.FloatValue = value;
-    return v;
+TBlockValue MakeFloat(float value) {
+    return value;
 }
 
-TDsValue MakeString(std::string text) {
-    TDsValue v;
-    v.Kind = kKindString;
-    v.Text = std::move(text);
-    return v;
+TBlockValue MakeString(std::string text) {
+    return text;
 }
 
-TDsColumn MakeColumn(std::int32_t id, std::string label, std::int32_t rows,
-                     const std::function<TDsValue(std::int32_t row)>& valueOf) {
-    TDsColumn column;
+TBlockColumn MakeColumn(std::int32_t id, std::string label, std::int32_t rows,
+                        const std::function<TBlockValue(std::int32_t row)>& valueOf) {
+    TBlockColumn column;
     column.Id = id;
     column.Label = std::move(label);
-    column.ValueCount = rows;
-    column.Values.Resize(rows);
+    column.Values.reserve(static_cast<std::size_t>(rows));
     for (std::int32_t r = 1; r <= rows; ++r) {
-        column.Values.Set(r, valueOf(r));
+        column.Values.push_back(valueOf(r));
     }
     return column;
 }
 
-TDsTable MakeTable(std::int32_t id, std::string label, std::uint8_t vaic) {
-    TDsTable table;
+TBlockTable MakeTable(std::int32_t id, std::string label, std::uint8_t vaic) {
+    TBlockTable table;
     table.Id = id;
     table.Label = std::move(label);
     table.VAiC = vaic;
     return table;
 }
 
-TDsTable MakeTableOf(std::int32_t id, std::string label, std::int32_t rows,
-                     const std::vector<TColumnPlan>& columns) {
-    TDsTable table = MakeTable(id, std::move(label));
+TBlockTable MakeTableOf(std::int32_t id, std::string label, std::int32_t rows,
+                        const std::vector<TColumnPlan>& columns) {
+    TBlockTable table = MakeTable(id, std::move(label));
     for (const TColumnPlan& plan : columns) {
-        AddColumn(table, MakeColumn(table.ColumnCount, plan.Label, plan.Rows < 0 ? rows : plan.Rows,
-                                    plan.ValueOf));
+        table.Columns.push_back(MakeColumn(static_cast<std::int32_t>(table.Columns.size()),
+                                           plan.Label, plan.Rows < 0 ? rows : plan.Rows,
+                                           plan.ValueOf));
     }
     return table;
 }
 
-void AddColumn(TDsTable& table, TDsColumn column) {
-    table.Columns.Resize(table.ColumnCount + 1);
-    table.Columns[++table.ColumnCount] = std::move(column);
-}
-
-void AddCondition(TDsTable& table, std::string condition) {
-    if (table.ConditionCount == 255) {
-        throw RangeCheckError().WithDetail("a table holds at most 255 conditions");
-    }
-    table.Conditions.Resize(table.ConditionCount + 1);
-    table.Conditions[++table.ConditionCount] = std::move(condition);
-}
-
-TDsDatabase MakeBlockFile(std::string_view stamp) {
-    TDsDatabase file;
+TBlockFile MakeBlockFile(std::string_view stamp) {
+    TBlockFile file;
     file.Header = std::string(stamp.substr(0, kStampSize));
     file.Header.resize(kStampSize, '\0');
-    file.Header += '\0';  // the table count
+    file.Header += '\0';  // the table count, written with the tables
     // The rest of the header: a format revision and a build note, as an editor might leave.
     std::string rest("\x03\x00\x01\x00", 4);
     rest += "gamegen synthetic";
-    rest.resize(kBlockFileHeaderSize - file.Header.size(), '\0');
+    rest.resize(kBlockHeaderSize - file.Header.size(), '\0');
     file.Header += rest;
     return file;
-}
-
-void AddTable(TDsDatabase& file, TDsTable table) {
-    if (file.TableCount == 255) {
-        throw RangeCheckError().WithDetail("a block file holds at most 255 tables");
-    }
-    file.Tables.Resize(file.TableCount + 1);
-    file.Tables[++file.TableCount] = std::move(table);
-    file.Header[kBlockFileTableCountOffset] = static_cast<char>(file.TableCount);
 }
 
 }  // namespace zr9::gamegen

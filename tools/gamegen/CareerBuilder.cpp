@@ -4,7 +4,6 @@
 #include <string_view>
 
 #include "common/ZeroPadNumber.h"
-#include "profiles/CareerLayout.h"
 #include "tools/gamegen/BlockFileBuilder.h"
 #include "tools/gamegen/ColumnValues.h"
 #include "tools/gamegen/FillerTables.h"
@@ -43,7 +42,7 @@ TValueOf IfRaced(TRandom& random, const TRaced& raced, std::int32_t lo, std::int
     };
 }
 
-TDsTable TrackTable(TRandom& random) {
+TBlockTable TrackTable(TRandom& random) {
     TRaced raced(kStockTrackRows);
     for (auto&& r : raced) {
         r = random.Chance(30);
@@ -67,7 +66,7 @@ TDsTable TrackTable(TRandom& random) {
     return MakeTableOf(108, "Strecken", kStockTrackRows, columns);
 }
 
-TDsTable SceneryTable() {
+TBlockTable SceneryTable() {
     return MakeTableOf(
         109, "Szenerien", kStockSceneries,
         {
@@ -77,7 +76,7 @@ TDsTable SceneryTable() {
         });
 }
 
-TDsTable MissionTable(TRandom& random) {
+TBlockTable MissionTable(TRandom& random) {
     return MakeTableOf(
         110, "Missionen", kStockMissionRows,
         {
@@ -88,7 +87,7 @@ TDsTable MissionTable(TRandom& random) {
         });
 }
 
-TDsTable CarTable(TRandom& random, std::int32_t carCount) {
+TBlockTable CarTable(TRandom& random, std::int32_t carCount) {
     return MakeTableOf(
         113, "Autos", carCount,
         {
@@ -99,7 +98,7 @@ TDsTable CarTable(TRandom& random, std::int32_t carCount) {
         });
 }
 
-TDsTable RaceTable(TRandom& random) {
+TBlockTable RaceTable(TRandom& random) {
     return MakeTableOf(117, "Rennen", kStockRaceRows,
                        {
                            {"Platz", RandomIntegers(random, 0, 8)},
@@ -108,7 +107,7 @@ TDsTable RaceTable(TRandom& random) {
                        });
 }
 
-TDsTable PlayerTable(TRandom& random, const std::string& name) {
+TBlockTable PlayerTable(TRandom& random, const std::string& name) {
     return MakeTableOf(
         101, "Spieler", 1,
         {
@@ -120,7 +119,7 @@ TDsTable PlayerTable(TRandom& random, const std::string& name) {
         });
 }
 
-TDsTable FillerOfCareer(TRandom& random, std::int32_t t) {
+TBlockTable FillerOfCareer(TRandom& random, std::int32_t t) {
     const std::int32_t columns = t == kWidestTable ? kMostColumns : random.Between(1, 8);
     return FillerTable(random, 100 + t, t % 3 == 0 ? "" : "Daten" + std::to_string(t), columns,
                        random.Between(1, 30), t == kTableWithConditions);
@@ -128,32 +127,28 @@ TDsTable FillerOfCareer(TRandom& random, std::int32_t t) {
 
 }  // namespace
 
-TCareer MakeCareer(const TCareerOptions& options) {
+TBlockFile MakeCareer(const TCareerOptions& options) {
     TRandom random = TRandom(options.Seed).Fork("career");
-    TCareer career = MakeBlockFile("ZR9CARR\x01");
+    TBlockFile career = MakeBlockFile("ZR9CARR\x01");
     for (std::int32_t t = 1; t <= kCareerTableCount; ++t) {
-        switch (t) {
-            case 1:
-                AddTable(career, PlayerTable(random, options.PlayerName));
-                break;
-            case kCareerTracks.Table:
-                AddTable(career, TrackTable(random));
-                break;
-            case kCareerSceneries.Table:
-                AddTable(career, SceneryTable());
-                break;
-            case kCareerMissions.Table:
-                AddTable(career, MissionTable(random));
-                break;
-            case kCareerCars.Table:
-                AddTable(career, CarTable(random, options.StockCarCount));
-                break;
-            case kCareerRaces.Table:
-                AddTable(career, RaceTable(random));
-                break;
-            default:
-                AddTable(career, FillerOfCareer(random, t));
-        }
+        career.Tables.push_back([&] {
+            switch (t) {
+                case 1:
+                    return PlayerTable(random, options.PlayerName);
+                case kCareerTrackTable:
+                    return TrackTable(random);
+                case kCareerSceneryTable:
+                    return SceneryTable();
+                case kCareerMissionTable:
+                    return MissionTable(random);
+                case kCareerCarTable:
+                    return CarTable(random, options.StockCarCount);
+                case kCareerRaceTable:
+                    return RaceTable(random);
+                default:
+                    return FillerOfCareer(random, t);
+            }
+        }());
     }
     return career;
 }

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "ds/DsModel.h"
+#include "tools/gamegen/BlockFileBuilder.h"
 #include "tools/gamegen/StockLayout.h"
 
 namespace zr9::gamegen {
@@ -20,8 +20,15 @@ struct TCareerOptions {
 // each stock scenery, table 10 a row per stock mission, table 13 a bought flag per stock car,
 // table 17 a row per stock race; the rest is made up. Fits the career room (25 tables, 36
 // columns) and round-trips byte for byte.
-TCareer MakeCareer(const TCareerOptions& options);
+TBlockFile MakeCareer(const TCareerOptions& options);
 
 inline constexpr std::int32_t kCareerTableCount = 20;
+
+// The tables of a career that keep rows parallel to the database's, by position.
+inline constexpr std::int32_t kCareerTrackTable = 8;
+inline constexpr std::int32_t kCareerSceneryTable = 9;
+inline constexpr std::int32_t kCareerMissionTable = 10;
+inline constexpr std::int32_t kCareerCarTable = 13;
+inline constexpr std::int32_t kCareerRaceTable = 17;
 
 }  // namespace zr9::gamegen

@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "ds/DsModel.h"
+#include "tools/gamegen/BlockFileBuilder.h"
 #include "tools/gamegen/Random.h"
 
 namespace zr9::gamegen {
 
 // Makers of the values of row r, for the columns of MakeTableOf.
-using TValueOf = std::function<TDsValue(std::int32_t row)>;
+using TValueOf = std::function<TBlockValue(std::int32_t row)>;
 
 // The row's id, its number minus 1, as the game's tables keep it in their first column.
 TValueOf RowIds();

@@ -12,14 +12,14 @@ namespace {
 
 using namespace std::string_view_literals;
 
-constexpr std::int32_t kRowsPerColumn = 60'000;
+constexpr std::size_t kRowsPerColumn = 60'000;
 // What a column costs in the file besides its values: fixed part, label, unit strings.
 constexpr std::uint64_t kColumnOverhead = 80;
 constexpr std::array kWords{"replay"sv, "camera"sv,  "ghost"sv, "split"sv, "lap"sv,
                             "sector"sv, "marshal"sv, "flag"sv,  "pit"sv,   "gear"sv};
 
 // Longer strings than elsewhere: a big file of them costs less memory to build and read.
-TDsValue GrowthValue(TRandom& random) {
+TBlockValue GrowthValue(TRandom& random) {
     switch (random.Between(0, 3)) {
         case 0:
             return FillerValue(random, 0);
@@ -38,27 +38,27 @@ TDsValue GrowthValue(TRandom& random) {
     }
 }
 
-std::uint64_t BytesInFile(const TDsValue& value) {
-    return value.Kind == kKindString ? 5 + value.Text.size() + (value.Text.empty() ? 0 : 1) : 5;
+std::uint64_t BytesInFile(const TBlockValue& value) {
+    const auto* text = std::get_if<std::string>(&value);
+    return text == nullptr ? 5 : 5 + text->size() + (text->empty() ? 0 : 1);
 }
 
 }  // namespace
 
-void GrowTable(TRandom& random, TDsTable& table, std::uint64_t bytes) {
+void GrowTable(TRandom& random, TBlockTable& table, std::uint64_t bytes) {
     std::uint64_t added = 0;
     while (added < bytes) {
-        TDsColumn column;
-        column.Id = table.ColumnCount;
-        column.Label = "Archiv" + std::to_string(table.ColumnCount + 1);
-        column.Values.Resize(kRowsPerColumn);
+        const auto columns = static_cast<std::int32_t>(table.Columns.size());
+        TBlockColumn column;
+        column.Id = columns;
+        column.Label = "Archiv" + std::to_string(columns + 1);
+        column.Values.reserve(kRowsPerColumn);
         added += kColumnOverhead;
-        while (column.ValueCount < kRowsPerColumn && added < bytes) {
-            const TDsValue value = GrowthValue(random);
-            column.Values.Set(++column.ValueCount, value);
-            added += BytesInFile(value);
+        while (column.Values.size() < kRowsPerColumn && added < bytes) {
+            column.Values.push_back(GrowthValue(random));
+            added += BytesInFile(column.Values.back());
         }
-        column.Values.Resize(column.ValueCount);
-        AddColumn(table, std::move(column));
+        table.Columns.push_back(std::move(column));
     }
 }
 

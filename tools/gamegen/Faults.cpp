@@ -3,15 +3,14 @@
 #include <string_view>
 
 #include "common/Error.h"
-#include "ds/ByteCodecs.h"
-#include "tools/gamegen/BlockFileBuilder.h"
+#include "tools/gamegen/BytesOut.h"
 
 namespace zr9::gamegen {
 
 namespace {
 // A string value no generated file holds otherwise.
 constexpr std::string_view kMarker = "\x7F gamegen: unknown tag here \x7F";
-constexpr char kStringTag = 0x10;
+constexpr std::uint8_t kStringTag = 0x10;
 constexpr char kUnknownTag = 0x07;
 }  // namespace
 
@@ -21,15 +20,18 @@ std::string CutShort(std::string bytes) {
     return bytes;
 }
 
-void MarkValueForUnknownTag(TDsDatabase& file, std::int32_t table) {
-    TDsColumn& column = file.Tables[table].Columns[1];
-    column.Values.Set(column.ValueCount / 2 + 1, MakeString(std::string(kMarker)));
+void MarkValueForUnknownTag(TBlockFile& file, std::int32_t table) {
+    std::vector<TBlockValue>& values =
+        file.Tables.at(static_cast<std::size_t>(table - 1)).Columns.at(0).Values;
+    values.at(values.size() / 2) = std::string(kMarker);
 }
 
 std::string UnknownValueTag(std::string bytes) {
-    const std::string value =
-        kStringTag + Int32ToBytes(static_cast<std::int32_t>(kMarker.size())) + std::string(kMarker);
-    const std::size_t at = bytes.find(value);
+    TBytesOut value;
+    value.Byte(kStringTag);
+    value.Int32(static_cast<std::int32_t>(kMarker.size()));
+    value.Bytes(kMarker);
+    const std::size_t at = bytes.find(value.Take());
     if (at == std::string::npos) {
         throw Error("No value marked for an unknown tag");
     }

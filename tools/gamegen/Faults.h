@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "ds/DsModel.h"
+#include "tools/gamegen/BlockFileBuilder.h"
 
 namespace zr9::gamegen {
 
@@ -14,7 +14,7 @@ std::string CutShort(std::string bytes);
 
 // Marks one value of the table (the middle row of its first column, which must have one)
 // for UnknownValueTag; the model must then be written as usual.
-void MarkValueForUnknownTag(TDsDatabase& file, std::int32_t table);
+void MarkValueForUnknownTag(TBlockFile& file, std::int32_t table);
 // The written bytes with the marked value's tag byte replaced by one that names no kind.
 // The marked value must be there.
 std::string UnknownValueTag(std::string bytes);

@@ -4,7 +4,6 @@
 #include <fstream>
 
 #include "common/Error.h"
-#include "ds/BlockFile.h"
 #include "platform/PathText.h"
 
 namespace zr9::gamegen {
@@ -25,10 +24,6 @@ void WriteFileBytes(const std::filesystem::path& path, std::string_view bytes) {
     if (!out) {
         throw IoError(errno).InFile(PathToUtf8(path));
     }
-}
-
-void WriteBlockFileTo(const std::filesystem::path& path, const TDsDatabase& file) {
-    WriteFileBytes(path, WriteBlockFile(file, PathToUtf8(path)));
 }
 
 }  // namespace zr9::gamegen

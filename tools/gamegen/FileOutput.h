@@ -3,8 +3,6 @@
 #include <filesystem>
 #include <string_view>
 
-#include "ds/DsModel.h"
-
 namespace zr9::gamegen {
 
 // Writes the bytes as the whole file, making the folders on the way. A generated folder is
@@ -13,8 +11,5 @@ void WriteFileBytes(const std::filesystem::path& path, std::string_view bytes);
 
 // Makes the folder and those above it; "I/O error" names the folder on failure.
 void MakeFolder(const std::filesystem::path& folder);
-
-// A database or career in the block format.
-void WriteBlockFileTo(const std::filesystem::path& path, const TDsDatabase& file);
 
 }  // namespace zr9::gamegen

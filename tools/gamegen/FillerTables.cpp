@@ -44,7 +44,7 @@ std::string FillerLabel(TRandom& random, std::int32_t id) {
 
 }  // namespace
 
-TDsValue FillerValue(TRandom& random, std::int32_t shape) {
+TBlockValue FillerValue(TRandom& random, std::int32_t shape) {
     switch (shape) {
         case 0:
             return MakeInteger(random.Chance(50) ? random.Pick(kIntegers)
@@ -62,7 +62,7 @@ TDsValue FillerValue(TRandom& random, std::int32_t shape) {
     }
 }
 
-void DecorateColumn(TRandom& random, TDsColumn& column) {
+void DecorateColumn(TRandom& random, TBlockColumn& column) {
     column.VAiU = static_cast<std::uint8_t>(random.Between(0, 3));
     if (random.Chance(30)) {
         column.VASM = random.Chance(50) ? "%d" : "%.2f";
@@ -75,25 +75,23 @@ void DecorateColumn(TRandom& random, TDsColumn& column) {
     }
 }
 
-TDsColumn FillerColumn(TRandom& random, std::int32_t id, std::int32_t rows) {
+TBlockColumn FillerColumn(TRandom& random, std::int32_t id, std::int32_t rows) {
     const std::int32_t shape = random.Between(0, kFillerShapes - 1);
-    TDsColumn column = MakeColumn(id, FillerLabel(random, id), rows,
-                                  [&](std::int32_t) { return FillerValue(random, shape); });
+    TBlockColumn column = MakeColumn(id, FillerLabel(random, id), rows,
+                                     [&](std::int32_t) { return FillerValue(random, shape); });
     DecorateColumn(random, column);
     return column;
 }
 
-TDsTable FillerTable(TRandom& random, std::int32_t id, std::string label, std::int32_t columns,
-                     std::int32_t rows, bool conditions) {
-    TDsTable table =
+TBlockTable FillerTable(TRandom& random, std::int32_t id, std::string label, std::int32_t columns,
+                        std::int32_t rows, bool conditions) {
+    TBlockTable table =
         MakeTable(id, std::move(label), static_cast<std::uint8_t>(random.Between(0, 2)));
     if (conditions && columns > 0) {  // a table without columns cannot carry conditions
-        for (const std::string_view condition : kConditions) {
-            AddCondition(table, std::string(condition));
-        }
+        table.Conditions.assign(kConditions.begin(), kConditions.end());
     }
     for (std::int32_t c = 1; c <= columns; ++c) {
-        AddColumn(table, FillerColumn(random, c * 10 + 1, rows));
+        table.Columns.push_back(FillerColumn(random, c * 10 + 1, rows));
     }
     return table;
 }

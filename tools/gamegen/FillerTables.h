@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "ds/DsModel.h"
+#include "tools/gamegen/BlockFileBuilder.h"
 #include "tools/gamegen/Random.h"
 
 namespace zr9::gamegen {
@@ -15,17 +15,17 @@ namespace zr9::gamegen {
 // a string, a negative zero or a NaN, so every file round-trips byte for byte.
 
 // Value r of a made-up column of the given shape; shapes are numbered from 0.
-TDsValue FillerValue(TRandom& random, std::int32_t shape);
+TBlockValue FillerValue(TRandom& random, std::int32_t shape);
 inline constexpr std::int32_t kFillerShapes = 5;
 
-TDsColumn FillerColumn(TRandom& random, std::int32_t id, std::int32_t rows);
+TBlockColumn FillerColumn(TRandom& random, std::int32_t id, std::int32_t rows);
 
 // `columns` columns of `rows` rows each; with `conditions` and at least one column, a
 // conditions block that holds an empty condition as well.
-TDsTable FillerTable(TRandom& random, std::int32_t id, std::string label, std::int32_t columns,
-                     std::int32_t rows, bool conditions);
+TBlockTable FillerTable(TRandom& random, std::int32_t id, std::string label, std::int32_t columns,
+                        std::int32_t rows, bool conditions);
 
 // Gives the column the unit strings an editor leaves in it.
-void DecorateColumn(TRandom& random, TDsColumn& column);
+void DecorateColumn(TRandom& random, TBlockColumn& column);
 
 }  // namespace zr9::gamegen

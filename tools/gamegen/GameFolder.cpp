@@ -1,7 +1,6 @@
 #include "tools/gamegen/GameFolder.h"
 
-#include "ds/BlockFile.h"
-#include "platform/PathText.h"
+#include "tools/gamegen/BlockFileWriter.h"
 #include "tools/gamegen/CarFileWriter.h"
 #include "tools/gamegen/CareerBuilder.h"
 #include "tools/gamegen/Faults.h"
@@ -23,13 +22,12 @@ constexpr std::int32_t kCareerTableForUnknownTag = 3;
 constexpr std::int32_t kCarTableForUnknownTag = 2;
 
 // The bytes of a block file, with the fault planted when `broken`.
-std::string BlockFileBytes(TDsDatabase file, std::int32_t tableForUnknownTag, bool broken,
-                           const fs::path& path) {
+std::string BytesWithFault(TBlockFile file, std::int32_t tableForUnknownTag, bool broken) {
     if (broken) {
         MarkValueForUnknownTag(file, tableForUnknownTag);
-        return UnknownValueTag(WriteBlockFile(file, PathToUtf8(path)));
+        return UnknownValueTag(BlockFileBytes(file));
     }
-    return WriteBlockFile(file, PathToUtf8(path));
+    return BlockFileBytes(file);
 }
 
 void WriteFrontEnd(const fs::path& folder, const TGameFolderOptions& options,
@@ -42,8 +40,8 @@ void WriteFrontEnd(const fs::path& folder, const TGameFolderOptions& options,
         return;
     }
     const fs::path path = folder / kDatabaseFile;
-    std::string bytes = BlockFileBytes(MakeStockDatabase(content.Database), kLateFillerTable,
-                                       options.Broken == TBrokenKind::DatabaseUnknownTag, path);
+    std::string bytes = BytesWithFault(MakeStockDatabase(content.Database), kLateFillerTable,
+                                       options.Broken == TBrokenKind::DatabaseUnknownTag);
     if (options.Broken == TBrokenKind::DatabaseCutShort) {
         bytes = CutShort(std::move(bytes));
     }
@@ -58,8 +56,8 @@ void WriteSaves(const fs::path& folder, const TGameFolderOptions& options,
     bool broken = options.Broken == TBrokenKind::CareerUnknownTag;
     for (const TGeneratedProfile& profile : content.Profiles) {
         const fs::path path = saves / DiskName(profile.Name) / profile.CareerFile;
-        WriteFileBytes(path, BlockFileBytes(MakeCareer(profile.Career), kCareerTableForUnknownTag,
-                                            broken, path));
+        WriteFileBytes(
+            path, BytesWithFault(MakeCareer(profile.Career), kCareerTableForUnknownTag, broken));
         broken = false;
     }
 }
@@ -71,7 +69,7 @@ void WriteSceneries(const fs::path& folder, const TGameFolderOptions& options,
     WriteFileBytes(sceneries / kSceneryWithoutFile / "readme.txt", "Tracks coming soon.\r\n");
     WriteFileBytes(sceneries / kSceneriesStrayFile, "Unpack each scenery into its own folder.\r\n");
     bool cut = options.Broken == TBrokenKind::SceneryCutShort;
-    for (const TScenery& scenery : content.Sceneries) {
+    for (const TAddonScenery& scenery : content.Sceneries) {
         const std::string bytes = SceneryFileBytes(scenery);
         WriteFileBytes(sceneries / DiskName(scenery.Folder) / kSceneryFile,
                        cut ? CutShort(bytes) : bytes);
@@ -79,7 +77,7 @@ void WriteSceneries(const fs::path& folder, const TGameFolderOptions& options,
     }
     if (options.Broken == TBrokenKind::SceneryFolderName) {
         // A good scenery file: only the folder's name is at fault.
-        TScenery scenery;
+        TAddonScenery scenery;
         scenery.EngineName = "scn_dustbowl";
         scenery.Name = "Dust Bowl";
         WriteFileBytes(folder / content.BrokenPath / kSceneryFile, SceneryFileBytes(scenery));
@@ -93,8 +91,7 @@ void WriteCars(const fs::path& folder, const TGameFolderOptions& options,
     bool broken = options.Broken == TBrokenKind::CarUnknownTag;
     for (const TGeneratedCar& car : content.Cars) {
         const fs::path path = cars / DiskName(car.Folder) / kCarFile;
-        WriteFileBytes(path,
-                       BlockFileBytes(CarFile(car.Content), kCarTableForUnknownTag, broken, path));
+        WriteFileBytes(path, BytesWithFault(CarFile(car.Content), kCarTableForUnknownTag, broken));
         broken = false;
     }
 }

@@ -51,8 +51,8 @@ std::vector<TGeneratedProfile> MakeProfiles(TRandom random, const TGameFolderOpt
     return profiles;
 }
 
-std::vector<TScenery> MakeSceneries(TRandom random, const TGameFolderOptions& o) {
-    std::vector<TScenery> sceneries;
+std::vector<TAddonScenery> MakeSceneries(TRandom random, const TGameFolderOptions& o) {
+    std::vector<TAddonScenery> sceneries;
     const std::int32_t first = FirstName(random, 0, PlainSceneryNames(), o.SceneryCount);
     for (std::int32_t i = 0; i < o.SceneryCount; ++i) {
         sceneries.push_back(

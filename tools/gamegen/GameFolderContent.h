@@ -5,8 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "state/MissionRecords.h"
-#include "state/SceneryRecords.h"
+#include "tools/gamegen/AddonRecords.h"
 #include "tools/gamegen/CarFileWriter.h"
 #include "tools/gamegen/CareerBuilder.h"
 #include "tools/gamegen/GameFolderOptions.h"
@@ -30,14 +29,14 @@ struct TGeneratedCar {
 };
 
 struct TGeneratedMission {
-    TMission Record;  // FileName is the file's name, with its extension
+    TAddonMission Record;  // FileName is the file's name, with its extension
     std::uint8_t Version = 1;
 };
 
 struct TGameFolderContent {
     TStockDatabaseOptions Database;
     std::vector<TGeneratedProfile> Profiles;
-    std::vector<TScenery> Sceneries;  // Folder is the folder's name; FreeRideRow, Selected 0
+    std::vector<TAddonScenery> Sceneries;
     std::vector<TGeneratedCar> Cars;
     std::vector<TGeneratedMission> Missions;
     // The file or folder that holds the planted fault, relative to the game folder (UTF-8);

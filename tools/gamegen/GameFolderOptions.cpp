@@ -4,8 +4,7 @@
 #include <string>
 
 #include "common/Error.h"
-#include "state/MissionRecords.h"
-#include "state/SceneryRecords.h"
+#include "tools/gamegen/AddonRecords.h"
 
 namespace zr9::gamegen {
 
@@ -68,10 +67,10 @@ TGameFolderOptions LimitsPreset() {
     TGameFolderOptions o;
     o.ProfileCount = 32;
     o.CarCount = 2048;
-    o.SceneryCount = kMaxSceneries;
-    o.MinTracks = o.MaxTracks = kMaxSceneryTracks;
-    o.MissionCount = kMaxMissions;
-    o.MinRaces = o.MaxRaces = kMaxMissionRaces;
+    o.SceneryCount = kMostSceneries;
+    o.MinTracks = o.MaxTracks = kMostTracksPerScenery;
+    o.MissionCount = kMostMissions;
+    o.MinRaces = o.MaxRaces = kMostRacesPerMission;
     return o;
 }
 
@@ -83,8 +82,8 @@ void CheckOptions(const TGameFolderOptions& o) {
     if (o.StockCarCount < 1 || o.StockCarCount > 65534) {
         throw InvalidOptions("stock cars must lie in 1 to 65534");
     }
-    CheckRange(o.MinTracks, o.MaxTracks, kMaxSceneryTracks, "tracks");
-    CheckRange(o.MinRaces, o.MaxRaces, kMaxMissionRaces, "races");
+    CheckRange(o.MinTracks, o.MaxTracks, kMostTracksPerScenery, "tracks");
+    CheckRange(o.MinRaces, o.MaxRaces, kMostRacesPerMission, "races");
     if (!HasRoomFor(o)) {
         throw InvalidOptions("the fault " + std::string(BrokenKindName(o.Broken)) +
                              " needs an item of its kind in the folder");

@@ -7,6 +7,7 @@
 #include "common/Error.h"
 #include "platform/CommandLine.h"
 #include "platform/PathText.h"
+#include "tools/gamegen/AddonArchives.h"
 #include "tools/gamegen/GameFolder.h"
 
 namespace {
@@ -20,6 +21,7 @@ struct TCommandLine {
     std::string Preset = "demo";
     std::string Broken = "none";
     bool Force = false;
+    bool Archive = false;
     std::optional<std::uint64_t> Seed;
     std::optional<std::int32_t> DatabaseMegabytes, StockCars;
     std::optional<std::int32_t> Profiles, Cars, Sceneries, Tracks, Missions, Races;
@@ -95,6 +97,9 @@ int main(int argc, char** argv) {
     app.add_flag("--no-cars", line.NoCars, "Leave out AddOns/autos");
     app.add_flag("--no-missions", line.NoMissions, "Leave out AddOns/Missions");
     app.add_flag("--force", line.Force, "Write into a folder that is not empty");
+    app.add_flag("--archive", line.Archive,
+                 "Write add-on archives instead, good ones into DIR/good and hostile ones into "
+                 "DIR/hostile");
     zr9::UseUtf8StandardStreams();
     zr9::CommandLine arguments(argc, argv);
     CLI11_PARSE(app, arguments.Count(), arguments.Values());
@@ -112,7 +117,11 @@ int main(int argc, char** argv) {
         return 1;
     }
     try {
-        GenerateGameFolder(folder, OptionsOf(line, *broken));
+        if (line.Archive) {
+            WriteAddonArchives(folder);
+        } else {
+            GenerateGameFolder(folder, OptionsOf(line, *broken));
+        }
     } catch (const zr9::Error& error) {
         std::cerr << "zr9-gamegen: " << error.what() << "\n";
         return 1;

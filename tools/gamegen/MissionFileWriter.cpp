@@ -2,7 +2,6 @@
 
 #include <span>
 
-#include "ds/ByteCursor.h"
 #include "tools/gamegen/AddonFields.h"
 
 namespace zr9::gamegen {
@@ -16,13 +15,13 @@ constexpr std::string_view kUnreadAfterVersion{"\x00\x01", 2};
 constexpr std::string_view kUnreadRaceStart{"\x52\x01", 2};
 constexpr std::string_view kUnreadRaceMiddle{"\xFF\xFF\x00\x00", 4};
 
-void WriteWords(ByteWriter& out, std::span<const std::uint16_t> numbers) {
+void WriteWords(TBytesOut& out, std::span<const std::uint16_t> numbers) {
     for (const std::uint16_t number : numbers) {
         out.Word(number);
     }
 }
 
-void WriteRace(ByteWriter& out, const TMissionRace& race) {
+void WriteRace(TBytesOut& out, const TAddonRace& race) {
     out.Bytes(kUnreadRaceStart);
     WriteAddonText(out, race.Text1);
     WriteWords(out, race.NumbersA);
@@ -37,26 +36,26 @@ void WriteRace(ByteWriter& out, const TMissionRace& race) {
 
 }  // namespace
 
-std::string MissionFileBytes(const TMission& mission, std::uint8_t version) {
-    ByteWriter out;
+std::string MissionFileBytes(const TAddonMission& mission, std::uint8_t version) {
+    TBytesOut out;
     out.Bytes(kSignature);
     out.Byte(version);
     out.Bytes(kUnreadAfterVersion);
     WriteAddonText(out, mission.Name);
     out.Word(mission.EventCode);
     out.Word(mission.ResultType);
-    out.Word(mission.RaceCount);
-    out.Word(static_cast<std::uint16_t>(mission.MissionClass));
-    out.Word(static_cast<std::uint16_t>(mission.ScoreToOpen));
-    out.Word(static_cast<std::uint16_t>(mission.AwardCash));
+    out.Word(static_cast<std::uint16_t>(mission.Races.size()));
+    out.Word(mission.MissionClass);
+    out.Word(mission.ScoreToOpen);
+    out.Word(mission.AwardCash);
     // The file keeps the four texts in this order.
     for (const std::string* text :
          {&mission.Text2, &mission.Text3, &mission.Text4, &mission.Text1}) {
         WriteAddonText(out, *text);
     }
     out.Word(mission.Value18);
-    for (std::int64_t r = 1; r <= mission.RaceCount; ++r) {
-        WriteRace(out, mission.Races[r]);
+    for (const TAddonRace& race : mission.Races) {
+        WriteRace(out, race);
     }
     if (version >= 2) {
         WriteAddonText(out, mission.Author);

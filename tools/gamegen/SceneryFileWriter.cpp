@@ -2,7 +2,6 @@
 
 #include <cstdint>
 
-#include "ds/ByteCursor.h"
 #include "tools/gamegen/AddonFields.h"
 
 namespace zr9::gamegen {
@@ -13,11 +12,11 @@ namespace {
 constexpr std::string_view kSignature{"ZR9\x01", 4};
 constexpr std::string_view kUnread{"\x02\x00", 2};
 
-void WriteTrack(ByteWriter& out, const TSceneryTrack& track) {
+void WriteTrack(TBytesOut& out, const TAddonTrack& track) {
     out.Word(track.TrackID);
     WriteAddonText(out, track.Name);
     out.Word(track.Checkpoint);
-    out.Word(static_cast<std::uint16_t>(track.Length));
+    out.Word(track.Length);
     out.Word(track.Direction);
     out.Word(track.Waypoint);
     WriteAddonText(out, track.ExtraText);
@@ -28,18 +27,18 @@ void WriteTrack(ByteWriter& out, const TSceneryTrack& track) {
 
 }  // namespace
 
-std::string SceneryFileBytes(const TScenery& scenery) {
-    ByteWriter out;
+std::string SceneryFileBytes(const TAddonScenery& scenery) {
+    TBytesOut out;
     out.Bytes(kSignature);
     out.Bytes(kUnread);
     for (const std::string* text :
          {&scenery.EngineName, &scenery.Text2, &scenery.Name, &scenery.Text4}) {
         WriteAddonText(out, *text);
     }
-    out.Word(static_cast<std::uint16_t>(scenery.FreeRideTrack));
-    out.Word(static_cast<std::uint16_t>(scenery.TrackCount));
-    for (std::int64_t t = 1; t <= scenery.TrackCount; ++t) {
-        WriteTrack(out, scenery.Tracks[t]);
+    out.Word(scenery.FreeRideTrack);
+    out.Word(static_cast<std::uint16_t>(scenery.Tracks.size()));
+    for (const TAddonTrack& track : scenery.Tracks) {
+        WriteTrack(out, track);
     }
     for (const std::string* text :
          {&scenery.Author, &scenery.Converter, &scenery.Contact, &scenery.Comment}) {

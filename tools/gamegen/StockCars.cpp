@@ -1,10 +1,10 @@
 #include "tools/gamegen/StockCars.h"
 
-#include "ds/DatabaseLayout.h"
 #include "tools/gamegen/BlockFileBuilder.h"
 #include "tools/gamegen/ColumnValues.h"
 #include "tools/gamegen/FillerTables.h"
 #include "tools/gamegen/InventedNames.h"
+#include "tools/gamegen/StockLayout.h"
 #include "tools/gamegen/StockTables.h"
 
 namespace zr9::gamegen {
@@ -32,7 +32,7 @@ std::string StockCarModel(std::int32_t car) {
     return CarModel(car - 1);
 }
 
-TDsTable StockCarTable(TRandom& random, std::int32_t id, std::int32_t carCount) {
+TBlockTable StockCarTable(TRandom& random, std::int32_t id, std::int32_t carCount) {
     // Row 1 is no car: its texts are empty and its numbers 0. Row r is stock car r - 1.
     std::vector<TColumnPlan> columns{
         {"ID", RowIds()},
@@ -66,7 +66,7 @@ TDsTable StockCarTable(TRandom& random, std::int32_t id, std::int32_t carCount) 
     return MakeTableOf(id, "Autos", carCount + 1, columns);
 }
 
-TDsTable StockCarFolderTable(std::int32_t id, std::int32_t carCount) {
+TBlockTable StockCarFolderTable(std::int32_t id, std::int32_t carCount) {
     return MakeTableOf(
         id, "AutoOrdner", carCount + 1,
         {

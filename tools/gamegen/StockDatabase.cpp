@@ -4,8 +4,8 @@
 #include <array>
 #include <string_view>
 
-#include "ds/BlockFile.h"
 #include "tools/gamegen/BlockFileBuilder.h"
+#include "tools/gamegen/BlockFileWriter.h"
 #include "tools/gamegen/DatabaseGrowth.h"
 #include "tools/gamegen/FillerTables.h"
 #include "tools/gamegen/StockTables.h"
@@ -32,7 +32,7 @@ std::int32_t TableId(std::int32_t t) {
     return 100 + 3 * t;
 }
 
-TDsTable FillerAt(TRandom& random, std::int32_t t) {
+TBlockTable FillerAt(TRandom& random, std::int32_t t) {
     std::string label(kLabels[static_cast<std::size_t>(t) % kLabels.size()]);
     if (t == kTableWithoutColumns) {
         return MakeTable(TableId(t), label);
@@ -45,11 +45,11 @@ TDsTable FillerAt(TRandom& random, std::int32_t t) {
 
 }  // namespace
 
-TDsDatabase MakeStockDatabase(const TStockDatabaseOptions& options) {
+TBlockFile MakeStockDatabase(const TStockDatabaseOptions& options) {
     TRandom random = TRandom(options.Seed).Fork("database");
     TTextPool texts;
     const std::vector<std::int32_t> raceCounts = StockRaceCounts(random);
-    std::vector<TDsTable> tables(kStockTableCount + 1);
+    std::vector<TBlockTable> tables(kStockTableCount + 1);
     tables[kTrackTable] = StockTrackTable(random, texts, TableId(kTrackTable));
     tables[kSceneryTable] = StockSceneryTable(random, texts, TableId(kSceneryTable));
     tables[kMissionTable] = StockMissionTable(random, texts, TableId(kMissionTable), raceCounts);
@@ -58,17 +58,16 @@ TDsDatabase MakeStockDatabase(const TStockDatabaseOptions& options) {
     tables[kCarFolderTable] = StockCarFolderTable(TableId(kCarFolderTable), options.StockCarCount);
     tables[kTextTable] = texts.TextTable(random, TableId(kTextTable));
 
-    TDsDatabase db = MakeBlockFile("ZR9FEDB\x02");
+    TBlockFile db = MakeBlockFile("ZR9FEDB\x02");
     for (std::int32_t t = 1; t <= kStockTableCount; ++t) {
-        AddTable(db, tables[static_cast<std::size_t>(t)].ColumnCount > 0
-                         ? std::move(tables[static_cast<std::size_t>(t)])
-                         : FillerAt(random, t));
+        TBlockTable& table = tables[static_cast<std::size_t>(t)];
+        db.Tables.push_back(table.Columns.empty() ? FillerAt(random, t) : std::move(table));
     }
     if (options.Megabytes > 0) {
         const std::uint64_t target = static_cast<std::uint64_t>(options.Megabytes) << 20;
-        const std::uint64_t natural = WriteBlockFile(db, "zr9.ds").size();
+        const std::uint64_t natural = BlockFileBytes(db).size();
         if (target > natural) {
-            GrowTable(random, db.Tables[kGrowthTable], target - natural);
+            GrowTable(random, db.Tables[kGrowthTable - 1], target - natural);
         }
     }
     return db;

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "ds/DsModel.h"
+#include "tools/gamegen/BlockFileBuilder.h"
 #include "tools/gamegen/StockLayout.h"
 
 namespace zr9::gamegen {
@@ -22,7 +22,7 @@ struct TStockDatabaseOptions {
 // the others hold made-up values of every kind, labels (some empty), conditions (one empty),
 // a table without columns and columns without rows. Writing it and reading it back gives
 // the same bytes.
-TDsDatabase MakeStockDatabase(const TStockDatabaseOptions& options);
+TBlockFile MakeStockDatabase(const TStockDatabaseOptions& options);
 
 // A late table of the database, holding made-up values only.
 inline constexpr std::int32_t kLateFillerTable = 48;

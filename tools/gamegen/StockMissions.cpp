@@ -36,8 +36,8 @@ std::vector<std::int32_t> StockRaceCounts(TRandom& random) {
     return counts;
 }
 
-TDsTable StockMissionTable(TRandom& random, TTextPool& texts, std::int32_t id,
-                           const std::vector<std::int32_t>& raceCounts) {
+TBlockTable StockMissionTable(TRandom& random, TTextPool& texts, std::int32_t id,
+                              const std::vector<std::int32_t>& raceCounts) {
     std::vector<std::string> names{texts.Reference("No mission")};
     for (std::int32_t m = 1; m < kStockMissionRows; ++m) {
         names.push_back(texts.Reference(MissionName(m * 5)));
@@ -85,8 +85,8 @@ TDsTable StockMissionTable(TRandom& random, TTextPool& texts, std::int32_t id,
         });
 }
 
-TDsTable StockRaceTable(TRandom& random, std::int32_t id,
-                        const std::vector<std::int32_t>& raceCounts) {
+TBlockTable StockRaceTable(TRandom& random, std::int32_t id,
+                           const std::vector<std::int32_t>& raceCounts) {
     // The mission id (table 19 row - 1) and the race's number within it, for every race row.
     std::vector<std::pair<std::int32_t, std::int32_t>> owners;
     for (std::size_t m = 0; m < raceCounts.size(); ++m) {

@@ -40,7 +40,7 @@ std::string TwoDigits(std::int32_t number) {
 
 }  // namespace
 
-TDsTable StockTrackTable(TRandom& random, TTextPool& texts, std::int32_t id) {
+TBlockTable StockTrackTable(TRandom& random, TTextPool& texts, std::int32_t id) {
     // A track's name is its scenery's name and a kind; a few are the reverse of another.
     std::vector<std::string> names;
     for (std::int32_t r = 1; r <= kStockTrackRows; ++r) {
@@ -102,7 +102,7 @@ TDsTable StockTrackTable(TRandom& random, TTextPool& texts, std::int32_t id) {
         });
 }
 
-TDsTable StockSceneryTable(TRandom& random, TTextPool& texts, std::int32_t id) {
+TBlockTable StockSceneryTable(TRandom& random, TTextPool& texts, std::int32_t id) {
     std::vector<std::string> names{texts.Reference("All sceneries")};
     for (const TStockScenery& scenery : kStockSceneryNames) {
         names.push_back(texts.Reference(std::string(scenery.Name)));

@@ -21,18 +21,19 @@ std::string TTextPool::Reference(std::string text, std::string_view after) {
     return "[" + std::to_string(texts_.size() - 1) + "]" + std::string(after);
 }
 
-TDsTable TTextPool::TextTable(TRandom& random, std::int32_t id) const {
-    TDsTable table = MakeTable(id, "Texte");
+TBlockTable TTextPool::TextTable(TRandom& random, std::int32_t id) const {
+    TBlockTable table = MakeTable(id, "Texte");
     const std::int32_t rows = Count();
-    AddColumn(table, MakeColumn(1, "Nr", rows, [](std::int32_t r) { return MakeInteger(r - 1); }));
-    AddColumn(table, MakeColumn(2, "Key", rows, [](std::int32_t r) {
-                  return MakeString("TXT_" + ZeroPadNumber(r - 1, 4));
-              }));
-    AddColumn(table, MakeColumn(3, "Text", rows, [&](std::int32_t r) {
-                  return MakeString(texts_[static_cast<std::size_t>(r - 1)]);
-              }));
-    AddColumn(table, MakeColumn(4, "Uebersetzt", rows,
-                                [&](std::int32_t) { return MakeInteger(random.Between(0, 1)); }));
+    table.Columns.push_back(
+        MakeColumn(1, "Nr", rows, [](std::int32_t r) { return MakeInteger(r - 1); }));
+    table.Columns.push_back(MakeColumn(2, "Key", rows, [](std::int32_t r) {
+        return MakeString("TXT_" + ZeroPadNumber(r - 1, 4));
+    }));
+    table.Columns.push_back(MakeColumn(3, "Text", rows, [&](std::int32_t r) {
+        return MakeString(texts_[static_cast<std::size_t>(r - 1)]);
+    }));
+    table.Columns.push_back(MakeColumn(
+        4, "Uebersetzt", rows, [&](std::int32_t) { return MakeInteger(random.Between(0, 1)); }));
     return table;
 }
 

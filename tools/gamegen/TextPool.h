@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "ds/DsModel.h"
+#include "tools/gamegen/BlockFileBuilder.h"
 #include "tools/gamegen/Random.h"
 
 namespace zr9::gamegen {
@@ -21,7 +21,7 @@ class TTextPool {
 
     std::int32_t Count() const { return static_cast<std::int32_t>(texts_.size()); }
     // Column 1 the text's number, column 2 its key, column 3 the text, column 4 a flag.
-    TDsTable TextTable(TRandom& random, std::int32_t id) const;
+    TBlockTable TextTable(TRandom& random, std::int32_t id) const;
 
   private:
     std::vector<std::string> texts_;

@@ -1,21 +1,20 @@
 #include "tools/gamegen/WideDatabase.h"
 
-#include "ds/BlockFile.h"
-#include "ds/DatabaseLayout.h"
 #include "tools/gamegen/BlockFileBuilder.h"
+#include "tools/gamegen/BlockFileWriter.h"
+#include "tools/gamegen/StockLayout.h"
 
 namespace zr9::gamegen {
 
 std::string WideDatabaseBytes(std::int32_t columns) {
-    TDsDatabase file = MakeBlockFile("ZR9WIDE");
+    TBlockFile file = MakeBlockFile("ZR9WIDE");
     for (std::int32_t t = 1; t < kTrackTable; ++t) {
-        AddTable(file, MakeTable(t, ""));
+        file.Tables.push_back(MakeTable(t, ""));
     }
-    TDsTable tracks = MakeTable(kTrackTable, "");
-    tracks.Columns.Resize(columns);
-    tracks.ColumnCount = columns;
-    AddTable(file, std::move(tracks));
-    return WriteBlockFile(file, "wide.ds");
+    TBlockTable tracks = MakeTable(kTrackTable, "");
+    tracks.Columns.resize(static_cast<std::size_t>(columns));
+    file.Tables.push_back(std::move(tracks));
+    return BlockFileBytes(file);
 }
 
 }  // namespace zr9::gamegen
