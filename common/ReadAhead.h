@@ -5,9 +5,9 @@
 #include <cstddef>
 #include <exception>
 #include <functional>
-#include <memory>
 #include <mutex>
 #include <optional>
+#include <stdexcept>
 #include <thread>
 #include <vector>
 
@@ -27,9 +27,9 @@ template <typename T>
 class ReadAhead {
   public:
     ReadAhead(std::size_t count, int threads, std::function<T(std::size_t)> read)
-        : read_(std::move(read)), items_(count) {
+        : read_(std::move(read)), count_(count) {
         const auto wanted = static_cast<std::size_t>(std::max(threads, 1));
-        ahead_ = kItemsAheadPerThread * wanted;
+        slots_.resize(std::min(kItemsAheadPerThread * wanted, count));
         for (std::size_t t = 0; t < std::min(wanted, count); ++t) {
             threads_.emplace_back([this] { ReadItems(); });
         }
@@ -40,7 +40,7 @@ class ReadAhead {
     ~ReadAhead() {
         {
             const std::lock_guard lock(mutex_);
-            next_ = items_.size();
+            next_ = count_;
         }
         taken_changed_.notify_all();
         for (std::thread& thread : threads_) {
@@ -50,30 +50,40 @@ class ReadAhead {
 
     // Item i, the one after the item taken last, once it is read; throws what its read threw.
     T Take(std::size_t i) {
-        std::unique_ptr<TItem> item;
+        if (i != taken_ || i >= count_) {
+            throw std::out_of_range("items are taken one after the other");
+        }
+        std::optional<T> value;
+        std::exception_ptr failure;
         bool waking = false;
         {
             std::unique_lock lock(mutex_);
-            read_done_.wait(lock, [&] { return items_.at(i) != nullptr; });
-            item = std::move(items_[i]);
+            TSlot& slot = slots_[i % slots_.size()];
+            read_done_.wait(lock, [&] { return slot.Done; });
+            value = std::move(slot.Value);
+            failure = std::move(slot.Failure);
+            slot = TSlot{};
             taken_ = i + 1;
-            // The threads wait until half the items they may keep are taken: woken for every
-            // item, they would take turns with the caller instead of reading.
-            waking = waiting_ > 0 && 2 * (taken_ + ahead_ - next_) >= ahead_;
+            // The threads wait until half the slots are free: woken for every item, they
+            // would take turns with the caller instead of reading.
+            waking = waiting_ > 0 && 2 * (taken_ + slots_.size() - next_) >= slots_.size();
         }
         if (waking) {
             taken_changed_.notify_all();
         }
-        if (item->Failure) {
-            std::rethrow_exception(item->Failure);
+        if (failure) {
+            std::rethrow_exception(failure);
         }
-        return std::move(*item->Value);
+        return std::move(*value);
     }
 
   private:
     static constexpr std::size_t kItemsAheadPerThread = 32;
 
-    struct TItem {
+    // Item i waits in slot i modulo the slots, which the caller's thread made: the item's
+    // memory is neither taken from a reading thread's heap nor given back to it.
+    struct TSlot {
+        bool Done = false;
         std::optional<T> Value;
         std::exception_ptr Failure;
     };
@@ -85,36 +95,40 @@ class ReadAhead {
                 std::unique_lock lock(mutex_);
                 ++waiting_;
                 taken_changed_.wait(
-                    lock, [&] { return next_ >= items_.size() || next_ < taken_ + ahead_; });
+                    lock, [&] { return next_ >= count_ || next_ < taken_ + slots_.size(); });
                 --waiting_;
-                if (next_ >= items_.size()) {
+                if (next_ >= count_) {
                     return;
                 }
                 i = next_++;
             }
-            auto item = std::make_unique<TItem>();
+            std::optional<T> value;
+            std::exception_ptr failure;
             try {
-                item->Value.emplace(read_(i));
+                value.emplace(read_(i));
             } catch (...) {
-                item->Failure = std::current_exception();
+                failure = std::current_exception();
             }
             {
                 const std::lock_guard lock(mutex_);
-                items_[i] = std::move(item);
+                TSlot& slot = slots_[i % slots_.size()];
+                slot.Value = std::move(value);
+                slot.Failure = std::move(failure);
+                slot.Done = true;
             }
             read_done_.notify_all();
         }
     }
 
     const std::function<T(std::size_t)> read_;
+    const std::size_t count_;
     std::mutex mutex_;
     std::condition_variable read_done_;
     std::condition_variable taken_changed_;
-    std::vector<std::unique_ptr<TItem>> items_;  // read and not yet taken
-    std::size_t next_ = 0;                       // the next item a thread reads
-    std::size_t taken_ = 0;                      // the items taken so far
-    std::size_t ahead_ = 0;
-    int waiting_ = 0;  // threads that wait for the caller to take items
+    std::vector<TSlot> slots_;  // the items read and not yet taken
+    std::size_t next_ = 0;      // the next item a thread reads
+    std::size_t taken_ = 0;     // the items taken so far
+    int waiting_ = 0;           // threads that wait for the caller to take items
     std::vector<std::thread> threads_;
 };
 
