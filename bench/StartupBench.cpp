@@ -111,10 +111,10 @@ void ReportPeakMemory() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const int status =
-        zr9::bench::RunWithRatios(argc, argv,
-                                  {{"Startup", "PlainReadOfEveryFile", 1.25},
-                                   {"StartupAmongManyFilesAddOnsInAnotherCase", "Startup"}});
+    // Before the benchmarks: a child starts with the pages of this process, which the reading
+    // threads' heaps of the timed start-ups would add to the tool's own peak.
     ReportPeakMemory();
-    return status;
+    return zr9::bench::RunWithRatios(argc, argv,
+                                     {{"Startup", "PlainReadOfEveryFile", 1.25},
+                                      {"StartupAmongManyFilesAddOnsInAnotherCase", "Startup"}});
 }
