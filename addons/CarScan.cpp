@@ -36,13 +36,7 @@ std::string DisplayNameOf(const TCar& car) {
 std::vector<TCandidate> CarFolders(ScanReport& report, const std::filesystem::path& folder,
                                    int readThreads) {
     std::vector<TCandidate> entries =
-        ListCandidates(report, folder, kCarsFolder, readThreads,
-                       [](const TFolderEntry& entry) -> std::optional<std::filesystem::path> {
-                           if (!entry.IsFolder) {
-                               return std::nullopt;
-                           }
-                           return FileInFolder(entry.Path, kCarFile);
-                       });
+        ListCandidates(report, folder, kCarsFolder, readThreads, FolderHolding(kCarFile));
     if (entries.size() > static_cast<std::size_t>(kMaxCars)) {
         throw RangeCheckError().WithDetail("\"" + std::string(kCarsFolder) + "\" holds " +
                                            std::to_string(entries.size()) + " cars; at most " +

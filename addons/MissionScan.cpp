@@ -57,10 +57,10 @@ void ReadMissionFiles(TState& state, ScanReport& report, const std::filesystem::
                            return entry.Path;
                        });
     if (files.size() > static_cast<std::size_t>(kMaxMissions)) {
-        throw RangeCheckError().WithDetail(
-            "\"" + std::string(kMissionFolder) + "\" holds more than " +
-            std::to_string(kMaxMissions) + " mission files; \"" +
-            files[kMaxMissions].NativeName + "\" does not fit");
+        throw RangeCheckError().WithDetail("\"" + std::string(kMissionFolder) +
+                                           "\" holds more than " + std::to_string(kMaxMissions) +
+                                           " mission files; \"" + files[kMaxMissions].NativeName +
+                                           "\" does not fit");
     }
     const int count = static_cast<int>(files.size());
     for (int n = 1; n <= count; ++n) {

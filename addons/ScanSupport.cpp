@@ -96,6 +96,15 @@ std::vector<TCandidate> ListCandidates(ScanReport& report, const std::filesystem
     return candidates;
 }
 
+TCandidateFile FolderHolding(std::string_view fileName) {
+    return [fileName](const TFolderEntry& entry) -> std::optional<std::filesystem::path> {
+        if (!entry.IsFolder) {
+            return std::nullopt;
+        }
+        return FileInFolder(entry.Path, fileName);
+    };
+}
+
 std::optional<std::filesystem::path> FileInFolder(const std::filesystem::path& folder,
                                                   std::string_view fileName) {
     // The name as the game writes it is there in nearly every add-on: one look-up, no listing.

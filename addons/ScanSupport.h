@@ -42,6 +42,10 @@ std::vector<TCandidate> ListCandidates(ScanReport& report, const std::filesystem
                                        std::string_view gameName, int readThreads,
                                        const TCandidateFile& candidateFile);
 
+// The candidates of a scan of add-on folders: the folders holding `fileName` (a literal), with
+// that file.
+TCandidateFile FolderHolding(std::string_view fileName);
+
 // The file `fileName` of `folder` as the game finds it, whatever its letter case, when it is a
 // file or a link to one.
 std::optional<std::filesystem::path> FileInFolder(const std::filesystem::path& folder,

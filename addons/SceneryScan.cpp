@@ -34,13 +34,7 @@ bool FolderSortsBefore(const TCandidate& first, const TCandidate& second) {
 std::vector<TCandidate> SceneryFolders(ScanReport& report, const std::filesystem::path& folder,
                                        int readThreads) {
     std::vector<TCandidate> folders =
-        ListCandidates(report, folder, kSceneriesFolder, readThreads,
-                       [](const TFolderEntry& entry) -> std::optional<std::filesystem::path> {
-                           if (!entry.IsFolder) {
-                               return std::nullopt;
-                           }
-                           return FileInFolder(entry.Path, kSceneryFile);
-                       });
+        ListCandidates(report, folder, kSceneriesFolder, readThreads, FolderHolding(kSceneryFile));
     if (folders.size() > static_cast<std::size_t>(kMaxSceneries)) {
         throw RangeCheckError().WithDetail("\"" + std::string(kSceneriesFolder) + "\" holds " +
                                            std::to_string(folders.size()) + " sceneries; at most " +

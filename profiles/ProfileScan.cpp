@@ -18,13 +18,7 @@ namespace {
 std::vector<TCandidate> FindProfiles(ScanReport& report, const std::filesystem::path& saves,
                                      int readThreads) {
     std::vector<TCandidate> found =
-        ListCandidates(report, saves, kSavesFolder, readThreads,
-                       [](const TFolderEntry& entry) -> std::optional<std::filesystem::path> {
-                           if (!entry.IsFolder) {
-                               return std::nullopt;
-                           }
-                           return FileInFolder(entry.Path, kCareerFileName);
-                       });
+        ListCandidates(report, saves, kSavesFolder, readThreads, FolderHolding(kCareerFileName));
     if (found.size() > static_cast<std::size_t>(kMaxProfiles)) {
         throw RangeCheckError().WithDetail("\"" + std::string(kSavesFolder) +
                                            "\" holds more than " + std::to_string(kMaxProfiles) +
