@@ -8,6 +8,7 @@
 #include "addons/CarFile.h"
 #include "addons/ScanSupport.h"
 #include "common/GameFiles.h"
+#include "common/ReadAhead.h"
 #include "ds/DatabaseLayout.h"
 #include "platform/GamePath.h"
 #include "state/ListLines.h"
@@ -32,11 +33,10 @@ std::string DisplayNameOf(const TCar& car) {
     return car.Brand.empty() ? " " + car.Model : " " + car.Brand + " " + car.Model;
 }
 
-std::vector<TFolderEntry> CarFolders(ScanReport& report, const std::filesystem::path& folder) {
-    std::vector<TFolderEntry> entries =
-        ListCandidates(report, folder, kCarsFolder, [](const TFolderEntry& entry) {
-            return entry.IsFolder && FolderHoldsFile(entry.Path, kCarFile);
-        });
+std::vector<TCandidate> CarFolders(ScanReport& report, const std::filesystem::path& folder,
+                                   int readThreads) {
+    std::vector<TCandidate> entries =
+        ListCandidates(report, folder, kCarsFolder, readThreads, FolderHolding(kCarFile));
     if (entries.size() > static_cast<std::size_t>(kMaxCars)) {
         throw RangeCheckError().WithDetail("\"" + std::string(kCarsFolder) + "\" holds " +
                                            std::to_string(entries.size()) + " cars; at most " +
@@ -57,19 +57,32 @@ void ReportDamage(TState& state, ScanReport& report, const std::string& folder,
     state.CloseRequested = true;
 }
 
-// Reads the add-on cars in listing order.
-void ReadAddonCars(TState& state, ScanReport& report, const std::filesystem::path& folder) {
-    const std::vector<TFolderEntry> entries = CarFolders(report, folder);
+// A car as its file gives it, and the file's damage.
+struct TCarRead {
+    TCar Car;
+    std::optional<TCarFileDamage> Damage;
+};
+
+// Reads the add-on cars, reporting them in listing order.
+void ReadAddonCars(TState& state, ScanReport& report, const std::filesystem::path& folder,
+                   int readThreads) {
+    const std::vector<TCandidate> entries = CarFolders(report, folder, readThreads);
     state.CarCount = static_cast<std::int32_t>(entries.size());
     for (int n = 1; n <= state.CarCount; ++n) {
         state.Cars[n].Folder = entries[static_cast<std::size_t>(n - 1)].Name;
     }
+    ReadAhead<TCarRead> reads(entries.size(), readThreads, [&](std::size_t i) {
+        TCarRead read{state.Cars[static_cast<std::int64_t>(i) + 1], {}};
+        read.Damage = ReadCarFile(entries[i].File, read.Car);
+        return read;
+    });
     for (int n = 1; n <= state.CarCount; ++n) {
+        report.Item(ScanItemText(n, state.CarCount, state.Cars[n].Folder));
+        TCarRead read = reads.Take(static_cast<std::size_t>(n - 1));
         TCar& car = state.Cars[n];
-        report.Item(ScanItemText(n, state.CarCount, car.Folder));
-        const auto& carFolder = entries[static_cast<std::size_t>(n - 1)].Path;
-        if (const auto damage = ReadCarFile(ResolveGamePath(carFolder, kCarFile), car)) {
-            ReportDamage(state, report, car.Folder, *damage);
+        car = std::move(read.Car);
+        if (read.Damage) {
+            ReportDamage(state, report, car.Folder, *read.Damage);
         }
         car.DisplayName = DisplayNameOf(car);
     }
@@ -156,14 +169,14 @@ std::vector<std::optional<TItemRef>> CarMenu(const std::vector<TMenuCar>& cars) 
 
 }  // namespace
 
-void ScanCars(TState& state, ScanReport& report) {
+void ScanCars(TState& state, ScanReport& report, int readThreads) {
     state.CarCount = 0;
     const auto folder = ResolveGamePath(state.GameFolder, kCarsFolder);
     if (!FolderExists(folder)) {
         report.Message(FolderNotFoundText(std::string(kCarsFolder) + "\\"), "Warning");
         return;
     }
-    ReadAddonCars(state, report, folder);
+    ReadAddonCars(state, report, folder, readThreads);
     // Within a menu class the stock rows come first, then the add-ons.
     const std::vector<TMenuCar> cars = AllCars(state);
     state.CarList = CarListOrder(state, cars);

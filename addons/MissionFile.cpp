@@ -6,7 +6,6 @@
 #include "addons/AddonFields.h"
 #include "ds/ByteCursor.h"
 #include "platform/FileSystem.h"
-#include "platform/GamePath.h"
 #include "platform/PathText.h"
 
 namespace zr9 {
@@ -90,11 +89,8 @@ void ReadMissionBytes(std::string_view bytes, const std::string& file, TMission&
     }
 }
 
-void ReadMissionFile(TState& state, const std::string& fileName, int n) {
-    TMission& mission = state.Missions[n];
-    const std::filesystem::path path =
-        ResolveGamePath(state.GameFolder, std::string(kMissionFolder) + "\\" + fileName);
-    ReadMissionBytes(ReadFilePrefix(path, kMissionFileReadLimit), PathToUtf8(path), mission);
+void ReadMissionFile(const std::filesystem::path& file, TMission& into) {
+    ReadMissionBytes(ReadFilePrefix(file, kMissionFileReadLimit), PathToUtf8(file), into);
 }
 
 }  // namespace zr9

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -18,7 +19,7 @@ inline constexpr std::string_view MissionFileSignature{"ZR9"};
 // are. A file without the signature fills nothing else. Errors name `file` and the offset.
 void ReadMissionBytes(std::string_view bytes, const std::string& file, TMission& into);
 
-// Reads the file `fileName` of the mission folder into mission n.
-void ReadMissionFile(TState& state, const std::string& fileName, int n);
+// Reads a mission file into `into`, as ReadMissionBytes does.
+void ReadMissionFile(const std::filesystem::path& file, TMission& into);
 
 }  // namespace zr9

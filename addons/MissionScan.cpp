@@ -6,6 +6,7 @@
 
 #include "addons/MissionFile.h"
 #include "addons/ScanSupport.h"
+#include "common/ReadAhead.h"
 #include "ds/DatabaseLayout.h"
 #include "ds/TextRef.h"
 #include "platform/FileSystem.h"
@@ -45,9 +46,16 @@ bool IsMissionFile(const TFolderEntry& entry) {
 }
 
 // Fills the records from the mission files and reads each file, reporting progress.
-void ReadMissionFiles(TState& state, ScanReport& report, const std::filesystem::path& folder) {
-    const std::vector<TFolderEntry> files =
-        ListCandidates(report, folder, kMissionFolder, IsMissionFile);
+void ReadMissionFiles(TState& state, ScanReport& report, const std::filesystem::path& folder,
+                      int readThreads) {
+    const std::vector<TCandidate> files =
+        ListCandidates(report, folder, kMissionFolder, readThreads,
+                       [](const TFolderEntry& entry) -> std::optional<std::filesystem::path> {
+                           if (!IsMissionFile(entry)) {
+                               return std::nullopt;
+                           }
+                           return entry.Path;
+                       });
     if (files.size() > static_cast<std::size_t>(kMaxMissions)) {
         throw RangeCheckError().WithDetail("\"" + std::string(kMissionFolder) +
                                            "\" holds more than " + std::to_string(kMaxMissions) +
@@ -59,10 +67,14 @@ void ReadMissionFiles(TState& state, ScanReport& report, const std::filesystem::
         state.Missions[n].FileName = files[static_cast<std::size_t>(n - 1)].Name;
     }
     state.MissionCount = count;
+    ReadAhead<TMission> reads(files.size(), readThreads, [&](std::size_t i) {
+        TMission mission = state.Missions[static_cast<std::int64_t>(i) + 1];
+        ReadMissionFile(files[i].File, mission);
+        return mission;
+    });
     for (int n = 1; n <= count; ++n) {
-        const std::string& fileName = state.Missions[n].FileName;
-        report.Item(ScanItemText(n, count, fileName));
-        ReadMissionFile(state, fileName, n);
+        report.Item(ScanItemText(n, count, state.Missions[n].FileName));
+        state.Missions[n] = reads.Take(static_cast<std::size_t>(n - 1));
     }
     report.ItemsDone();
 }
@@ -84,10 +96,10 @@ std::vector<TStockMission> StockMissions(const TState& state) {
 
 }  // namespace
 
-void ScanMissions(TState& state, ScanReport& report) {
+void ScanMissions(TState& state, ScanReport& report, int readThreads) {
     const std::filesystem::path folder = ResolveGamePath(state.GameFolder, kMissionFolder);
     if (FolderExists(folder)) {
-        ReadMissionFiles(state, report, folder);
+        ReadMissionFiles(state, report, folder, readThreads);
     } else {
         report.Message(FolderNotFoundText(std::string(kMissionFolder) + "\\"), "Warning");
         state.MissionCount = 0;

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,17 +19,36 @@ std::string ScanItemText(int n, int count, std::string_view name);
 // a double quote and " not found".
 std::string FolderNotFoundText(std::string_view folder);
 
-// The entries of `folder` that `isCandidate` accepts, in the order Windows lists them.
-// A candidate whose name the game could not address is passed over with a message naming it:
-// it would also break the lines of the menu script and the settings file. So is one whose name
-// differs only in letter case from a candidate's that sorts before it: Windows cannot hold
-// both, and the game sees only that one. `gameName` is the folder as the game writes it
-// ("AddOns\Sceneries"), for the messages.
-std::vector<TFolderEntry> ListCandidates(
-    ScanReport& report, const std::filesystem::path& folder, std::string_view gameName,
-    const std::function<bool(const TFolderEntry&)>& isCandidate);
+// An entry of a folder that a scan reads, and the file it reads for it: the entry itself, or
+// the file it holds.
+struct TCandidate {
+    std::string Name;        // Windows-1252
+    std::string NativeName;  // as the file system holds it, for messages
+    // Its text only: a path keeps its parsed components beside it, several times the text
+    // for thousands of candidates.
+    std::filesystem::path::string_type File;
+};
 
-// Whether a folder holds a file of this name, whatever its letter case.
-bool FolderHoldsFile(const std::filesystem::path& folder, std::string_view fileName);
+// The file a candidate entry gives the scan, or nothing for an entry that is no candidate.
+using TCandidateFile = std::function<std::optional<std::filesystem::path>(const TFolderEntry&)>;
+
+// The entries of `folder` that `candidateFile` accepts, in the order Windows lists them, each
+// looked at on one of `readThreads` threads. A candidate whose name the game could not address
+// is passed over with a message naming it: it would also break the lines of the menu script and
+// the settings file. So is one whose name differs only in letter case from a candidate's that
+// sorts before it: Windows cannot hold both, and the game sees only that one. `gameName` is the
+// folder as the game writes it ("AddOns\Sceneries"), for the messages.
+std::vector<TCandidate> ListCandidates(ScanReport& report, const std::filesystem::path& folder,
+                                       std::string_view gameName, int readThreads,
+                                       const TCandidateFile& candidateFile);
+
+// The candidates of a scan of add-on folders: the folders holding `fileName` (a literal), with
+// that file.
+TCandidateFile FolderHolding(std::string_view fileName);
+
+// The file `fileName` of `folder` as the game finds it, whatever its letter case, when it is a
+// file or a link to one.
+std::optional<std::filesystem::path> FileInFolder(const std::filesystem::path& folder,
+                                                  std::string_view fileName);
 
 }  // namespace zr9

@@ -4,10 +4,8 @@
 #include <cstdint>
 
 #include "addons/AddonFields.h"
-#include "common/GameFiles.h"
 #include "ds/ByteCursor.h"
 #include "platform/FileSystem.h"
-#include "platform/GamePath.h"
 #include "platform/PathText.h"
 
 namespace zr9 {
@@ -63,12 +61,8 @@ void ReadSceneryBytes(std::string_view bytes, const std::string& file, TScenery&
     }
 }
 
-void ReadSceneryFile(TState& state, const std::string& folder, int n) {
-    const auto path =
-        ResolveGamePath(state.GameFolder, std::string(kSceneriesFolder) + "\\" + folder + "\\" +
-                                              kSceneryFile);
-    ReadSceneryBytes(ReadFilePrefix(path, kSceneryFileReadLimit), PathToUtf8(path),
-                     state.Sceneries[n]);
+void ReadSceneryFile(const std::filesystem::path& file, TScenery& into) {
+    ReadSceneryBytes(ReadFilePrefix(file, kSceneryFileReadLimit), PathToUtf8(file), into);
 }
 
 }  // namespace zr9

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -17,7 +18,7 @@ inline constexpr std::string_view kSceneryFileSignature{"ZR9\x01", 4};
 // and the byte offset; the fields read before the error stay filled.
 void ReadSceneryBytes(std::string_view bytes, const std::string& file, TScenery& into);
 
-// Reads "AddOns\Sceneries\<folder>\EditScenery.sc2" of the game folder into scenery n.
-void ReadSceneryFile(TState& state, const std::string& folder, int n);
+// Reads an add-on's "EditScenery.sc2" into `into`, as ReadSceneryBytes does.
+void ReadSceneryFile(const std::filesystem::path& file, TScenery& into);
 
 }  // namespace zr9

@@ -7,6 +7,7 @@
 #include "addons/ScanSupport.h"
 #include "addons/SceneryFile.h"
 #include "common/GameFiles.h"
+#include "common/ReadAhead.h"
 #include "platform/GamePath.h"
 
 namespace zr9 {
@@ -20,7 +21,9 @@ unsigned char SortKeyByte(char c) {
     return (byte >= 'a' && byte <= 'z') ? static_cast<unsigned char>(byte - 'a' + 'A') : byte;
 }
 
-bool FolderSortsBefore(const std::string& a, const std::string& b) {
+bool FolderSortsBefore(const TCandidate& first, const TCandidate& second) {
+    const std::string& a = first.Name;
+    const std::string& b = second.Name;
     return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
         return SortKeyByte(x) < SortKeyByte(y);
     });
@@ -28,43 +31,44 @@ bool FolderSortsBefore(const std::string& a, const std::string& b) {
 
 // The add-on folders in the order the list shows them: by name, names with the same key in
 // the order Windows lists them.
-std::vector<std::string> SceneryFolders(ScanReport& report, const std::filesystem::path& folder) {
-    std::vector<std::string> names;
-    for (const TFolderEntry& entry :
-         ListCandidates(report, folder, kSceneriesFolder, [](const TFolderEntry& entry) {
-             return entry.IsFolder && FolderHoldsFile(entry.Path, kSceneryFile);
-         })) {
-        names.push_back(entry.Name);
-    }
-    if (names.size() > static_cast<std::size_t>(kMaxSceneries)) {
+std::vector<TCandidate> SceneryFolders(ScanReport& report, const std::filesystem::path& folder,
+                                       int readThreads) {
+    std::vector<TCandidate> folders =
+        ListCandidates(report, folder, kSceneriesFolder, readThreads, FolderHolding(kSceneryFile));
+    if (folders.size() > static_cast<std::size_t>(kMaxSceneries)) {
         throw RangeCheckError().WithDetail("\"" + std::string(kSceneriesFolder) + "\" holds " +
-                                           std::to_string(names.size()) + " sceneries; at most " +
+                                           std::to_string(folders.size()) + " sceneries; at most " +
                                            std::to_string(kMaxSceneries) + " fit");
     }
-    std::stable_sort(names.begin(), names.end(), FolderSortsBefore);
-    return names;
+    std::stable_sort(folders.begin(), folders.end(), FolderSortsBefore);
+    return folders;
 }
 
-void ReadSceneries(TState& state, ScanReport& report, const std::filesystem::path& folder) {
-    const std::vector<std::string> names = SceneryFolders(report, folder);
-    state.SceneryCount = static_cast<std::int32_t>(names.size());
+void ReadSceneries(TState& state, ScanReport& report, const std::filesystem::path& folder,
+                   int readThreads) {
+    const std::vector<TCandidate> folders = SceneryFolders(report, folder, readThreads);
+    state.SceneryCount = static_cast<std::int32_t>(folders.size());
     for (int n = 1; n <= state.SceneryCount; ++n) {
-        state.Sceneries[n].Folder = names[static_cast<std::size_t>(n - 1)];
+        state.Sceneries[n].Folder = folders[static_cast<std::size_t>(n - 1)].Name;
     }
+    ReadAhead<TScenery> reads(folders.size(), readThreads, [&](std::size_t i) {
+        TScenery scenery = state.Sceneries[static_cast<std::int64_t>(i) + 1];
+        ReadSceneryFile(folders[i].File, scenery);
+        return scenery;
+    });
     for (int n = 1; n <= state.SceneryCount; ++n) {
-        const std::string& name = state.Sceneries[n].Folder;
-        report.Item(ScanItemText(n, state.SceneryCount, name));
-        ReadSceneryFile(state, name, n);
+        report.Item(ScanItemText(n, state.SceneryCount, state.Sceneries[n].Folder));
+        state.Sceneries[n] = reads.Take(static_cast<std::size_t>(n - 1));
     }
     report.ItemsDone();
 }
 
 }  // namespace
 
-void ScanSceneries(TState& state, ScanReport& report) {
+void ScanSceneries(TState& state, ScanReport& report, int readThreads) {
     const auto folder = ResolveGamePath(state.GameFolder, kSceneriesFolder);
     if (FolderExists(folder)) {
-        ReadSceneries(state, report, folder);
+        ReadSceneries(state, report, folder, readThreads);
     } else {
         report.Message(FolderNotFoundText(std::string(kSceneriesFolder) + "\\"), "Warning");
         state.SceneryCount = 0;

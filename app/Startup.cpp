@@ -210,13 +210,13 @@ bool RunStartup(TState& state, View& view, const std::filesystem::path& startFol
         LoadGameDatabase(state, view, database);
         SplashReport report(view);
         report.Phase("Scanning: Profiles ...");
-        ScanProfiles(state, report);
+        ScanProfiles(state, report, settings.ReadThreads);
         report.Phase("Scanning: Cars ...");
-        ScanCars(state, report);
+        ScanCars(state, report, settings.ReadThreads);
         report.Phase("Scanning: Sceneries ...");
-        ScanSceneries(state, report);
+        ScanSceneries(state, report, settings.ReadThreads);
         report.Phase("Scanning: Missions ...");
-        ScanMissions(state, report);
+        ScanMissions(state, report, settings.ReadThreads);
         ShowCatalogue(state, view);
         StampAddonFiles(state);
         ReportOtherSpellings(view, state);

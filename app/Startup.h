@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "common/ReadAhead.h"
 #include "common/Version.h"
 #include "state/State.h"
 #include "view/View.h"
@@ -30,6 +31,8 @@ inline constexpr const char* kMainCaption = kMainCaptionText.data();
 struct TStartupSettings {
     // The game folder used when the start folder holds the development marker "brask.dev".
     std::string DevGameFolder = "E:\\Zyrax 9";
+    // How many threads read the scans' files.
+    int ReadThreads = DefaultReadThreads();
 };
 
 // What the start-up may write before it reads: the one-time backups, and the removal of the

@@ -91,25 +91,30 @@ void StartupAmongManyFilesAddOnsInAnotherCase(benchmark::State& state) {
 }
 BENCHMARK(StartupAmongManyFilesAddOnsInAnotherCase)->Unit(benchmark::kMillisecond);
 
+// The start-up's peak memory against the bytes of the files it could read.
+constexpr double kPeakMemoryGoal = 0.5;
+
 void ReportPeakMemory() {
     const fs::path& folder = LimitsFolder();
     const zr9::test::TPeakMemory run =
         zr9::test::PeakMemoryOf({ZR9_CLI_PATH, "-C", folder.string(), "list"});
     const double read = static_cast<double>(zr9::test::BytesUnder(folder));
     constexpr double kMiB = 1 << 20;
+    const double ratio = run.Bytes / read;
     std::cout << "peak memory of the start-up (zr9man-cli list): " << run.Bytes / kMiB
-              << " MiB for " << read / kMiB << " MiB of files; ratio " << run.Bytes / read
-              << "; goal: at most 2 plus a small constant"
+              << " MiB for " << read / kMiB << " MiB of files; ratio " << ratio
+              << "; goal: at most " << kPeakMemoryGoal
+              << (ratio > kPeakMemoryGoal ? "  <-- over the goal" : "")
               << (run.ExitStatus == 0 ? "" : " (the start-up failed)") << "\n";
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    const int status =
-        zr9::bench::RunWithRatios(argc, argv,
-                                  {{"Startup", "PlainReadOfEveryFile", 1.5},
-                                   {"StartupAmongManyFilesAddOnsInAnotherCase", "Startup"}});
+    // Before the benchmarks: a child starts with the pages of this process, which the reading
+    // threads' heaps of the timed start-ups would add to the tool's own peak.
     ReportPeakMemory();
-    return status;
+    return zr9::bench::RunWithRatios(argc, argv,
+                                     {{"Startup", "PlainReadOfEveryFile", 1.25},
+                                      {"StartupAmongManyFilesAddOnsInAnotherCase", "Startup"}});
 }

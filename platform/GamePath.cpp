@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <mutex>
 #include <optional>
 #include <system_error>
 #include <unordered_map>
@@ -63,7 +64,9 @@ std::string FolderKey(const fs::path& folder) {
 
 }  // namespace
 
+// The scans' reading threads look up names through one set of listings.
 struct FolderListings::Kept {
+    std::mutex guard;
     std::map<std::string, TCaseBlindListing> byFolder;
 };
 
@@ -81,6 +84,7 @@ FolderListings* FolderListings::Innermost() {
 
 std::optional<std::string> FolderListings::FindIgnoringCase(const fs::path& folder,
                                                             std::string_view component) {
+    const std::lock_guard lock(kept_->guard);
     auto kept = kept_->byFolder.find(FolderKey(folder));
     if (kept == kept_->byFolder.end()) {
         kept = kept_->byFolder.emplace(FolderKey(folder), ListCaseBlind(folder)).first;
@@ -90,6 +94,7 @@ std::optional<std::string> FolderListings::FindIgnoringCase(const fs::path& fold
 
 void FolderListings::Changed(const fs::path& folder) {
     for (FolderListings* listings = innermost; listings; listings = listings->outer_) {
+        const std::lock_guard lock(listings->kept_->guard);
         listings->kept_->byFolder.erase(FolderKey(folder));
     }
 }

@@ -35,7 +35,8 @@ std::string CaseBlindKey(std::string_view cp1252);
 // the lookups that follow: one operation (the start-up, a save) looks up thousands of names in
 // the same few folders, which may hold thousands of other entries. The tool's own writes
 // (FileWrites.cpp) drop the listing of the folder they
-// change. The innermost one that lives is used.
+// change. The innermost one that lives is used, from any thread; one is made and destroyed
+// on the thread that runs the operation, while no other thread looks names up.
 class FolderListings {
   public:
     FolderListings();

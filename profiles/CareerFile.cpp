@@ -17,8 +17,6 @@ std::string CareerGameName(std::string_view profileName) {
     return ProfileFileGameName(profileName, kCareerFileName);
 }
 
-namespace {
-
 TLoadedCareer ReadCareer(const std::filesystem::path& path) {
     TLoadedCareer loaded;
     // Taken before the bytes: a write that comes between makes the career read again later,
@@ -27,8 +25,6 @@ TLoadedCareer ReadCareer(const std::filesystem::path& path) {
     ReadBlockFile(ReadWholeFile(path), PathToUtf8(path), kCareerRoom, loaded.Career);
     return loaded;
 }
-
-}  // namespace
 
 void LoadCareer(TState& state, const std::string& name, int n) {
     TLoadedCareer loaded = ReadCareer(ResolveGamePath(state.GameFolder, CareerGameName(name)));

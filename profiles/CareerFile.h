@@ -29,6 +29,9 @@ struct TLoadedCareer {
     TFileStamp Stamp;
 };
 
+// Reads a career file as LoadCareer does, from any thread.
+TLoadedCareer ReadCareer(const std::filesystem::path& path);
+
 // Reads the career of the profile `name` into career n, replacing it, and notes the file's
 // stamp. A career with a value of unknown kind is kept as far as it was read; its
 // ReadStopped keeps it from being written back. After an error career n is as it was.

@@ -5,6 +5,7 @@
 
 #include "addons/ScanSupport.h"
 #include "common/Error.h"
+#include "common/ReadAhead.h"
 #include "platform/FileSystem.h"
 #include "platform/GamePath.h"
 #include "profiles/CareerFile.h"
@@ -14,11 +15,10 @@ namespace zr9 {
 namespace {
 
 // The profile folders: folders holding a career file.
-std::vector<TFolderEntry> FindProfiles(ScanReport& report, const std::filesystem::path& saves) {
-    std::vector<TFolderEntry> found =
-        ListCandidates(report, saves, kSavesFolder, [](const TFolderEntry& entry) {
-            return entry.IsFolder && FolderHoldsFile(entry.Path, kCareerFileName);
-        });
+std::vector<TCandidate> FindProfiles(ScanReport& report, const std::filesystem::path& saves,
+                                     int readThreads) {
+    std::vector<TCandidate> found =
+        ListCandidates(report, saves, kSavesFolder, readThreads, FolderHolding(kCareerFileName));
     if (found.size() > static_cast<std::size_t>(kMaxProfiles)) {
         throw RangeCheckError().WithDetail("\"" + std::string(kSavesFolder) +
                                            "\" holds more than " + std::to_string(kMaxProfiles) +
@@ -40,22 +40,26 @@ void WarnOfPartCareer(ScanReport& report, const std::string& name, std::uint64_t
 
 }  // namespace
 
-void ScanProfiles(TState& state, ScanReport& report) {
+void ScanProfiles(TState& state, ScanReport& report, int readThreads) {
     const std::filesystem::path saves = ResolveGamePath(state.GameFolder, kSavesFolder);
     if (!FolderExists(saves)) {
         report.Message(FolderNotFoundText(std::string(kSavesFolder) + "\\"), "Error");
         return;
     }
-    const std::vector<TFolderEntry> found = FindProfiles(report, saves);
+    const std::vector<TCandidate> found = FindProfiles(report, saves, readThreads);
     const int count = static_cast<int>(found.size());
     for (int n = 1; n <= count; ++n) {
         state.Profiles[n] = TProfile{found[static_cast<std::size_t>(n - 1)].Name, 0};
     }
     state.ProfileCount = count;
+    ReadAhead<TLoadedCareer> reads(found.size(), readThreads,
+                                   [&](std::size_t i) { return ReadCareer(found[i].File); });
     for (int n = 1; n <= count; ++n) {
         const std::string& name = state.Profiles[n].Name;
         report.Item(ScanItemText(n, count, name));
-        LoadCareer(state, name, n);
+        TLoadedCareer read = reads.Take(static_cast<std::size_t>(n - 1));
+        state.Careers[n] = std::move(read.Career);
+        state.CareerStamps[n] = read.Stamp;
         if (const auto& stopped = state.Careers[n].ReadStopped) {
             WarnOfPartCareer(report, name, stopped->Offset);
         }

@@ -1,8 +1,8 @@
 #!/bin/sh
 # Sets up everything and runs every test: the unit and end-to-end tests in an optimised build
 # (warnings are errors, benchmarks built) and the checks of what it installs and of its Debian
-# package, the tests again under AddressSanitizer and UndefinedBehaviorSanitizer, the Windows
-# build under Wine, then each fuzzer for a bounded time.
+# package, the tests again under AddressSanitizer and UndefinedBehaviorSanitizer, the start-up's
+# tests under ThreadSanitizer, the Windows build under Wine, then each fuzzer for a bounded time.
 set -eu
 cd "$(dirname "$0")/.."
 fuzz_seconds="${ZR9_FUZZ_SECONDS:-60}"
@@ -26,6 +26,11 @@ done
 cmake --preset sanitize
 cmake --build --preset sanitize
 ctest --preset sanitize
+
+# The start-up's tests under ThreadSanitizer: the scans read their files on several threads.
+cmake --preset tsan
+cmake --build --preset tsan
+ctest --preset tsan
 
 # The Windows build under Wine; it compares its output with the optimised Linux build's above.
 cmake --preset windows

@@ -18,16 +18,16 @@ inline void ScanShown(void (*scan)(TState&, ScanReport&), void (*show)(const TSt
     show(state, view);
 }
 inline void ScanProfilesShown(TState& state, View& view) {
-    ScanShown(ScanProfiles, ShowProfileList, state, view);
+    ScanShown([](TState& s, ScanReport& r) { ScanProfiles(s, r); }, ShowProfileList, state, view);
 }
 inline void ScanCarsShown(TState& state, View& view) {
-    ScanShown(ScanCars, ShowCarLists, state, view);
+    ScanShown([](TState& s, ScanReport& r) { ScanCars(s, r); }, ShowCarLists, state, view);
 }
 inline void ScanSceneriesShown(TState& state, View& view) {
-    ScanShown(ScanSceneries, ShowSceneryList, state, view);
+    ScanShown([](TState& s, ScanReport& r) { ScanSceneries(s, r); }, ShowSceneryList, state, view);
 }
 inline void ScanMissionsShown(TState& state, View& view) {
-    ScanShown(ScanMissions, ShowMissionLists, state, view);
+    ScanShown([](TState& s, ScanReport& r) { ScanMissions(s, r); }, ShowMissionLists, state, view);
 }
 
 }  // namespace zr9::test
