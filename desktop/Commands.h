@@ -27,6 +27,8 @@ struct TCommand {
     std::function<void(DesktopShell& shell)> Run;
     // Whether the control takes clicks; empty: always.
     std::function<bool(const TState& state)> Enabled;
+    // What the control does, shown when the mouse rests on it (Windows-1252).
+    std::string Tip;
 };
 using TCommandTable = std::vector<TCommand>;
 

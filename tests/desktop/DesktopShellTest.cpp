@@ -71,7 +71,8 @@ TEST(DesktopShell, ACommandOfTheTableRunsAndIsEnabledAsTheStateSays) {
     int ran = 0;
     commands.push_back({"Count", "Count profiles", TCommandPlace::Column, TCommandPicture::None,
                         [&ran](DesktopShell&) { ++ran; },
-                        [](const TState& state) { return state.Profiles[1].Selected != 0; }});
+                        [](const TState& state) { return state.Profiles[1].Selected != 0; },
+                        "Count the profiles"});
     TShellFixture fixture(std::move(commands));
     ASSERT_TRUE(fixture.Shell.Start(fixture.Game.Path()));
     const std::size_t count = *IndexOf(fixture.Shell.Commands(), "Count");

@@ -21,7 +21,8 @@ void CommandTableTest::anAddedCommandIsAButtonOfTheColumnThatRuns() {
     int ran = 0;
     commands.push_back({"Wave", "Wave && smile", TCommandPlace::Column, TCommandPicture::None,
                         [&ran](DesktopShell&) { ++ran; },
-                        [](const TState& state) { return state.Profiles[1].Selected != 0; }});
+                        [](const TState& state) { return state.Profiles[1].Selected != 0; },
+                        "Wave at the player & smile"});
     gui::DesktopProgram program(session.Services, session.Clock, commands);
     QVERIFY(program.Start(session.Game.Path()));
     QVERIFY(QTest::qWaitForWindowExposed(&program.MainWindow()));
@@ -29,6 +30,7 @@ void CommandTableTest::anAddedCommandIsAButtonOfTheColumnThatRuns() {
     auto* wave = program.MainWindow().findChild<QPushButton*>(QStringLiteral("Wave"));
     QVERIFY(wave != nullptr);
     QCOMPARE(wave->text(), QStringLiteral("Wave && smile"));
+    QCOMPARE(wave->toolTip(), QStringLiteral("Wave at the player & smile"));
     QVERIFY(wave->isVisible());
     // Below the last standard command, in table order.
     QVERIFY(wave->y() > program.MainWindow().About->y());

@@ -18,13 +18,15 @@ TEST(Win32CommandTableTest, AnAddedCommandIsAButtonOfTheColumnThatRuns) {
     int ran = 0;
     commands.push_back({"Wave", "Wave && smile", TCommandPlace::Column, TCommandPicture::None,
                         [&ran](DesktopShell&) { ++ran; },
-                        [](const TState& state) { return state.Profiles[1].Selected != 0; }});
+                        [](const TState& state) { return state.Profiles[1].Selected != 0; },
+                        "Wave at the player & smile"});
     win32::DesktopProgram program(services, clock, commands);
     ASSERT_TRUE(program.Start(game.Path()));
 
     HWND wave = program.MainWindow().CommandButton(commands.size() - 1);
     ASSERT_NE(wave, nullptr);
     EXPECT_EQ(TextOf(wave), L"Wave && smile");
+    EXPECT_EQ(ToolTipOf(program.MainWindow().Handle(), wave), L"Wave at the player & smile");
     EXPECT_TRUE(IsWindowVisible(wave));
     // Below the last standard command, in table order.
     RECT waveRect{};
