@@ -92,6 +92,7 @@ class TForm1 final : public OwnWindow {
         int Id = 0;
         TCommandPlace Place = TCommandPlace::Column;
         TCommandPicture Picture = TCommandPicture::None;
+        std::wstring Tip;
     };
     std::vector<TCommandButton> commands_;
     std::array<HWND, 3> pages_{};
