@@ -34,7 +34,10 @@ struct TFolderChoiceBench {
         fs::create_directories(Scratch / "Downloads");
     }
 
-    std::string Folder(std::string_view name) const { return PathToUtf8(Scratch / name); }
+    // As the search spells it, with the system's separators.
+    std::string Folder(std::string_view name) const {
+        return PathToUtf8((Scratch / name).make_preferred());
+    }
 
     TStartOutcome Run(const TStartRequest& request) {
         const TFolderMemory memory{[this] { return Remembered; },

@@ -34,9 +34,32 @@ class RememberedFolder {
     static void Clear() { RegDeleteKeyValueW(HKEY_CURRENT_USER, kSettingsKey, L"LastGameFolder"); }
 };
 
+// This thread's window of the class: other programs of the test run may show theirs on the
+// same display.
+HWND ThreadWindow(const std::wstring& windowClass) {
+    struct TSearch {
+        const std::wstring& Class;
+        HWND Found = nullptr;
+    } search{windowClass};
+    EnumThreadWindows(
+        GetCurrentThreadId(),
+        [](HWND window, LPARAM context) -> BOOL {
+            auto& search = *reinterpret_cast<TSearch*>(context);
+            wchar_t kind[64] = {};
+            GetClassNameW(window, kind, 64);
+            if (search.Class == kind) {
+                search.Found = window;
+                return FALSE;
+            }
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.Found;
+}
+
 // Closes the program's main window once its message loop runs.
 void CALLBACK CloseMainWindow(HWND, UINT, UINT_PTR timer, DWORD) {
-    if (HWND window = FindWindowW(L"ZR9Main", nullptr)) {
+    if (HWND window = ThreadWindow(L"ZR9Main")) {
         KillTimer(nullptr, timer);
         SendMessageW(window, WM_CLOSE, 0, 0);
     }
@@ -117,7 +140,7 @@ std::vector<std::wstring> ListLines(HWND list) {
 
 // Answers an offer once it shows: the next answer of the script, or Cancel.
 void CALLBACK AnswerOffer(HWND, UINT, UINT_PTR, DWORD) {
-    HWND offer = FindWindowW(L"ZR9FolderOffer", nullptr);
+    HWND offer = ThreadWindow(L"ZR9FolderOffer");
     if (offer == nullptr || !IsWindowVisible(offer) || GetPropW(offer, L"answered") != nullptr) {
         return;
     }
