@@ -40,7 +40,7 @@ constexpr std::string_view kShowWindow = "--show-window";
 // closing the windows is no part of showing them.
 [[noreturn]] void ShowWindow(int argc, char** argv, const fs::path& folder) {
     QApplication application(argc, argv);
-    zr9::gui::SetUpApplication(application);
+    zr9::gui::SetUpApplication();
     zr9::gui::TDesktopServices desktop = zr9::gui::SystemDesktop();
     // A message box would wait for a click that never comes: these folders show none.
     desktop.ShowMessageBox = [](QWidget*, const QString&, const QString&) { std::_Exit(3); };

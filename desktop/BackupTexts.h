@@ -20,6 +20,9 @@ inline constexpr std::array<const char*, 5> kBackupColumns{"File", "Holds", "Siz
                                                            "Reads whole"};
 inline constexpr char kRestoreButtonCaption[] = "&Restore";
 inline constexpr char kCloseButtonCaption[] = "Close";
+inline constexpr char kRestoreButtonTip[] =
+    "Put the backup picked back, keeping what it replaces as a backup of its own";
+inline constexpr char kCloseButtonTip[] = "Close this window; nothing is restored";
 // The caption of the question before a restore.
 inline constexpr char kRestoreQuestionCaption[] = "Restore";
 // The backups window at 96 DPI.

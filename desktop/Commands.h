@@ -38,12 +38,14 @@ struct TCommand {
     TCommandPicture Picture = TCommandPicture::None;
     std::function<void(DesktopShell& shell)> Run;
     // Whether the control takes clicks; empty: always.
-    std::function<bool(const TState& state)> Enabled;
+    std::function<bool(const TState& state)> Enabled = {};
     // The letter of the caption that Alt reaches it by, unique in the window; 0: none.
     char AccessKey = 0;
     TShortcut Shortcut = {};  // none when empty
     // The list whose context menu holds a ContextMenu command.
     TListId List = TListId::CLBProfiles;
+    // What the control does, shown when the mouse rests on it (Windows-1252).
+    std::string Tip;
 };
 using TCommandTable = std::vector<TCommand>;
 

@@ -6,6 +6,10 @@
 
 namespace zr9 {
 
+double LayoutScaleForDesktopFont(double desktopFontPoints) {
+    return std::max(1.0, desktopFontPoints / kUsualDesktopFontPoints);
+}
+
 TOptionBoxText OptionBoxText(TOptionBox box) {
     switch (box) {
         case TOptionBox::R_SceneryBG:

@@ -13,6 +13,14 @@ namespace zr9 {
 // The fixed texts and measurements of the windows, the same for every toolkit. Texts are
 // Windows-1252; sizes are pixels at 96 DPI, which each toolkit scales to its screen.
 
+// The windows are laid out for a font of 8 points on a desktop whose own font has the usual
+// 9 points (Windows' and Qt's own). A player's larger desktop font makes them grow in
+// proportion, as a screen of more DPI does; a smaller one leaves them as laid out.
+inline constexpr double kLayoutFontPoints = 8;
+inline constexpr double kUsualDesktopFontPoints = 9;
+// How much larger than laid out the windows are drawn on a desktop font of that many points.
+double LayoutScaleForDesktopFont(double desktopFontPoints);
+
 // The main window's client area as it opens, and the least it can be made.
 inline constexpr int kMainClientWidth = 712;
 inline constexpr int kMainClientHeight = 501;
@@ -46,6 +54,10 @@ inline constexpr char kStockMissionsCaption[] = "Stock missions:";
 // that stop an operation. The player sees which program speaks.
 inline constexpr const char* kMessageBoxCaption = kApplicationTitle;
 
+// What the car lists' lines begin with for an add-on car, said where the lists stand.
+inline constexpr char kAddonCarMarkerLegend[] =
+    "` before a name: an add-on car; the others are the game's own";
+
 // An option box's caption and its mark when the window opens.
 struct TOptionBoxText {
     const char* Caption;
@@ -76,6 +88,21 @@ struct TAboutTexts {
 TAboutTexts AboutTexts();
 // The author's web page, which the About box's link opens.
 inline constexpr char kHomePage[] = "https://zr9man.example.org/";
+
+// The folder offer of a program started outside the game folder: its caption, its prompt
+// when it found game folders and when it found none, its buttons and their tips.
+inline constexpr char kFolderOfferCaption[] = "Choose the Zyrax 9 folder";
+inline constexpr char kGameFoldersFoundPrompt[] =
+    "Zyrax 9 is installed in these folders. Pick the one whose add-ons to manage:";
+inline constexpr char kNoGameFolderFoundPrompt[] =
+    "Zyrax 9 was not found where Wine, Steam, Lutris, Bottles or Heroic install games. "
+    "Browse for its folder: the one that holds FrontEnd and ZR9_PC.exe.";
+inline constexpr char kStartCaption[] = "Start";
+inline constexpr char kStartTip[] = "Manage the add-ons of the folder picked in the list";
+inline constexpr char kBrowseCaption[] = "Browse\x85";
+inline constexpr char kBrowseTip[] = "Pick the game folder yourself; hidden folders are shown";
+inline constexpr char kCancelCaption[] = "Cancel";
+inline constexpr char kCancelTip[] = "End ZR9 Manager without opening a game folder";
 
 // The tip of the line under the buttons: the files the last save wrote, one a line, or
 // nothing before the first save.

@@ -5,6 +5,7 @@
 #include <QScreen>
 
 #include "desktop/WindowTexts.h"
+#include "gui/qt/LayoutScale.h"
 #include "gui/qt/Pictures.h"
 
 namespace zr9::gui {
@@ -16,10 +17,16 @@ namespace {
 constexpr int kWidth = 256;
 constexpr int kHeight = 176;
 
-QLabel* Line(const char* name, int x, int y, int width, QWidget* parent) {
+// A rectangle of the box as laid out, grown with the box's font.
+QRect Laid(const QWidget* box, int x, int y, int width, int height) {
+    return {LayoutPixels(box, x), LayoutPixels(box, y), LayoutPixels(box, width),
+            LayoutPixels(box, height)};
+}
+
+QLabel* Line(const char* name, int x, int y, int width, QWidget* parent, int height = 16) {
     auto* label = new QLabel(parent);
     label->setObjectName(QLatin1String(name));
-    label->setGeometry(x, y, width, 16);
+    label->setGeometry(Laid(parent, x, y, width, height));
     return label;
 }
 
@@ -30,38 +37,40 @@ TAboutForm::TAboutForm(QWidget* owner)
                          Qt::WindowStaysOnTopHint) {
     setObjectName(QStringLiteral("AboutForm"));
     setWindowTitle(QStringLiteral("About ..."));
-    setFixedSize(kWidth, kHeight);
+    setFixedSize(LayoutPixels(this, kWidth), LayoutPixels(this, kHeight));
 
     auto* icon = new QLabel(this);
-    icon->setPixmap(QPixmap::fromImage(ProgramIcon(32)));
-    icon->setGeometry(8, 8, 32, 32);
+    icon->setGeometry(Laid(this, 8, 8, 32, 32));
+    icon->setPixmap(QPixmap::fromImage(ProgramIcon(icon->width())));
     LTitle1 = Line("LTitle1", 52, 8, 196, this);
     QFont title = LTitle1->font();
     title.setBold(true);
     LTitle1->setFont(title);
     LTitle2 = Line("LTitle2", 52, 26, 196, this);
     LVersi = Line("LVersi", 52, 44, 196, this);
-    LDescr = Line("LDescr", 8, 68, 240, this);
+    LDescr = Line("LDescr", 8, 68, 240, this, 40);
     LDescr->setWordWrap(true);
-    LDescr->setFixedHeight(40);
     LDescr->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     auto* divider = new QFrame(this);
     divider->setFrameShape(QFrame::HLine);
     divider->setFrameShadow(QFrame::Sunken);
-    divider->setGeometry(8, 114, 240, 4);
+    divider->setGeometry(Laid(this, 8, 114, 240, 4));
 
     // Two lines: the makers, and where to write to them.
-    auto* credit = Line("Credit", 8, 120, 240, this);
-    credit->setFixedHeight(28);
+    auto* credit = Line("Credit", 8, 120, 240, this, 28);
     credit->setText(QStringLiteral("By the ZR9 Manager contributors\n%1").arg(kContactAddress));
     About_Link = Line("About_Link", 8, 148, 240, this);
     About_Link->setText(QLatin1String(kHomePage));
     QFont link = About_Link->font();
     link.setUnderline(true);
     About_Link->setFont(link);
+    // Navy where it stands out from the box, as on the usual light desktop; on a dark one the
+    // palette's own colour of links.
     QPalette palette = About_Link->palette();
-    palette.setColor(QPalette::WindowText, QColor(0, 0, 128));  // navy
+    palette.setColor(QPalette::WindowText, palette.color(QPalette::Window).lightness() > 128
+                                               ? QColor(0, 0, 128)
+                                               : palette.color(QPalette::Link));
     About_Link->setPalette(palette);
     About_Link->setCursor(Qt::PointingHandCursor);
     About_Link->installEventFilter(this);

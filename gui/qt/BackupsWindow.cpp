@@ -34,8 +34,10 @@ TBackupsForm::TBackupsForm(QWidget* owner)
 
     Restore = new QPushButton(ToScreen(kRestoreButtonCaption), this);
     Restore->setObjectName(QStringLiteral("Restore"));
+    Restore->setToolTip(ToScreen(kRestoreButtonTip));
     Close = new QPushButton(ToScreen(kCloseButtonCaption), this);
     Close->setObjectName(QStringLiteral("Close"));
+    Close->setToolTip(ToScreen(kCloseButtonTip));
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);

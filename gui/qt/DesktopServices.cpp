@@ -5,6 +5,10 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QProcess>
+#include <QPushButton>
+
+#include "desktop/WindowTexts.h"
+#include "gui/qt/Text.h"
 
 namespace zr9::gui {
 
@@ -27,6 +31,8 @@ bool StartDetached(const TProcessStart& start) {
 void ShowBox(QWidget* owner, const QString& text, const QString& caption) {
     QMessageBox box(QMessageBox::NoIcon, caption, text, QMessageBox::Ok, owner);
     box.setTextFormat(Qt::PlainText);  // names from files and folders are never markup
+    // The OK button alone, without the picture some styles put on it.
+    box.button(QMessageBox::Ok)->setIcon(QIcon());
     box.exec();
 }
 
@@ -37,9 +43,16 @@ bool AskYesNo(QWidget* owner, const QString& text, const QString& caption) {
     return box.exec() == QMessageBox::Yes;
 }
 
+// Qt's own chooser, not the desktop's: only it can be told to show the hidden folders that
+// Wine, Steam and Lutris keep their games in (~/.wine, ~/.steam, ~/.var).
 QString AskForFolder(const QString& start) {
-    return QFileDialog::getExistingDirectory(nullptr, QStringLiteral("Choose the Zyrax 9 folder"),
-                                             start);
+    QFileDialog dialog(nullptr, ToScreen(kFolderOfferCaption), start);
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOptions(QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog);
+    dialog.setFilter(dialog.filter() | QDir::Hidden);
+    return dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()
+               ? dialog.selectedFiles().constFirst()
+               : QString();
 }
 
 QAction* ShowContextMenu(QMenu& menu, const QPoint& at) {

@@ -1,13 +1,16 @@
 #include "gui/qt/Entry.h"
 
-#include <QFontDatabase>
 #include <QSettings>
+#include <optional>
 
 #include "common/Version.h"
 #include "desktop/FolderChoice.h"
 #include "gui/qt/CloseOnTerminationRequest.h"
 #include "gui/qt/DesktopProgram.h"
+#include "gui/qt/FolderOfferDialog.h"
+#include "gui/qt/LayoutScale.h"
 #include "gui/qt/Pictures.h"
+#include "gui/qt/Text.h"
 
 namespace zr9::gui {
 
@@ -15,7 +18,7 @@ namespace {
 
 const QString kLastGameFolder = QStringLiteral("LastGameFolder");
 
-// The folder picked last, in the user's settings.
+// The folder that started up last, in the user's settings.
 TFolderMemory SettingsMemory() {
     return {[] { return QSettings().value(kLastGameFolder).toString().toStdString(); },
             [](const std::string& folder) {
@@ -25,45 +28,46 @@ TFolderMemory SettingsMemory() {
 
 }  // namespace
 
-void SetUpApplication(QApplication& application) {
+void SetUpApplication() {
     // The window system knows the tool by its program's name, like its menu entry. A display
     // name would be appended to every caption, so the title stays in the main caption.
     QApplication::setApplicationName(QStringLiteral("zr9man"));
     QApplication::setApplicationVersion(QLatin1String(kVersionText));
     QApplication::setOrganizationName(QStringLiteral("zr9man"));
     QApplication::setWindowIcon(QIcon(QPixmap::fromImage(ProgramIcon(64))));
-    // Message boxes carry their OK button alone, without a picture on it.
-    application.setStyleSheet(
-        QStringLiteral("QDialogButtonBox { dialogbuttonbox-buttons-have-icons: 0; }"));
-    // The windows were laid out for MS Sans Serif at 8 points; elsewhere the desktop's own
-    // font at that size.
-    QFont font = QApplication::font();
-    if (QFontDatabase::families().contains(QStringLiteral("MS Sans Serif"))) {
-        font.setFamily(QStringLiteral("MS Sans Serif"));
-    }
-    font.setPointSize(8);
-    QApplication::setFont(font);
+    // The desktop's style and palette stand as the player chose them; only the font follows
+    // the layout's, in proportion to the desktop's.
+    QApplication::setFont(WindowFont(QApplication::font()));
 }
 
 int RunDesktopProgram(const TStartRequest& request, const TDesktopServices& desktop) {
     if (const auto answer = AnswerWithoutWindows(request)) {
         return PrintStartAnswer(*answer);
     }
-    const std::optional<std::filesystem::path> folder =
-        StartFolder(request, SettingsMemory(), [&desktop](const std::string& start) {
-            return desktop.ChooseFolder(QString::fromStdString(start)).toStdString();
-        });
-    if (!folder) {
-        return 0;
-    }
     SystemClock clock;
-    DesktopProgram program(desktop, clock);
-    if (!program.Start(*folder)) {
-        return 1;
+    // A start-up that failed in a folder the player picked leaves its windows behind before
+    // the next pick.
+    std::optional<DesktopProgram> program;
+    const TFolderChoiceWindows windows{
+        [&desktop](const TFolderOffer& offer) {
+            return OfferGameFolders(offer, desktop.ChooseFolder).toStdString();
+        },
+        [&desktop](const std::string& text, const std::string& caption) {
+            desktop.ShowMessageBox(nullptr, Utf8MessageToScreen(text), ToScreen(caption));
+        }};
+    const TStartOutcome outcome =
+        StartInGameFolder(request, SettingsMemory(), windows, DiscoveryEnvironmentOfProcess(),
+                          [&](const std::filesystem::path& folder) {
+                              program.reset();
+                              program.emplace(desktop, clock);
+                              return program->Start(folder);
+                          });
+    if (outcome != TStartOutcome::Started) {
+        return outcome == TStartOutcome::Cancelled ? 0 : 1;
     }
     // Only now is there a selection to remember; a request to end during the start-up ends
     // the tool on the spot, as it always did.
-    const CloseOnTerminationRequest closer(program.MainWindow());
+    const CloseOnTerminationRequest closer(program->MainWindow());
     return QApplication::exec();
 }
 

@@ -7,9 +7,9 @@
 
 namespace zr9::gui {
 
-// What every window of the tool shares: its names, the message boxes' plain OK button, its
-// font. Call before any window exists.
-void SetUpApplication(QApplication& application);
+// What every window of the tool shares: its names, its icon, its font. Call before any window
+// exists.
+void SetUpApplication();
 
 // The start-up in the folder the request names (or the player picks), then the event loop
 // until the main window closes, by its close button or at the system's request to end

@@ -7,6 +7,7 @@
 #include "desktop/WindowTexts.h"
 #include "gui/qt/CommentView.h"
 #include "gui/qt/ElidedLabel.h"
+#include "gui/qt/LayoutScale.h"
 #include "gui/qt/Text.h"
 
 namespace zr9::gui {
@@ -37,7 +38,7 @@ InfoBox::InfoBox(const QString& objectName, TInfoBox box, QWidget* parent)
         grid->addWidget(caption, row, 0);
         QLabel* value = nullptr;
         if (name == kCommentRow) {
-            auto* comment = new CommentView(kCommentWidth, kCommentLines, this);
+            auto* comment = new CommentView(LayoutPixels(this, kCommentWidth), kCommentLines, this);
             value = comment->Text();
             value->setText(QString(29, QLatin1Char('x')));
             // Aligned in its cell, the fixed column leaves the value column free to grow.

@@ -12,7 +12,7 @@ int main(int argc, char** argv) {
         return zr9::PrintStartAnswer(*answer);
     }
     QApplication application(argc, argv);
-    zr9::gui::SetUpApplication(application);
+    zr9::gui::SetUpApplication();
     const zr9::gui::TDesktopServices desktop = zr9::gui::SystemDesktop();
     return zr9::gui::RunDesktopProgram(request, desktop);
 }

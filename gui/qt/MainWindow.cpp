@@ -9,6 +9,7 @@
 
 #include "desktop/WindowTexts.h"
 #include "gui/qt/KeyboardAccess.h"
+#include "gui/qt/LayoutScale.h"
 #include "gui/qt/Text.h"
 
 namespace zr9::gui {
@@ -29,6 +30,7 @@ QCheckBox* MakeOptionBox(const char* name, TOptionBox option, QWidget* parent) {
 QPushButton* Button(const TCommand& command, QWidget* parent) {
     auto* button = new QPushButton(ToScreen(command.Caption), parent);
     button->setObjectName(ToScreen(command.Name));
+    button->setToolTip(ToScreen(command.Tip));
     return button;
 }
 
@@ -82,7 +84,8 @@ TForm1::TForm1(const TCommandTable& commands)
     // scenery list columns. The style's sizes count only once it has been applied.
     ensurePolished();
     content->ensurePolished();
-    leastSize_ = content->minimumSizeHint().expandedTo(QSize(kMainClientWidth, kMainClientHeight));
+    leastSize_ = content->minimumSizeHint().expandedTo(
+        QSize(LayoutPixels(this, kMainClientWidth), LayoutPixels(this, kMainClientHeight)));
     content->setMinimumSize(leastSize_);
     FitTheScreen();
     CLBSceneries->installEventFilter(this);
@@ -133,7 +136,7 @@ QWidget* TForm1::BuildColumn(const TCommandTable& commands) {
     SaveStatusLine->setFixedHeight(SaveStatusLine->fontMetrics().height());
     layout->addWidget(SaveStatusLine);
     // Wider only where the desktop's font needs more room for the option captions.
-    column->setFixedWidth(qMax(kColumnWidth, column->sizeHint().width()));
+    column->setFixedWidth(qMax(LayoutPixels(column, kColumnWidth), column->sizeHint().width()));
     return column;
 }
 
@@ -146,6 +149,7 @@ void TForm1::AddCommandButtons(const TCommandTable& commands, QVBoxLayout* layou
         if (command.Place == TCommandPlace::ContextMenu) {
             auto* action = new QAction(ToScreen(command.Caption), this);
             action->setObjectName(ToScreen(command.Name));
+            action->setToolTip(ToScreen(command.Tip));
             commandActions_.push_back(action);
             commandButtons_.push_back(nullptr);
             continue;
@@ -158,7 +162,7 @@ void TForm1::AddCommandButtons(const TCommandTable& commands, QVBoxLayout* layou
             continue;
         }
         button->setIcon(PictureOf(style(), command.Picture));
-        button->setMinimumHeight(kCommandButtonHeight);
+        button->setMinimumHeight(LayoutPixels(button, kCommandButtonHeight));
         layout->addWidget(button);
     }
     const std::pair<const char*, QPushButton**> standard[] = {{"ScAll", &ScAll},
@@ -247,7 +251,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TForm1::FormResize() {
-    int columns = CLBSceneries->width() / kSceneryColumnWidth;
+    int columns = CLBSceneries->width() / LayoutPixels(CLBSceneries, kSceneryColumnWidth);
     if (columns == 1) {
         columns = 0;
     }

@@ -4,6 +4,7 @@
 #include <QVBoxLayout>
 
 #include "desktop/WindowTexts.h"
+#include "gui/qt/LayoutScale.h"
 #include "gui/qt/MainWindow.h"
 #include "gui/qt/Text.h"
 
@@ -24,7 +25,7 @@ QGridLayout* TwoColumns(QWidget* page) {
     grid->setHorizontalSpacing(8);
     grid->setVerticalSpacing(3);
     grid->setColumnStretch(0, 1);
-    grid->setColumnMinimumWidth(1, kRightColumnWidth);
+    grid->setColumnMinimumWidth(1, LayoutPixels(page, kRightColumnWidth));
     return grid;
 }
 
@@ -50,7 +51,13 @@ QWidget* TForm1::BuildCarsPage() {
     auto* hint = new QGroupBox(ToScreen(kHintTitle), page);
     auto* hintText = new QLabel(ToScreen(kHintText), hint);
     hintText->setWordWrap(true);
-    (new QVBoxLayout(hint))->addWidget(hintText);
+    auto* markerLegend = new QLabel(ToScreen(kAddonCarMarkerLegend), hint);
+    markerLegend->setObjectName(QStringLiteral("CarMarkerLegend"));
+    markerLegend->setTextFormat(Qt::PlainText);
+    markerLegend->setWordWrap(true);
+    auto* hintLines = new QVBoxLayout(hint);
+    hintLines->addWidget(hintText);
+    hintLines->addWidget(markerLegend);
 
     auto* menuLabel = new QLabel(ToScreen(kCarsMenuCaption), page);
     ListCars2 = List("ListCars2", page);

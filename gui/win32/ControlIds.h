@@ -33,6 +33,7 @@ enum TControlId : int {
     CarsMenuLabel,
     HintBox,
     HintText,
+    CarMarkerLegend,
     // Page "Sceneries".
     Label127 = 1201,
     CLBSceneries,

@@ -6,6 +6,7 @@
 #include "app/Startup.h"
 #include "gui/win32/DesktopProgram.h"
 #include "gui/win32/FolderMemory.h"
+#include "gui/win32/FolderOfferWindow.h"
 #include "gui/win32/ScreenText.h"
 #include "platform/PathText.h"
 #include "platform/WideText.h"
@@ -17,23 +18,34 @@ int RunDesktopProgram(const TStartRequest& request, const TDesktopServices& desk
         desktop.ShowMessageBox(nullptr, WideFromUtf8(answer->BoxText), ToScreen(kApplicationTitle));
         return answer->ExitStatus;
     }
-    const std::optional<std::filesystem::path> folder =
-        StartFolder(request, RegistryMemory(), [&desktop](const std::string& start) {
-            return Utf8FromWideLossy(desktop.ChooseFolder(nullptr, WideFromUtf8(start)));
-        });
-    // A cancelled folder dialog ends the program, as the player asked.
-    if (!folder) {
-        return 0;
-    }
     SystemClock clock;
-    DesktopProgram program(desktop, clock);
-    program.MainWindow().OnDestroyed = [] { PostQuitMessage(0); };
-    if (!program.Start(*folder)) {
-        return 1;
+    // A start-up that failed in a folder the player picked leaves its windows behind before
+    // the next pick.
+    std::optional<DesktopProgram> program;
+    const TFolderChoiceWindows windows{
+        [&desktop](const TFolderOffer& offer) {
+            TFolderOfferWindow window(offer, desktop.ChooseFolder);
+            return Utf8FromWideLossy(window.Run());
+        },
+        [&desktop](const std::string& text, const std::string& caption) {
+            desktop.ShowMessageBox(nullptr, Utf8MessageToScreen(text), ToScreen(caption));
+        }};
+    const TStartOutcome outcome =
+        StartInGameFolder(request, RegistryMemory(), windows, DiscoveryEnvironmentOfProcess(),
+                          [&](const std::filesystem::path& folder) {
+                              program.reset();
+                              program.emplace(desktop, clock);
+                              return program->Start(folder);
+                          });
+    // A cancelled offer ends the program, as the player asked.
+    if (outcome != TStartOutcome::Started) {
+        return outcome == TStartOutcome::Cancelled ? 0 : 1;
     }
+    // Only the main window of a start-up that went through ends the message loop.
+    program->MainWindow().OnDestroyed = [] { PostQuitMessage(0); };
     MSG message;
     while (GetMessageW(&message, nullptr, 0, 0) > 0) {
-        program.Dispatch(message);
+        program->Dispatch(message);
     }
     return 0;
 }

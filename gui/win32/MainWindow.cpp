@@ -133,7 +133,8 @@ void TForm1::BuildColumn(const TCommandTable& commands) {
     for (std::size_t index = 0; index < commands.size(); ++index) {
         const TCommand& command = commands[index];
         commands_.push_back({CommandId(command, index), command.Place, command.Picture,
-                             ToScreen(command.Caption), ListControlId(command.List)});
+                             ToScreen(command.Caption), ListControlId(command.List), true,
+                             ToScreen(command.Tip)});
         if (command.Place != TCommandPlace::ContextMenu) {
             CreateControl(window, L"BUTTON", commands_.back().Caption, WS_TABSTOP,
                           commands_.back().Id);
@@ -166,6 +167,7 @@ void TForm1::BuildPages() {
     CreateControl(cars, L"BUTTON", ToScreen(kHintTitle), BS_GROUPBOX, HintBox);
     // Wraps its words.
     CreateControl(cars, L"STATIC", ToScreen(kHintText), SS_NOPREFIX, HintText);
+    CreateControl(cars, L"STATIC", ToScreen(kAddonCarMarkerLegend), SS_NOPREFIX, CarMarkerLegend);
     Label(cars, CarsMenuLabel, kCarsMenuCaption);
     PlainList(cars, ListCars2, false);
 
@@ -212,6 +214,11 @@ int TForm1::ColumnWidth(const TScale& scale) const {
 
 void TForm1::AddValueTips() {
     valueTips_ = CreateValueTips(Handle());
+    for (const TCommandButton& command : commands_) {
+        if (command.Place != TCommandPlace::ContextMenu) {
+            AddFixedTip(valueTips_, Control(command.Id), command.Tip);
+        }
+    }
     for (const TInfoBox box : kInfoBoxes) {
         AddTitleTip(valueTips_, Control(InfoBoxId(box)));
         const std::vector<std::string_view>& rows = InfoBoxText(box).Rows;
@@ -358,8 +365,9 @@ void TForm1::LayoutPages(int width, int height) {
     const int carInfoHeight =
         PlaceInfoBox(cars, TInfoBox::CarInfo, scale, kPad, carInfo, leftWidth);
     const int hint = carInfo + carInfoHeight + 6;
-    place(cars, HintBox, kPad, hint, leftWidth, 52);
+    place(cars, HintBox, kPad, hint, leftWidth, 82);
     place(cars, HintText, kPad + 8, hint + 18, leftWidth - 16, 28);
+    place(cars, CarMarkerLegend, kPad + 8, hint + 48, leftWidth - 16, 28);
     place(cars, CarsMenuLabel, right, kPad, kRight, 14);
     place(cars, ListCars2, right, listTop, kRight, height - kPad - listTop);
 

@@ -110,6 +110,7 @@ class TForm1 final : public OwnWindow {
         std::wstring Caption;
         int List = 0;  // the list whose context menu holds a ContextMenu command
         bool Enabled = true;
+        std::wstring Tip;
     };
     std::vector<TCommandButton> commands_;
     TCommandTable commandTable_;

@@ -24,6 +24,17 @@ void AddValueTip(HWND tips, HWND value) {
     SendMessageW(tips, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
 }
 
+void AddFixedTip(HWND tips, HWND control, const std::wstring& text) {
+    std::wstring copy = text;
+    TTTOOLINFOW tool{};
+    tool.cbSize = sizeof tool;
+    tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+    tool.hwnd = GetParent(control);
+    tool.uId = reinterpret_cast<UINT_PTR>(control);
+    tool.lpszText = copy.data();
+    SendMessageW(tips, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+}
+
 namespace {
 
 TTTOOLINFOW TitleTool(HWND box) {

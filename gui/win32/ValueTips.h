@@ -13,6 +13,9 @@ namespace zr9::win32 {
 HWND CreateValueTips(HWND owner);
 void AddValueTip(HWND tips, HWND value);
 
+// A tip of fixed text on a control of the same tips (the tooltip keeps its own copy).
+void AddFixedTip(HWND tips, HWND control, const std::wstring& text);
+
 // Answers the request: the label's whole text while it is cut off, kept in `text`; no tip
 // while it fits.
 void AnswerValueTip(NMTTDISPINFOW& request, std::wstring& text);

@@ -82,9 +82,12 @@ struct TShellFixture {
 TEST(DesktopShell, ACommandOfTheTableRunsAndIsEnabledAsTheStateSays) {
     TCommandTable commands = StandardCommands();
     int ran = 0;
-    commands.push_back({"Count", "Count profiles", TCommandPlace::Column, TCommandPicture::None,
-                        [&ran](DesktopShell&) { ++ran; },
-                        [](const TState& state) { return state.Profiles[1].Selected != 0; }});
+    commands.push_back(
+        {.Name = "Count",
+         .Caption = "Count profiles",
+         .Run = [&ran](DesktopShell&) { ++ran; },
+         .Enabled = [](const TState& state) { return state.Profiles[1].Selected != 0; },
+         .Tip = "Count the profiles"});
     TShellFixture fixture(std::move(commands));
     ASSERT_TRUE(fixture.Shell.Start(fixture.Game.Path()));
     const std::size_t count = *IndexOf(fixture.Shell.Commands(), "Count");

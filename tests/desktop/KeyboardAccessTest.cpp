@@ -44,7 +44,7 @@ TEST(KeyboardAccessTest, TheTabOrderFollowsTheScreen) {
 TEST(KeyboardAccessTest, AnAddedCommandTakesItsPlaceAmongTheCommands) {
     TCommandTable commands = StandardCommands();
     commands.push_back(
-        {"Wave", "Wave && smile", TCommandPlace::Column, TCommandPicture::None, {}, {}, 'W'});
+        {.Name = "Wave", .Caption = "Wave && smile", .Run = {}, .AccessKey = 'W', .Tip = ""});
     const std::vector<TKeyboardControl> order = MainWindowTabOrder(commands);
     const std::vector<std::string> names = Names(order);
     const auto wave = std::find(names.begin(), names.end(), "Wave");

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "desktop/FolderChoice.h"
 #include "desktop/StartRequest.h"
 
 namespace zr9::test {
@@ -94,47 +93,6 @@ TEST(StartRequest, HelpVersionAndUsageErrorsAreAnsweredWithoutAWindow) {
     EXPECT_EQ(refused->BoxText, kUsageLine);
     EXPECT_FALSE(refused->ToStandardOutput);
     EXPECT_EQ(refused->ExitStatus, 2);
-}
-
-// The folder dialog as the policy sees it: where it opened, what it answered.
-struct TFakeChooser {
-    std::string Remembered;
-    std::string Answer;
-    std::vector<std::string> Opened;
-
-    TFolderMemory Memory() {
-        return {[this] { return Remembered; },
-                [this](const std::string& folder) { Remembered = folder; }};
-    }
-    TFolderDialog Dialog() {
-        return [this](const std::string& start) {
-            Opened.push_back(start);
-            return Answer;
-        };
-    }
-};
-
-TEST(StartFolder, TheDialogOpensAtTheLastPickWhichIsRememberedAtOnce) {
-    TFakeChooser chooser;
-    const TStartRequest choose = Read({"--choose-folder"});
-
-    chooser.Answer = "/games/first";
-    EXPECT_EQ(StartFolder(choose, chooser.Memory(), chooser.Dialog()),
-              std::filesystem::path("/games/first"));
-    // Even a folder that is no game folder: the start-up then says why it cannot start there.
-    chooser.Answer = "/tmp";
-    EXPECT_EQ(StartFolder(choose, chooser.Memory(), chooser.Dialog()),
-              std::filesystem::path("/tmp"));
-    // Cancelling ends the program and forgets nothing.
-    chooser.Answer.clear();
-    EXPECT_EQ(StartFolder(choose, chooser.Memory(), chooser.Dialog()), std::nullopt);
-    EXPECT_EQ(chooser.Opened, (std::vector<std::string>{"", "/games/first", "/tmp"}));
-    EXPECT_EQ(chooser.Remembered, "/tmp");
-
-    // Without --choose-folder no dialog opens.
-    EXPECT_EQ(StartFolder(Read({"-C", "/games/given"}), chooser.Memory(), chooser.Dialog()),
-              std::filesystem::path("/games/given"));
-    EXPECT_EQ(chooser.Opened.size(), 3U);
 }
 
 }  // namespace

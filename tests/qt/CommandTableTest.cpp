@@ -19,9 +19,12 @@ void CommandTableTest::anAddedCommandIsAButtonOfTheColumnThatRuns() {
     TGuiSession session;
     TCommandTable commands = StandardCommands();
     int ran = 0;
-    commands.push_back({"Wave", "Wave && smile", TCommandPlace::Column, TCommandPicture::None,
-                        [&ran](DesktopShell&) { ++ran; },
-                        [](const TState& state) { return state.Profiles[1].Selected != 0; }});
+    commands.push_back(
+        {.Name = "Wave",
+         .Caption = "Wave && smile",
+         .Run = [&ran](DesktopShell&) { ++ran; },
+         .Enabled = [](const TState& state) { return state.Profiles[1].Selected != 0; },
+         .Tip = "Wave at the player & smile"});
     gui::DesktopProgram program(session.Services, session.Clock, commands);
     QVERIFY(program.Start(session.Game.Path()));
     QVERIFY(QTest::qWaitForWindowExposed(&program.MainWindow()));
@@ -29,6 +32,7 @@ void CommandTableTest::anAddedCommandIsAButtonOfTheColumnThatRuns() {
     auto* wave = program.MainWindow().findChild<QPushButton*>(QStringLiteral("Wave"));
     QVERIFY(wave != nullptr);
     QCOMPARE(wave->text(), QStringLiteral("Wave && smile"));
+    QCOMPARE(wave->toolTip(), QStringLiteral("Wave at the player & smile"));
     QVERIFY(wave->isVisible());
     // Below the last standard command, in table order.
     QVERIFY(wave->y() > program.MainWindow().About->y());

@@ -5,8 +5,11 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTimer>
+#include <functional>
 
+#include "gui/qt/FolderOfferDialog.h"
 #include "tests/qt/GuiSupport.h"
+#include "tools/testkit/FakeHome.h"
 
 Q_DECLARE_METATYPE(zr9::gamegen::TBrokenKind)
 
@@ -69,7 +72,8 @@ class EntryTest : public QObject {
     void startsInTheFolderGivenWithC();
     void failedStartupsEndTheProgramWithoutSettings_data();
     void failedStartupsEndTheProgramWithoutSettings();
-    void theFolderDialogRemembersThePick();
+    void outsideAGameFolderTheGameFoldersFoundAreOffered();
+    void aWrongPickSaysWhyAsksAgainAndIsNotRemembered();
     void aMessageDuringTheStartupIsNotHiddenBehindTheSplash();
     void messageBoxesHaveOnlyAnOkButtonAndNoIcon();
     void controlCharactersInMessagesAreShownEscaped();
@@ -131,23 +135,131 @@ void EntryTest::failedStartupsEndTheProgramWithoutSettings() {
     QVERIFY(!AnyWindowVisible());
 }
 
-void EntryTest::theFolderDialogRemembersThePick() {
-    TempFolder game;
-    gamegen::GenerateGameFolder(game.Path(), gamegen::DemoPreset());
+// While one lives, the process's home is a made-up player's, the current folder one that holds
+// no game, and no folder is remembered.
+class TPlayerOutsideTheGame {
+  public:
+    TPlayerOutsideTheGame()
+        : savedHome_(qgetenv("HOME")),
+          savedPrefix_(qgetenv("WINEPREFIX")),
+          savedFolder_(fs::current_path()) {
+        qputenv("HOME", QByteArray::fromStdString(Home.Home.string()));
+        qputenv("WINEPREFIX", QByteArray::fromStdString(Home.WinePrefix.string()));
+        fs::current_path(Elsewhere.Path());
+        QSettings().clear();
+    }
+    TPlayerOutsideTheGame(const TPlayerOutsideTheGame&) = delete;
+    TPlayerOutsideTheGame& operator=(const TPlayerOutsideTheGame&) = delete;
+    ~TPlayerOutsideTheGame() {
+        fs::current_path(savedFolder_);
+        qputenv("HOME", savedHome_);
+        qputenv("WINEPREFIX", savedPrefix_);
+    }
+
+    static QString Remembered() {
+        return QSettings().value(QStringLiteral("LastGameFolder")).toString();
+    }
+
+    TFakeHome Home;
+    TempFolder Elsewhere;
+
+  private:
+    QByteArray savedHome_;
+    QByteArray savedPrefix_;
+    fs::path savedFolder_;
+};
+
+QStringList LinesOf(const QListWidget* list) {
+    QStringList lines;
+    for (int row = 0; row < list->count(); ++row) {
+        lines.push_back(list->item(row)->text());
+    }
+    return lines;
+}
+
+// Plays the player's part at each folder offer, in turn; once they are done, cancels.
+class TOfferAnswers {
+  public:
+    using TAnswer = std::function<void(gui::TFolderOfferDialog&)>;
+    explicit TOfferAnswers(std::vector<TAnswer> answers) : answers_(std::move(answers)) {
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            auto* offer = dynamic_cast<gui::TFolderOfferDialog*>(QApplication::activeModalWidget());
+            if (offer == nullptr || offer->property("answered").toBool()) {
+                return;
+            }
+            offer->setProperty("answered", true);
+            Shown.push_back(LinesOf(offer->Folders));
+            if (Shown.size() <= answers_.size()) {
+                answers_[Shown.size() - 1](*offer);
+            } else {
+                QTest::mouseClick(offer->Cancel, Qt::LeftButton);
+            }
+        });
+        timer_.start(10);
+    }
+
+    // The lines of each offer shown.
+    std::vector<QStringList> Shown;
+
+  private:
+    std::vector<TAnswer> answers_;
+    QTimer timer_;
+};
+
+void EntryTest::outsideAGameFolderTheGameFoldersFoundAreOffered() {
+    TPlayerOutsideTheGame player;
+    const fs::path picked = player.Home.Games[2];
+    gamegen::GenerateGameFolder(picked, gamegen::DemoPreset());
+    QStringList found;
+    const TOfferAnswers answers({[&found, &picked](gui::TFolderOfferDialog& offer) {
+        found = LinesOf(offer.Folders);
+        offer.Folders->setCurrentRow(static_cast<int>(found.indexOf(QtPath(picked))));
+        QTest::mouseClick(offer.Start, Qt::LeftButton);
+    }});
     TRecordedDesktop desktop;
 
-    desktop.FolderAnswer = QtPath(game.Path());
-    const TRun picked = RunProgram({QStringLiteral("--choose-folder")}, desktop);
-    QCOMPARE(picked.Status, 0);
-    QVERIFY(!picked.ShownCaption.isEmpty());
-    QVERIFY(fs::exists(game / "FrontEnd" / "ZR9.bak"));
+    const TRun run = RunProgram({}, desktop);
 
-    // The next time the dialog opens at the last pick; cancelling it ends the program.
-    desktop.FolderAnswer.clear();
-    const TRun cancelled = RunProgram({QStringLiteral("--choose-folder")}, desktop);
-    QCOMPARE(cancelled.Status, 0);
-    QCOMPARE(cancelled.ShownCaption, QString());
-    QCOMPARE(desktop.FolderDialogStarts, (std::vector<QString>{QString(), QtPath(game.Path())}));
+    QCOMPARE(run.Status, 0);
+    QVERIFY(!run.ShownCaption.isEmpty());
+    QStringList games;
+    for (const fs::path& game : player.Home.Games) {
+        games.push_back(QtPath(game));
+    }
+    found.sort();
+    games.sort();
+    QCOMPARE(found, games);
+    QVERIFY(fs::exists(picked / "FrontEnd" / "ZR9.bak"));
+    QCOMPARE(TPlayerOutsideTheGame::Remembered(), QtPath(picked));
+    QVERIFY(desktop.FolderDialogStarts.empty());
+}
+
+void EntryTest::aWrongPickSaysWhyAsksAgainAndIsNotRemembered() {
+    TPlayerOutsideTheGame player;
+    TRecordedDesktop desktop;
+    desktop.FolderAnswer = QtPath(player.Elsewhere.Path());
+    // Browsed to a folder without the game; then a game folder whose database is damaged.
+    const TOfferAnswers answers(
+        {[](gui::TFolderOfferDialog& offer) { QTest::mouseClick(offer.Browse, Qt::LeftButton); },
+         [](gui::TFolderOfferDialog& offer) {
+             offer.Folders->setCurrentRow(1);
+             QTest::mouseClick(offer.Start, Qt::LeftButton);
+         }});
+
+    const TRun run = RunProgram({QStringLiteral("--choose-folder")}, desktop);
+
+    QCOMPARE(run.Status, 0);  // cancelled at the third offer
+    QCOMPARE(run.ShownCaption, QString());
+    QCOMPARE(answers.Shown.size(), std::size_t{3});
+    QCOMPARE(desktop.Messages.size(), std::size_t{2});
+    QCOMPARE(desktop.Messages[0].Text,
+             QStringLiteral("\"%1\" is not the Zyrax 9 folder: it holds no \"FrontEnd\\zr9.ds\". "
+                            "Pick the folder that holds FrontEnd and ZR9_PC.exe.")
+                 .arg(QtPath(player.Elsewhere.Path())));
+    // the start-up's error, in a box that names the program
+    QCOMPARE(desktop.Messages[1].Caption, QStringLiteral("ZR9 Manager"));
+    QCOMPARE(TPlayerOutsideTheGame::Remembered(), QString());
+    QVERIFY(!AnyWindowVisible());
 }
 
 void EntryTest::aMessageDuringTheStartupIsNotHiddenBehindTheSplash() {

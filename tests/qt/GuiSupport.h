@@ -149,10 +149,10 @@ inline void ClickLine(QListWidget* list, int row) {
 }  // namespace zr9::test
 
 // The main of a window test: the application set up as the program sets it up.
-#define ZR9_GUI_TEST_MAIN(TestClass)             \
-    int main(int argc, char** argv) {            \
-        QApplication application(argc, argv);    \
-        zr9::gui::SetUpApplication(application); \
-        TestClass test;                          \
-        return QTest::qExec(&test, argc, argv);  \
+#define ZR9_GUI_TEST_MAIN(TestClass)            \
+    int main(int argc, char** argv) {           \
+        QApplication application(argc, argv);   \
+        zr9::gui::SetUpApplication();           \
+        TestClass test;                         \
+        return QTest::qExec(&test, argc, argv); \
     }

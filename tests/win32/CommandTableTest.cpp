@@ -2,6 +2,8 @@
 // of the window's own.
 #include <gtest/gtest.h>
 
+#include "desktop/WindowTexts.h"
+#include "gui/win32/ScreenText.h"
 #include "tests/win32/Win32Session.h"
 
 namespace zr9::test {
@@ -16,15 +18,19 @@ TEST(Win32CommandTableTest, AnAddedCommandIsAButtonOfTheColumnThatRuns) {
     SystemClock clock;
     TCommandTable commands = StandardCommands();
     int ran = 0;
-    commands.push_back({"Wave", "Wave && smile", TCommandPlace::Column, TCommandPicture::None,
-                        [&ran](DesktopShell&) { ++ran; },
-                        [](const TState& state) { return state.Profiles[1].Selected != 0; }});
+    commands.push_back(
+        {.Name = "Wave",
+         .Caption = "Wave && smile",
+         .Run = [&ran](DesktopShell&) { ++ran; },
+         .Enabled = [](const TState& state) { return state.Profiles[1].Selected != 0; },
+         .Tip = "Wave at the player & smile"});
     win32::DesktopProgram program(services, clock, commands);
     ASSERT_TRUE(program.Start(game.Path()));
 
     HWND wave = program.MainWindow().CommandButton(commands.size() - 1);
     ASSERT_NE(wave, nullptr);
     EXPECT_EQ(TextOf(wave), L"Wave && smile");
+    EXPECT_EQ(ToolTipOf(program.MainWindow().Handle(), wave), L"Wave at the player & smile");
     EXPECT_TRUE(IsWindowVisible(wave));
     // Below the last standard command, in table order.
     RECT waveRect{};
@@ -39,6 +45,22 @@ TEST(Win32CommandTableTest, AnAddedCommandIsAButtonOfTheColumnThatRuns) {
     EXPECT_TRUE(IsWindowEnabled(wave));
     Click(wave);
     EXPECT_EQ(ran, 1);
+}
+
+// The tips are the command table's, as the Qt program shows them; the car page explains the
+// add-on car marker.
+TEST(Win32CommandTableTest, EveryCommandButtonShowsTheTipOfItsCommand) {
+    TWin32Session session;
+    ASSERT_TRUE(session.Start());
+    const TCommandTable commands = StandardCommands();
+    for (std::size_t index = 0; index < commands.size(); ++index) {
+        EXPECT_FALSE(commands[index].Tip.empty()) << commands[index].Name;
+        EXPECT_EQ(ToolTipOf(session.Window(), session.Program().MainWindow().CommandButton(index)),
+                  win32::ToScreen(commands[index].Tip))
+            << commands[index].Name;
+    }
+    EXPECT_EQ(TextOf(session.Control(win32::CarMarkerLegend)),
+              win32::ToScreen(kAddonCarMarkerLegend));
 }
 
 }  // namespace

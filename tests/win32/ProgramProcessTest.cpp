@@ -20,11 +20,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The program running in a folder; ended at the end of the test if it still runs.
+// The program running in a folder, with the arguments given; ended at the end of the test if
+// it still runs.
 class TProgramProcess {
   public:
-    explicit TProgramProcess(const fs::path& folder) {
-        std::wstring command = L"\"" + fs::path(ZR9_GUI_PATH).wstring() + L"\"";
+    explicit TProgramProcess(const fs::path& folder, const std::wstring& arguments = L"") {
+        std::wstring command = L"\"" + fs::path(ZR9_GUI_PATH).wstring() + L"\" " + arguments;
         STARTUPINFOW startup{};
         startup.cb = sizeof startup;
         started_ = CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr,
@@ -98,7 +99,7 @@ TEST(Win32ProgramProcessTest, StartsInTheGameFolderShowsTheMainWindowAndClosesWr
 
 TEST(Win32ProgramProcessTest, AFailedStartUpShowsItsMessageAndEndsWithoutWritingTheSettings) {
     TempFolder game;  // no database
-    TProgramProcess program(game.Path());
+    TProgramProcess program(game.Path(), L"-C \"" + game.Path().wstring() + L"\"");
     ASSERT_TRUE(program.Started());
 
     // The system's message box, with OK alone.
@@ -110,6 +111,19 @@ TEST(Win32ProgramProcessTest, AFailedStartUpShowsItsMessageAndEndsWithoutWriting
 
     EXPECT_EQ(program.ExitStatus(), 1);
     EXPECT_FALSE(fs::exists(game / "ZR9Man.ini"));
+}
+
+TEST(Win32ProgramProcessTest, StartedOutsideAGameFolderItOffersTheGameFoldersFound) {
+    TempFolder elsewhere;
+    TProgramProcess program(elsewhere.Path());
+    ASSERT_TRUE(program.Started());
+
+    HWND offer = program.WaitForWindow(L"ZR9FolderOffer");
+    ASSERT_NE(offer, nullptr);
+    // Closing the offer ends the program, as Cancel does.
+    PostMessageW(offer, WM_CLOSE, 0, 0);
+    EXPECT_EQ(program.ExitStatus(), 0);
+    EXPECT_TRUE(fs::is_empty(elsewhere.Path()));
 }
 
 // Started from a console, or with its output going to a file: the answer goes there, and no

@@ -109,6 +109,37 @@ inline std::wstring TextOf(HWND window) {
     return text;
 }
 
+// The tip a control shows, from the tooltips its window owns; empty when it has none.
+inline std::wstring ToolTipOf(HWND owner, HWND control) {
+    struct TSearch {
+        HWND Owner;
+        HWND Control;
+        std::wstring Found;
+    } search{owner, control, {}};
+    EnumThreadWindows(
+        GetCurrentThreadId(),
+        [](HWND window, LPARAM context) -> BOOL {
+            auto& search = *reinterpret_cast<TSearch*>(context);
+            wchar_t kind[64] = {};
+            GetClassNameW(window, kind, 64);
+            if (std::wstring(kind) != TOOLTIPS_CLASSW ||
+                GetWindow(window, GW_OWNER) != search.Owner) {
+                return TRUE;
+            }
+            wchar_t text[256] = {};
+            TTTOOLINFOW tool{};
+            tool.cbSize = sizeof tool;
+            tool.hwnd = GetParent(search.Control);
+            tool.uId = reinterpret_cast<UINT_PTR>(search.Control);
+            tool.lpszText = text;
+            SendMessageW(window, TTM_GETTEXTW, 256, reinterpret_cast<LPARAM>(&tool));
+            search.Found = text;
+            return search.Found.empty();
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.Found;
+}
+
 inline std::vector<std::wstring> CheckListLines(HWND list) {
     std::vector<std::wstring> lines;
     for (int line = 0; line < ListView_GetItemCount(list); ++line) {
