@@ -13,6 +13,7 @@
 #include "platform/FileWritePrimitives.h"
 #include "platform/GameFolderLock.h"
 #include "platform/GamePath.h"
+#include "platform/NewFolderTree.h"
 #include "platform/PathText.h"
 #include "platform/TemporaryFile.h"
 
@@ -135,7 +136,9 @@ class Extraction {
             record_.Sources.push_back(
                 {opened_.Names[s], opened_.Sources[s]->ByteSize(), SourceDigest(opened_.Names[s])});
         }
-        std::set<fs::path> folders;
+        // The files are all written before any is flushed, and each add-on's folder is
+        // flushed once, with the scratch folder, before the record is written.
+        NewFolderTree tree(scratch_);
         for (std::size_t i = 0; i < plan_.Items.size(); ++i) {
             const TInstallItem& item = plan_.Items[i];
             record_.Items.push_back({item.Source, AddonKindName(item.Kind), item.Target});
@@ -147,12 +150,9 @@ class Extraction {
             for (const TInstallFile& file : item.Files) {
                 const std::string name =
                     whole ? file.Target.substr(item.Target.size() + 1) : item.Name;
-                const fs::path path = ResolveGamePath(scratch_ / folder, name);
-                WriteNewFile(path, [&](TemporaryFile& out) {
-                    opened_.Sources[item.Source]->Extract(
-                        file.Entry, [&](std::string_view piece) { out.Write(piece); });
-                });
-                folders.insert(path.parent_path());
+                tree.BeginFile(ResolveGamePath(scratch_ / folder, name));
+                opened_.Sources[item.Source]->Extract(
+                    file.Entry, [&](std::string_view piece) { tree.Write(piece); });
             }
             const std::string backup =
                 item.State == TItemState::Replaces
@@ -161,9 +161,7 @@ class Extraction {
             record_.Moves.push_back(
                 {whole ? folder : folder + "\\" + item.Name, item.Target, backup});
         }
-        for (const fs::path& folder : folders) {
-            primitive::SyncFolder(folder);
-        }
+        tree.Flush();
     }
 
     const std::string& gameFolder_;
