@@ -1,13 +1,12 @@
 #include "install/AddonInstall.h"
 
-#include <fstream>
 #include <set>
 
 #include "common/GameFiles.h"
 #include "common/ZeroPadNumber.h"
+#include "install/BackgroundDigests.h"
 #include "install/FolderMoves.h"
 #include "install/InstallRecord.h"
-#include "install/Sha256.h"
 #include "platform/BackupStamp.h"
 #include "platform/FileSystem.h"
 #include "platform/FileWritePrimitives.h"
@@ -33,21 +32,6 @@ void WriteNewFile(const fs::path& path, Fill&& fill) {
     file.Finish();
     MoveWithoutReplacing(file.Path(), path);
     file.Keep();
-}
-
-std::string SourceDigest(const std::string& utf8Path) {
-    const fs::path path = PathFromUtf8(utf8Path);
-    if (FolderExists(path)) {
-        return "-";
-    }
-    std::ifstream in(path, std::ios::binary);
-    Sha256 digest;
-    std::string piece(64 * 1024, '\0');
-    while (in) {
-        in.read(piece.data(), static_cast<std::streamsize>(piece.size()));
-        digest.Add(std::string_view(piece.data(), static_cast<std::size_t>(in.gcount())));
-    }
-    return digest.HexDigest();
 }
 
 void RemoveScratch(const fs::path& scratch) {
@@ -132,10 +116,7 @@ class Extraction {
 
   private:
     void ExtractAll() {
-        for (std::size_t s = 0; s < opened_.Names.size(); ++s) {
-            record_.Sources.push_back(
-                {opened_.Names[s], opened_.Sources[s]->ByteSize(), SourceDigest(opened_.Names[s])});
-        }
+        BackgroundDigests digests(opened_.Names);
         // The files are all written before any is flushed, and each add-on's folder is
         // flushed once, with the scratch folder, before the record is written.
         NewFolderTree tree(scratch_);
@@ -162,6 +143,11 @@ class Extraction {
                 {whole ? folder : folder + "\\" + item.Name, item.Target, backup});
         }
         tree.Flush();
+        const std::vector<std::string> sha256 = digests.Take();
+        for (std::size_t s = 0; s < opened_.Names.size(); ++s) {
+            record_.Sources.push_back(
+                {opened_.Names[s], opened_.Sources[s]->ByteSize(), sha256[s]});
+        }
     }
 
     const std::string& gameFolder_;
