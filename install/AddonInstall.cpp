@@ -1,18 +1,18 @@
 #include "install/AddonInstall.h"
 
-#include <fstream>
 #include <set>
 
 #include "common/GameFiles.h"
 #include "common/ZeroPadNumber.h"
+#include "install/BackgroundDigests.h"
 #include "install/FolderMoves.h"
 #include "install/InstallRecord.h"
-#include "install/Sha256.h"
 #include "platform/BackupStamp.h"
 #include "platform/FileSystem.h"
 #include "platform/FileWritePrimitives.h"
 #include "platform/GameFolderLock.h"
 #include "platform/GamePath.h"
+#include "platform/NewFolderTree.h"
 #include "platform/PathText.h"
 #include "platform/TemporaryFile.h"
 
@@ -32,21 +32,6 @@ void WriteNewFile(const fs::path& path, Fill&& fill) {
     file.Finish();
     MoveWithoutReplacing(file.Path(), path);
     file.Keep();
-}
-
-std::string SourceDigest(const std::string& utf8Path) {
-    const fs::path path = PathFromUtf8(utf8Path);
-    if (FolderExists(path)) {
-        return "-";
-    }
-    std::ifstream in(path, std::ios::binary);
-    Sha256 digest;
-    std::string piece(64 * 1024, '\0');
-    while (in) {
-        in.read(piece.data(), static_cast<std::streamsize>(piece.size()));
-        digest.Add(std::string_view(piece.data(), static_cast<std::size_t>(in.gcount())));
-    }
-    return digest.HexDigest();
 }
 
 void RemoveScratch(const fs::path& scratch) {
@@ -131,11 +116,10 @@ class Extraction {
 
   private:
     void ExtractAll() {
-        for (std::size_t s = 0; s < opened_.Names.size(); ++s) {
-            record_.Sources.push_back(
-                {opened_.Names[s], opened_.Sources[s]->ByteSize(), SourceDigest(opened_.Names[s])});
-        }
-        std::set<fs::path> folders;
+        BackgroundDigests digests(opened_.Names);
+        // The files are all written before any is flushed, and each add-on's folder is
+        // flushed once, with the scratch folder, before the record is written.
+        NewFolderTree tree(scratch_);
         for (std::size_t i = 0; i < plan_.Items.size(); ++i) {
             const TInstallItem& item = plan_.Items[i];
             record_.Items.push_back({item.Source, AddonKindName(item.Kind), item.Target});
@@ -147,12 +131,9 @@ class Extraction {
             for (const TInstallFile& file : item.Files) {
                 const std::string name =
                     whole ? file.Target.substr(item.Target.size() + 1) : item.Name;
-                const fs::path path = ResolveGamePath(scratch_ / folder, name);
-                WriteNewFile(path, [&](TemporaryFile& out) {
-                    opened_.Sources[item.Source]->Extract(
-                        file.Entry, [&](std::string_view piece) { out.Write(piece); });
-                });
-                folders.insert(path.parent_path());
+                tree.BeginFile(ResolveGamePath(scratch_ / folder, name));
+                opened_.Sources[item.Source]->Extract(
+                    file.Entry, [&](std::string_view piece) { tree.Write(piece); });
             }
             const std::string backup =
                 item.State == TItemState::Replaces
@@ -161,8 +142,11 @@ class Extraction {
             record_.Moves.push_back(
                 {whole ? folder : folder + "\\" + item.Name, item.Target, backup});
         }
-        for (const fs::path& folder : folders) {
-            primitive::SyncFolder(folder);
+        tree.Flush();
+        const std::vector<std::string> sha256 = digests.Take();
+        for (std::size_t s = 0; s < opened_.Names.size(); ++s) {
+            record_.Sources.push_back(
+                {opened_.Names[s], opened_.Sources[s]->ByteSize(), sha256[s]});
         }
     }
 

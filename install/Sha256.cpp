@@ -63,17 +63,24 @@ void Sha256::Add(std::string_view bytes) {
     length_ += bytes.size();
     const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
     std::size_t left = bytes.size();
-    while (left > 0) {
+    if (buffered_ > 0) {
         const std::size_t take = std::min(left, buffer_.size() - buffered_);
         std::memcpy(buffer_.data() + buffered_, p, take);
         buffered_ += take;
         p += take;
         left -= take;
-        if (buffered_ == buffer_.size()) {
-            Block(buffer_.data());
-            buffered_ = 0;
+        if (buffered_ < buffer_.size()) {
+            return;
         }
+        Block(buffer_.data());
+        buffered_ = 0;
     }
+    // Whole blocks straight from the bytes given.
+    for (; left >= buffer_.size(); p += buffer_.size(), left -= buffer_.size()) {
+        Block(p);
+    }
+    std::memcpy(buffer_.data(), p, left);
+    buffered_ = left;
 }
 
 std::string Sha256::HexDigest() {

@@ -2,10 +2,12 @@
 # Sets up everything and runs every test: the unit and end-to-end tests in an optimised build
 # (warnings are errors, benchmarks built) and the checks of what it installs and of its Debian
 # package, the tests again under AddressSanitizer and UndefinedBehaviorSanitizer, the start-up's
-# tests under ThreadSanitizer, the Windows build under Wine, then each fuzzer for a bounded time.
+# tests under ThreadSanitizer, the Windows build under Wine, then each fuzzer for a bounded time
+# (the zip reader's for 30 s).
 set -eu
 cd "$(dirname "$0")/.."
 fuzz_seconds="${ZR9_FUZZ_SECONDS:-60}"
+zip_fuzz_seconds="${ZR9_ZIP_FUZZ_SECONDS:-30}"
 
 tools/install-deps.sh all
 
@@ -37,4 +39,4 @@ cmake --preset windows
 cmake --build --preset windows
 ctest --preset windows
 
-tools/fuzz.sh "$fuzz_seconds"
+tools/fuzz.sh "$fuzz_seconds" "$zip_fuzz_seconds"

@@ -112,6 +112,40 @@ TEST_F(CliInstall, AHostileArchiveIsRefusedNamingTheEntryAndWritesNothing) {
               std::vector<std::string>{});
 }
 
+// A full disk, or a folder the user may not write, while the add-ons' files or the record are
+// written into the scratch folder: the install stops, naming the file, and the game folder is
+// as before, without the scratch folder.
+TEST_F(CliInstall, AWriteThatFailsInTheScratchFolderLeavesTheFolderAsBefore) {
+    if (std::string_view(ZR9_FAILING_WRITES_PATH).empty()) {
+        GTEST_SKIP() << "the writes fail through a preloaded library, which only Linux has";
+    }
+    Catalogue();
+    const test::TFolderSnapshot before = GameFiles();
+    const struct {
+        const char* Failing;
+        const char* As;
+        const char* Reported;
+    } cases[] = {
+        {"ZR9Man-Install.tmp/1/", "full", "Disk full"},           // the first add-on's files
+        {"ZR9Man-Install.tmp/2/", "unwritable", "I/O error 13"},  // a later add-on's
+        {"record.txt", "full", "Disk full"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Failing);
+        const TRun run =
+            RunCli({"-C", PathToUtf8(game.Path()), "install", Good("wrapped-scenery.zip"),
+                    Good("several.zip")},
+                   {std::string("LD_PRELOAD=") + ZR9_FAILING_WRITES_PATH,
+                    std::string("ZR9_FAIL_PATH=") + c.Failing, std::string("ZR9_FAIL_AS=") + c.As,
+                    "ASAN_OPTIONS=verify_asan_link_order=0"});
+        EXPECT_EQ(run.Status, 1) << run.Out;
+        EXPECT_NE(run.Err.find(c.Reported), std::string::npos) << run.Err;
+        EXPECT_NE(run.Err.find(c.Failing), std::string::npos) << run.Err;
+        EXPECT_EQ(test::ChangedFiles(before, GameFiles()), std::vector<std::string>{});
+        EXPECT_FALSE(fs::exists(game / "ZR9Man-Install.tmp"));
+    }
+}
+
 TEST_F(CliInstall, DryRunJsonTellsWhatWouldGoWhereAndWritesNothing) {
     Catalogue();
     const test::TFolderSnapshot before = test::SnapshotOf(game.Path());
