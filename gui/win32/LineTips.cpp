@@ -4,6 +4,7 @@
 
 #include <windowsx.h>
 
+#include <algorithm>
 #include <optional>
 
 namespace zr9::win32 {
@@ -89,11 +90,12 @@ std::optional<TShownLine> ListViewLine(HWND list, int line) {
     RECT client{};
     ListView_GetItemRect(list, line, &label, LVIR_LABEL);
     GetClientRect(list, &client);
-    // A label scrolled past either edge is cut there; within them, the column may cut it.
-    if (label.left < client.left || label.right > client.right) {
+    // A label scrolled past the left edge is cut there; otherwise the column or the list's
+    // right edge, whichever comes first, may cut it.
+    if (label.left < client.left) {
         return TShownLine{text, 0};
     }
-    return TShownLine{text, static_cast<int>(label.right - label.left) - 4};
+    return TShownLine{text, static_cast<int>(std::min(label.right, client.right) - label.left) - 4};
 }
 
 std::wstring ListBoxLineText(HWND list, UINT lengthMessage, UINT textMessage, int line) {
