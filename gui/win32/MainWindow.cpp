@@ -12,6 +12,7 @@
 #include "gui/win32/Controls.h"
 #include "gui/win32/InfoBoxes.h"
 #include "gui/win32/KeyboardAccess.h"
+#include "gui/win32/LineTips.h"
 #include "gui/win32/Pictures.h"
 #include "gui/win32/ScreenText.h"
 #include "gui/win32/ValueTips.h"
@@ -218,6 +219,9 @@ void TForm1::AddValueTips() {
         if (command.Place != TCommandPlace::ContextMenu) {
             AddFixedTip(valueTips_, Control(command.Id), command.Tip);
         }
+    }
+    for (const int list : {CLBProfiles, CLBSceneries, CLBMissions, CBCars, ListCars2}) {
+        AddLineTip(valueTips_, Control(list));
     }
     for (const TInfoBox box : kInfoBoxes) {
         AddTitleTip(valueTips_, Control(InfoBoxId(box)));
@@ -571,7 +575,7 @@ LRESULT TForm1::Notify(NMHDR& notice) {
             return CDRF_DODEFAULT;
         case TTN_GETDISPINFOW: {
             auto& request = reinterpret_cast<NMTTDISPINFOW&>(notice);
-            if (!AnswerTitleTip(request)) {
+            if (!AnswerTitleTip(request) && !AnswerLineTip(request, valueTip_)) {
                 AnswerValueTip(request, valueTip_);
             }
             return 0;

@@ -257,6 +257,70 @@ TEST_F(Win32MainWindowTest, ATitleTooLongForItsBoxEndsInAnEllipsisAndShowsWholeO
     }
 }
 
+// What the tooltip asks of a list when the mouse rests on the point, in the list's client area.
+std::wstring LineTipAt(HWND list, POINT point) {
+    SendMessageW(list, WM_MOUSEMOVE, 0, MAKELPARAM(point.x, point.y));
+    NMTTDISPINFOW request{};
+    request.hdr.idFrom = reinterpret_cast<UINT_PTR>(list);
+    request.hdr.code = TTN_GETDISPINFOW;
+    SendMessageW(GetParent(list), WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&request));
+    return request.lpszText == nullptr ? L"(none)" : std::wstring(request.lpszText);
+}
+
+// A point on the shown part of a line, a little in from the list's left edge.
+POINT OnLine(const RECT& line) {
+    return {line.left + 8, (line.top + line.bottom) / 2};
+}
+
+TEST_F(Win32MainWindowTest, AListLineCutAtTheEdgeShowsWholeOnHover) {
+    const std::wstring whole = L" " + std::wstring(150, L'W') + L" Grand Tour";
+    const std::wstring fits = L" Ann";
+    HWND tabs = session.Control(win32::PageControl1);
+
+    ClickTab(tabs, static_cast<int>(TPage::Missions));
+    HWND missions = session.Control(win32::CLBMissions);
+    const int first = ListView_GetItemCount(missions);
+    win32::AppendCheckLine(missions, whole);
+    win32::AppendCheckLine(missions, fits);
+    win32::FitColumn(missions);
+    for (const auto& [line, tip] :
+         {std::pair{first, whole}, std::pair{first + 1, std::wstring()}}) {
+        ListView_EnsureVisible(missions, line, FALSE);
+        RECT shown{};
+        ListView_GetItemRect(missions, line, &shown, LVIR_LABEL);
+        EXPECT_EQ(LineTipAt(missions, OnLine(shown)), tip) << line;
+    }
+
+    ClickTab(tabs, static_cast<int>(TPage::Cars));
+    HWND cars = session.Control(win32::ListCars2);
+    SendMessageW(cars, LB_RESETCONTENT, 0, 0);
+    for (const std::wstring& text : {whole, fits}) {
+        SendMessageW(cars, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
+    }
+    RECT room{};
+    GetClientRect(cars, &room);
+    for (const auto& [line, tip] : {std::pair{0, whole}, std::pair{1, std::wstring()}}) {
+        RECT shown{};
+        SendMessageW(cars, LB_GETITEMRECT, static_cast<WPARAM>(line),
+                     reinterpret_cast<LPARAM>(&shown));
+        EXPECT_EQ(LineTipAt(cars, OnLine(shown)), tip) << line;
+    }
+    // Below the last line the mouse rests on no line.
+    EXPECT_EQ(LineTipAt(cars, {8, room.bottom - 2}), L"");
+    // Back on the cut line from outside every line, it is asked for again.
+    RECT cut{};
+    SendMessageW(cars, LB_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&cut));
+    EXPECT_EQ(LineTipAt(cars, OnLine(cut)), whole);
+
+    HWND picker = session.Control(win32::CBCars);
+    for (const auto& [text, tip] : {std::pair{whole, whole}, std::pair{fits, std::wstring()}}) {
+        const LRESULT line =
+            SendMessageW(picker, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
+        SendMessageW(picker, CB_SETCURSEL, static_cast<WPARAM>(line), 0);
+        EXPECT_EQ(LineTipAt(picker, {8, 8}), tip);
+    }
+}
+
 // The screen's free area, made small for a test and given back after it.
 class ScreenFreeArea {
   public:
