@@ -31,6 +31,7 @@ struct TRecordedDesktop {
     bool RefuseStarts = false;  // the desktop opens nothing and no program starts
     QString FolderAnswer;       // what the folder dialog answers; empty: cancelled
     std::vector<QString> FolderDialogStarts;
+    QString ArchiveAnswer;  // what the archive chooser answers; empty: cancelled
     std::vector<TMessage> Questions;
     bool YesAnswer = false;  // what every question is answered
     // The menus shown, by the captions of their items; the item named MenuChoice is chosen.
@@ -53,6 +54,7 @@ struct TRecordedDesktop {
                     FolderDialogStarts.push_back(start);
                     return FolderAnswer;
                 },
+                [this](QWidget*) { return ArchiveAnswer; },
                 [this](QWidget* owner, const QString& text, const QString& caption) {
                     Questions.push_back({text, caption, owner});
                     return YesAnswer;
