@@ -1,6 +1,5 @@
 // "Install add-on from zip..." and "Remove add-on" of the Qt program, on generated game
 // folders: the lists follow the game folder without a restart.
-#include <QContextMenuEvent>
 #include <QPushButton>
 
 #include "common/GameFiles.h"
@@ -14,13 +13,6 @@ namespace zr9::test {
 namespace fs = std::filesystem;
 
 namespace {
-
-// The player opens the context menu of a line, as a right click does.
-void OpenContextMenu(QListWidget* list, int row) {
-    const QPoint at = list->visualItemRect(list->item(row)).center();
-    QContextMenuEvent event(QContextMenuEvent::Mouse, at, list->viewport()->mapToGlobal(at));
-    QApplication::sendEvent(list->viewport(), &event);
-}
 
 QStringList Texts(const QListWidget* list) {
     QStringList texts;

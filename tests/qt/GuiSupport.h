@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QListWidget>
 #include <QMenu>
 #include <QStyle>
@@ -139,6 +141,13 @@ inline void ClickCheckBox(QListWidget* list, int row) {
     const QRect box =
         list->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, list);
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, box.center());
+}
+
+// The player opens the context menu of a line, as a right click does.
+inline void OpenContextMenu(QListWidget* list, int row) {
+    const QPoint at = list->visualItemRect(list->item(row)).center();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, list->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(list->viewport(), &event);
 }
 
 // A real click on the text of a line.
