@@ -194,11 +194,14 @@ void DesktopShell::RemoveAddon(TListId list) {
 
 void DesktopShell::InstallAddon() {
     const std::optional<std::string> archive = windows_.ChooseAddonArchive();
-    if (!archive) {
-        return;
+    if (archive) {
+        InstallArchive(*archive);
     }
+}
+
+void DesktopShell::InstallArchive(const std::string& archive) {
     Run([this, &archive](TState& state, View& view) {
-        const std::vector<std::string> sources{*archive};
+        const std::vector<std::string> sources{archive};
         const TInstallOutcome preview =
             InstallAddons(state.GameFolder, sources, {.DryRun = true}, clock_);
         const std::vector<std::string> lines = InstallReportLines(preview, true);

@@ -68,6 +68,8 @@ class DesktopShell {
     // "Install add-on...": an archive chosen, its preview asked about (or its refusal shown),
     // installed, and the add-ons read again, the new ones unchecked.
     void InstallAddon();
+    // The same for an archive (UTF-8) dropped on the window.
+    void InstallArchive(const std::string& archive);
 
     const TState& State() const { return session_.State(); }
 

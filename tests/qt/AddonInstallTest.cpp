@@ -1,5 +1,8 @@
 // "Install add-on from zip..." and "Remove add-on" of the Qt program, on generated game
 // folders: the lists follow the game folder without a restart.
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QPushButton>
 
 #include "common/GameFiles.h"
@@ -30,6 +33,7 @@ class AddonInstallTest : public QObject {
   private slots:
     void removeAddonTakesTheMissionOutAndTheListLosesItsLine();
     void installAddonInstallsTheArchiveChosenAndTheListGainsAnUncheckedLine();
+    void aZipArchiveDroppedOnTheWindowIsInstalledAfterThePreview();
 };
 
 void AddonInstallTest::removeAddonTakesTheMissionOutAndTheListLosesItsLine() {
@@ -80,6 +84,43 @@ void AddonInstallTest::installAddonInstallsTheArchiveChosenAndTheListGainsAnUnch
         }
     }
     QCOMPARE(added, 1);
+}
+
+void AddonInstallTest::aZipArchiveDroppedOnTheWindowIsInstalledAfterThePreview() {
+    TGuiSession session;
+    QVERIFY(session.Start());
+    gui::TForm1& w = session.Window();
+    TempFolder downloads;
+    const gamegen::TAddonArchive archive = gamegen::GoodAddonArchives().at(0);
+    WriteBytes(downloads / archive.Name, archive.Bytes);
+    WriteBytes(downloads / "readme.txt", "");
+    session.Desktop.YesAnswer = true;
+    const int sceneries = w.CLBSceneries->count();
+
+    // What is no zip archive is not taken; the archive beside it is.
+    QMimeData data;
+    data.setUrls(
+        {QUrl::fromLocalFile(QString::fromStdString((downloads / "readme.txt").string())),
+         QUrl::fromLocalFile(QString::fromStdString((downloads / archive.Name).string()))});
+    const QPoint at = w.rect().center();
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&w, &enter);
+    QVERIFY(enter.isAccepted());
+    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&w, &drop);
+    QCOMPARE(session.Desktop.Questions.size(), std::size_t{1});
+    QCOMPARE(w.CLBSceneries->count(), sceneries + 1);
+    for (const auto& [file, bytes] : archive.Installs) {
+        QCOMPARE(ReadBytes(ResolveGamePath(session.Game.Path(), file)), bytes);
+    }
+
+    QMimeData text;
+    text.setUrls(
+        {QUrl::fromLocalFile(QString::fromStdString((downloads / "readme.txt").string()))});
+    QDragEnterEvent refused(at, Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
+    refused.setAccepted(false);
+    QApplication::sendEvent(&w, &refused);
+    QVERIFY(!refused.isAccepted());
 }
 
 }  // namespace zr9::test
