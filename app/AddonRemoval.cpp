@@ -31,6 +31,16 @@ bool IsSelectedInSettings(const std::string& gameFolder, const TFoundAddon& addo
                                              : state.Missions[1].Selected != 0;
 }
 
+void RefuseIfSelected(const std::string& gameFolder, const TFoundAddon& addon) {
+    if (IsSelectedInSettings(gameFolder, addon)) {
+        throw Error("Add-on is selected")
+            .WithDetail(Cp1252ToUtf8(addon.Target) +
+                        " is checked in the settings and so merged into the game's files; "
+                        "uncheck it and save first, or give --and-save")
+            .InFile(PathToUtf8(ResolveGamePath(gameFolder, kSettingsFileName)));
+    }
+}
+
 std::vector<TRemoval> RemoveAddons(const std::string& gameFolder,
                                    const std::vector<std::string>& names, bool evenIfSelected,
                                    const Clock& clock) {
@@ -39,12 +49,8 @@ std::vector<TRemoval> RemoveAddons(const std::string& gameFolder,
     std::vector<TRemoval> removals;
     for (const std::string& name : names) {
         TFoundAddon addon = FindAddonByName(gameFolder, name);
-        if (!evenIfSelected && IsSelectedInSettings(gameFolder, addon)) {
-            throw Error("Add-on is selected")
-                .WithDetail(Cp1252ToUtf8(addon.Target) +
-                            " is checked in the settings and so merged into the game's files; "
-                            "uncheck it and save first, or give --and-save")
-                .InFile(PathToUtf8(ResolveGamePath(gameFolder, kSettingsFileName)));
+        if (!evenIfSelected) {
+            RefuseIfSelected(gameFolder, addon);
         }
         removals.push_back({std::move(addon), {}});
     }

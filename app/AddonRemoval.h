@@ -13,6 +13,9 @@ namespace zr9 {
 // files that are gone. A car is never merged.
 bool IsSelectedInSettings(const std::string& gameFolder, const TFoundAddon& addon);
 
+// Fails, naming the settings file, when IsSelectedInSettings: the add-on may not be taken out.
+void RefuseIfSelected(const std::string& gameFolder, const TFoundAddon& addon);
+
 struct TRemoval {
     TFoundAddon Addon;
     std::string Backup;  // game-relative, where it went

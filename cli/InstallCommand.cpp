@@ -6,10 +6,9 @@
 #include "app/Startup.h"
 #include "cli/ErrorReport.h"
 #include "cli/JsonText.h"
-#include "common/ControlCharacters.h"
 #include "common/Error.h"
 #include "install/AddonInstall.h"
-#include "platform/Cp1252.h"
+#include "install/InstallReport.h"
 #include "platform/GamePath.h"
 #include "platform/PathText.h"
 
@@ -29,44 +28,9 @@ const char* StateText(TItemState state) {
     return "";
 }
 
-std::string NoteText(const TInstallPlan& plan, const TInstallNote& note) {
-    std::string text = plan.Sources.at(note.Source);
-    if (!note.Entry.empty()) {
-        text += ": \"" + note.Entry + "\"";
-    }
-    return EscapeControlCharacters(text + " " + note.Why);
-}
-
 void PrintPlan(const TInstallOutcome& outcome, bool dryRun, std::ostream& out) {
-    const TInstallPlan& plan = outcome.Plan;
-    if (outcome.Recovered) {
-        out << *outcome.Recovered << "\n";
-    }
-    if (!plan.Refused.empty()) {
-        out << "Refused, nothing is installed:\n";
-        for (const TInstallNote& note : plan.Refused) {
-            out << "  " << NoteText(plan, note) << "\n";
-        }
-    } else {
-        out << (dryRun ? "Dry run: nothing is written. Would install:\n" : "Installed:\n");
-        for (const TInstallItem& item : plan.Items) {
-            out << "  " << AddonKindName(item.Kind) << " "
-                << EscapeControlCharacters(Cp1252ToUtf8(item.Name)) << " -> "
-                << EscapeControlCharacters(GameNameAsPath(Cp1252ToUtf8(item.Target))) << " ("
-                << item.Files.size() << (item.Files.size() == 1 ? " file" : " files");
-            if (item.State == TItemState::AlreadyInstalled) {
-                out << ", already installed with the same bytes";
-            } else if (item.State == TItemState::Replaces) {
-                out << ", the old one kept under ZR9Man-Backups\\Replaced";
-            }
-            out << ")\n";
-        }
-    }
-    if (!plan.PassedOver.empty()) {
-        out << "Passed over:\n";
-        for (const TInstallNote& note : plan.PassedOver) {
-            out << "  " << NoteText(plan, note) << "\n";
-        }
+    for (const std::string& line : InstallReportLines(outcome, dryRun)) {
+        out << line << "\n";
     }
 }
 

@@ -1,15 +1,48 @@
 #include "desktop/DesktopShell.h"
 
+#include "app/AddonFreshness.h"
+#include "app/AddonRemoval.h"
 #include "app/InfoPanes.h"
 #include "app/SelectionHandlers.h"
+#include "desktop/AddonTexts.h"
+#include "install/AddonInstall.h"
+#include "install/InstallReport.h"
+#include "platform/Cp1252.h"
 #include "platform/PathText.h"
 #include "state/ListLines.h"
 
 namespace zr9 {
 
+namespace {
+
+// The add-on on a line of the scenery or mission list, by the name the folder knows it by;
+// none on a line of the game's own sceneries or past the end.
+std::optional<TFoundAddon> AddonOnLine(const TState& state, TListId list, int line) {
+    std::string name;
+    if (list == TListId::CLBSceneries) {
+        const TItemRef scenery = SceneryOnLine(line);
+        if (line < 0 || !scenery.Addon || scenery.Number < 1 ||
+            scenery.Number > state.SceneryCount) {
+            return std::nullopt;
+        }
+        name = state.Sceneries[scenery.Number].Folder;
+    } else if (list == TListId::CLBMissions) {
+        const int mission = MissionOnLine(line);
+        if (line < 0 || mission < 1 || mission > state.MissionCount) {
+            return std::nullopt;
+        }
+        name = state.Missions[mission].FileName;
+    } else {
+        return std::nullopt;
+    }
+    return FindAddonByName(state.GameFolder, Cp1252ToUtf8(name));
+}
+
+}  // namespace
+
 DesktopShell::DesktopShell(View& view, ShellWindows& windows, const Clock& clock,
                            TCommandTable commands)
-    : windows_(windows), session_(view, clock), commands_(std::move(commands)) {}
+    : windows_(windows), clock_(clock), session_(view, clock), commands_(std::move(commands)) {}
 
 bool DesktopShell::Start(const std::filesystem::path& folder) {
     if (!session_.Start(folder)) {
@@ -141,6 +174,52 @@ void DesktopShell::RestoreBackup(int line) {
         ShowStatus();
         ShowBackupList();
     }
+}
+
+void DesktopShell::RemoveAddon(TListId list) {
+    const int line = windows_.PickedLine(list);
+    Run([this, list, line](TState& state, View& view) {
+        const std::optional<TFoundAddon> addon = AddonOnLine(state, list, line);
+        if (!addon) {
+            return;
+        }
+        RefuseIfSelected(state.GameFolder, *addon);
+        if (!windows_.AskYesNo(RemoveQuestion(*addon), kRemoveAddonCaption)) {
+            return;
+        }
+        RemoveAddons(state.GameFolder, {Cp1252ToUtf8(addon->Name)}, false, clock_);
+        RescanAddons(state, view);
+    });
+}
+
+void DesktopShell::InstallAddon() {
+    const std::optional<std::string> archive = windows_.ChooseAddonArchive();
+    if (archive) {
+        InstallArchive(*archive);
+    }
+}
+
+void DesktopShell::InstallArchive(const std::string& archive) {
+    Run([this, &archive](TState& state, View& view) {
+        const std::vector<std::string> sources{archive};
+        const TInstallOutcome preview =
+            InstallAddons(state.GameFolder, sources, {.DryRun = true}, clock_);
+        const std::vector<std::string> lines = InstallReportLines(preview, true);
+        if (!preview.Plan.Refused.empty() || preview.Plan.Items.empty()) {
+            view.ShowMessage(InstallReportText(lines), kInstallAddonCaption);
+            return;
+        }
+        if (!windows_.AskYesNo(InstallQuestion(lines), kInstallAddonCaption)) {
+            return;
+        }
+        const TInstallOutcome outcome = InstallAddons(state.GameFolder, sources, {}, clock_);
+        if (!outcome.Plan.Refused.empty()) {
+            // The archive changed since the preview.
+            view.ShowMessage(InstallReportText(InstallReportLines(outcome, false)),
+                             kInstallAddonCaption);
+        }
+        RescanAddons(state, view);
+    });
 }
 
 void DesktopShell::ShowBackupList() {

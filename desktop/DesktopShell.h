@@ -61,6 +61,16 @@ class DesktopShell {
     // kept, and on Yes the restore runs as the command line's does, holding the lock.
     void RestoreBackup(int line);
 
+    // "Remove add-on" on the picked line of CLBSceneries or CLBMissions: refused while the
+    // settings keep the add-on selected, asked, then moved under ZR9Man-Backups\Removed, and the
+    // add-ons read again.
+    void RemoveAddon(TListId list);
+    // "Install add-on...": an archive chosen, its preview asked about (or its refusal shown),
+    // installed, and the add-ons read again, the new ones unchecked.
+    void InstallAddon();
+    // The same for an archive (UTF-8) dropped on the window.
+    void InstallArchive(const std::string& archive);
+
     const TState& State() const { return session_.State(); }
 
   private:
@@ -70,6 +80,7 @@ class DesktopShell {
     void ShowBackupList();
 
     ShellWindows& windows_;
+    const Clock& clock_;
     DesktopSession session_;
     TCommandTable commands_;
     // What the backups window lists: every backup, or one profile's career backups.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 
 #include "desktop/BackupTexts.h"
@@ -30,6 +31,9 @@ class ShellWindows {
     virtual void ShowBackups(const TBackupsContent& content) = 0;
     // A question with the buttons Yes and No, over the window on top; true for Yes.
     virtual bool AskYesNo(const std::string& text, const std::string& caption) = 0;
+    // The file chooser for a zip archive of add-ons: the file picked (UTF-8), or nothing when
+    // the player cancelled.
+    virtual std::optional<std::string> ChooseAddonArchive() = 0;
     // Carries out the plan; throws an Error with the plan's refusal when the system refuses.
     virtual void Launch(const TLaunchPlan& plan) = 0;
     // Closes the main window as its close button does.

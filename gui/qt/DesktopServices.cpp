@@ -7,6 +7,7 @@
 #include <QProcess>
 #include <QPushButton>
 
+#include "desktop/AddonTexts.h"
 #include "desktop/WindowTexts.h"
 #include "gui/qt/Text.h"
 
@@ -55,6 +56,11 @@ QString AskForFolder(const QString& start) {
                : QString();
 }
 
+QString AskForArchive(QWidget* owner) {
+    return QFileDialog::getOpenFileName(owner, ToScreen(kInstallAddonCaption), QString(),
+                                        QStringLiteral("Zip archives (*.zip *.ZIP)"));
+}
+
 QAction* ShowContextMenu(QMenu& menu, const QPoint& at) {
     return menu.exec(at);
 }
@@ -62,8 +68,13 @@ QAction* ShowContextMenu(QMenu& menu, const QPoint& at) {
 }  // namespace
 
 TDesktopServices SystemDesktop() {
-    return {
-        QDesktopServices::openUrl, StartDetached, ShowBox, AskForFolder, AskYesNo, ShowContextMenu};
+    return {QDesktopServices::openUrl,
+            StartDetached,
+            ShowBox,
+            AskForFolder,
+            AskForArchive,
+            AskYesNo,
+            ShowContextMenu};
 }
 
 }  // namespace zr9::gui

@@ -32,6 +32,8 @@ struct TDesktopServices {
     std::function<void(QWidget* owner, const QString& text, const QString& caption)> ShowMessageBox;
     // The folder dialog, opened at `start`; empty when the user cancels.
     std::function<QString(const QString& start)> ChooseFolder;
+    // The file chooser for a zip archive; empty when the user cancels.
+    std::function<QString(QWidget* owner)> ChooseArchive;
     // A modal question with Yes and No, No the default, owned by `owner`: true for Yes.
     std::function<bool(QWidget* owner, const QString& text, const QString& caption)> AskYesNo;
     // A context menu at `at` (on the screen), until the player chooses or leaves it: the

@@ -1,7 +1,10 @@
 #include "gui/qt/MainWindow.h"
 
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QHBoxLayout>
+#include <QMimeData>
 #include <QScreen>
 #include <QScrollArea>
 #include <QStyle>
@@ -54,6 +57,7 @@ TForm1::TForm1(const TCommandTable& commands)
     : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                            Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("Form1"));
+    setAcceptDrops(true);
     // The controls scroll in a window smaller than their least size, on a small or magnified
     // screen.
     auto* scroller = new QScrollArea(this);
@@ -268,6 +272,35 @@ void TForm1::FormResize() {
     CLBSceneries->setFlow(QListView::TopToBottom);
     CLBSceneries->setWrapping(true);
     CLBSceneries->setGridSize(QSize(CLBSceneries->width() / columns, lineHeight));
+}
+
+namespace {
+
+// The first local zip archive of what is dragged; empty when there is none.
+QString DroppedArchive(const QMimeData* data) {
+    for (const QUrl& url : data->urls()) {
+        if (url.isLocalFile() &&
+            url.toLocalFile().endsWith(QStringLiteral(".zip"), Qt::CaseInsensitive)) {
+            return url.toLocalFile();
+        }
+    }
+    return {};
+}
+
+}  // namespace
+
+void TForm1::dragEnterEvent(QDragEnterEvent* event) {
+    if (OnArchiveDropped && !DroppedArchive(event->mimeData()).isEmpty()) {
+        event->acceptProposedAction();
+    }
+}
+
+void TForm1::dropEvent(QDropEvent* event) {
+    const QString archive = DroppedArchive(event->mimeData());
+    if (OnArchiveDropped && !archive.isEmpty()) {
+        event->acceptProposedAction();
+        OnArchiveDropped(archive.toStdString());
+    }
 }
 
 }  // namespace zr9::gui

@@ -39,6 +39,8 @@ class TForm1 final : public QWidget {
 
     // Runs when the window closes (whatever closes it), if set.
     std::function<void()> OnClose;
+    // Runs when a zip archive is dropped on the window, with its path (UTF-8), if set.
+    std::function<void(const std::string& archive)> OnArchiveDropped;
 
     // Columns of CLBSceneries as FormResize last set them: 0 is the plain list.
     int SceneryColumns() const { return sceneryColumns_; }
@@ -78,6 +80,8 @@ class TForm1 final : public QWidget {
 
   protected:
     void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 

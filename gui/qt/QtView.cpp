@@ -123,6 +123,14 @@ bool QtView::AskYesNo(const std::string& text, const std::string& caption) {
            desktop_.AskYesNo(owner, MessageToScreen(text), MessageToScreen(caption));
 }
 
+std::optional<std::string> QtView::ChooseAddonArchive() {
+    const QString archive = desktop_.ChooseArchive ? desktop_.ChooseArchive(BoxOwner()) : QString();
+    if (archive.isEmpty()) {
+        return std::nullopt;
+    }
+    return archive.toStdString();
+}
+
 void QtView::ShowError(const Error& error) {
     // The report is UTF-8 already: it names files as the file system spells them.
     ShowBox(Utf8MessageToScreen(error.what()), ToScreen(kMessageBoxCaption));

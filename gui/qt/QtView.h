@@ -39,6 +39,7 @@ class QtView final : public View, public ShellWindows {
     void ShowMessage(const std::string& text, const std::string& caption) override;
     void ShowError(const Error& error) override;
     bool AskYesNo(const std::string& text, const std::string& caption) override;
+    std::optional<std::string> ChooseAddonArchive() override;
 
     void AppendLine(TListId list, const std::string& text) override;
     void SetChecked(TListId list, int position, bool checked) override;

@@ -7,8 +7,10 @@ namespace zr9::win32 {
 
 namespace {
 
-// The shell's folder dialog (the thread has COM); nothing when cancelled or unavailable.
-std::wstring ShowFolderDialog(HWND owner, const std::wstring& start) {
+// The shell's open dialog with `extra` options and, when given, a file type (the thread has
+// COM); nothing when cancelled or unavailable.
+std::wstring ShowOpenDialog(HWND owner, FILEOPENDIALOGOPTIONS extra, const wchar_t* title,
+                            const std::wstring& start, const COMDLG_FILTERSPEC* fileType) {
     IFileOpenDialog* dialog = nullptr;
     if (FAILED(CoCreateInstance(CLSID_FileOpenDialog, nullptr, CLSCTX_INPROC_SERVER,
                                 IID_PPV_ARGS(&dialog)))) {
@@ -16,8 +18,11 @@ std::wstring ShowFolderDialog(HWND owner, const std::wstring& start) {
     }
     FILEOPENDIALOGOPTIONS options = 0;
     dialog->GetOptions(&options);
-    dialog->SetOptions(options | FOS_PICKFOLDERS | FOS_FORCEFILESYSTEM | FOS_PATHMUSTEXIST);
-    dialog->SetTitle(L"Choose the Zyrax 9 folder");
+    dialog->SetOptions(options | extra | FOS_FORCEFILESYSTEM | FOS_PATHMUSTEXIST);
+    dialog->SetTitle(title);
+    if (fileType != nullptr) {
+        dialog->SetFileTypes(1, fileType);
+    }
     IShellItem* folder = nullptr;
     if (!start.empty() &&
         SUCCEEDED(SHCreateItemFromParsingName(start.c_str(), nullptr, IID_PPV_ARGS(&folder)))) {
@@ -38,6 +43,15 @@ std::wstring ShowFolderDialog(HWND owner, const std::wstring& start) {
     return chosen;
 }
 
+std::wstring ShowFolderDialog(HWND owner, const std::wstring& start) {
+    return ShowOpenDialog(owner, FOS_PICKFOLDERS, L"Choose the Zyrax 9 folder", start, nullptr);
+}
+
+std::wstring ShowArchiveDialog(HWND owner) {
+    static const COMDLG_FILTERSPEC kZipArchives{L"Zip archives (*.zip)", L"*.zip"};
+    return ShowOpenDialog(owner, FOS_FILEMUSTEXIST, L"Install add-on", {}, &kZipArchives);
+}
+
 }  // namespace
 
 TDesktopServices SystemDesktop() {
@@ -53,6 +67,7 @@ TDesktopServices SystemDesktop() {
         return result > 32;
     };
     desktop.ChooseFolder = ShowFolderDialog;
+    desktop.ChooseArchive = ShowArchiveDialog;
     desktop.AskYesNo = [](HWND owner, const std::wstring& text, const std::wstring& caption) {
         return MessageBoxW(owner, text.c_str(), caption.c_str(),
                            MB_YESNO | MB_DEFBUTTON2 | MB_SETFOREGROUND) == IDYES;

@@ -8,6 +8,7 @@
 #include "gui/win32/InfoBoxes.h"
 #include "gui/win32/KeyboardAccess.h"
 #include "gui/win32/ScreenText.h"
+#include "platform/PathText.h"
 #include "state/ListLines.h"
 
 namespace zr9::win32 {
@@ -118,6 +119,14 @@ void Win32View::ShowMessage(const std::string& text, const std::string& caption)
 bool Win32View::AskYesNo(const std::string& text, const std::string& caption) {
     HWND owner = IsWindowVisible(backups_.Handle()) ? backups_.Handle() : BoxOwner();
     return desktop_.AskYesNo(owner, MessageToScreen(text), MessageToScreen(caption));
+}
+
+std::optional<std::string> Win32View::ChooseAddonArchive() {
+    const std::wstring archive = desktop_.ChooseArchive ? desktop_.ChooseArchive(BoxOwner()) : L"";
+    if (archive.empty()) {
+        return std::nullopt;
+    }
+    return PathToUtf8(std::filesystem::path(archive));
 }
 
 void Win32View::ShowError(const Error& error) {

@@ -2,6 +2,8 @@
 // whatever the toolkit.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,6 +12,7 @@
 #include "platform/GamePath.h"
 #include "profiles/CareerFile.h"
 #include "state/ListLines.h"
+#include "tools/gamegen/AddonArchives.h"
 #include "tools/gamegen/GameFolder.h"
 #include "tools/testkit/TempFolder.h"
 #include "view/PlainView.h"
@@ -30,11 +33,18 @@ struct TRecordingWindows final : ShellWindows {
     std::vector<std::string> Questions;
     bool Answer = false;
     int PickedProfileLine = -1;
+    std::map<TListId, int> PickedAddonLines;
+    std::optional<std::string> ArchiveChosen;  // what the file chooser answers
 
     TPage CurrentPage() const override { return Page; }
     int PickedLine(TListId list) const override {
-        return list == TListId::CLBProfiles ? PickedProfileLine : -1;
+        if (list == TListId::CLBProfiles) {
+            return PickedProfileLine;
+        }
+        const auto picked = PickedAddonLines.find(list);
+        return picked == PickedAddonLines.end() ? -1 : picked->second;
     }
+    std::optional<std::string> ChooseAddonArchive() override { return ArchiveChosen; }
     void ShowAboutBox(const TAboutTexts&) override { ++AboutShown; }
     void ShowSaveStatus(const std::string& line, const std::string&) override {
         StatusLines.push_back(line);
@@ -191,6 +201,140 @@ TEST(DesktopShell, ABackupKeptByARestoreIsListedButNotPutBack) {
     ASSERT_EQ(fixture.View.Messages.size(), 1U);
     EXPECT_NE(fixture.View.Messages[0].Text.find("Backup not restored"), std::string::npos);
     EXPECT_EQ(ReadBytes(fixture.Game / "FrontEnd" / "zr9.ds"), database);
+}
+
+// The first add-on line of the list, its name and where it stands in the game folder.
+struct TAddonLine {
+    TListId List;
+    int Line;
+    std::string Name;
+    std::string Target;  // game-relative, Windows spelling
+};
+
+std::vector<TAddonLine> FirstAddonLines(const TState& state) {
+    return {{TListId::CLBSceneries, SceneryLine({true, 1}), state.Sceneries[1].Folder,
+             "AddOns\\Sceneries\\" + state.Sceneries[1].Folder},
+            {TListId::CLBMissions, MissionLine(1), state.Missions[1].FileName,
+             "AddOns\\Missions\\" + state.Missions[1].FileName}};
+}
+
+std::vector<std::string> Names(const std::vector<TPlainLine>& lines) {
+    std::vector<std::string> names;
+    for (const TPlainLine& line : lines) {
+        names.push_back(VisiblePart(line.Text));
+    }
+    return names;
+}
+
+// "Remove add-on" asks, moves the add-on under ZR9Man-Backups\Removed on Yes, and the list
+// loses its line while the other check marks stay; No leaves everything as it was.
+TEST(DesktopShell, RemoveAddonAsksThenTakesTheAddonOutAndTheListFollows) {
+    TShellFixture fixture;
+    ASSERT_TRUE(fixture.Shell.Start(fixture.Game.Path()));
+    for (const TAddonLine& addon : FirstAddonLines(fixture.Shell.State())) {
+        SCOPED_TRACE(addon.Name);
+        const std::filesystem::path where =
+            ResolveGamePath(fixture.Shell.State().GameFolder, addon.Target);
+        ASSERT_TRUE(std::filesystem::exists(where));
+        // A check mark on the next line, not saved, outlives the removal.
+        fixture.Shell.LineToggled(addon.List, addon.Line + 1, true);
+        const std::vector<TPlainLine> before = fixture.View.Lines(addon.List);
+        fixture.Windows.PickedAddonLines[addon.List] = addon.Line;
+        const std::string command =
+            addon.List == TListId::CLBSceneries ? "RemoveScenery" : "RemoveMission";
+
+        fixture.Windows.Answer = false;
+        fixture.Windows.Questions.clear();
+        fixture.Click(command);
+        ASSERT_EQ(fixture.Windows.Questions.size(), 1U);
+        EXPECT_NE(fixture.Windows.Questions[0].find("\"" + addon.Name + "\""), std::string::npos);
+        EXPECT_NE(fixture.Windows.Questions[0].find(addon.Target + " is moved whole to "
+                                                                   "ZR9Man-Backups\\Removed\\"),
+                  std::string::npos)
+            << fixture.Windows.Questions[0];
+        EXPECT_TRUE(std::filesystem::exists(where));
+        EXPECT_EQ(fixture.View.Lines(addon.List), before);
+
+        fixture.Windows.Answer = true;
+        fixture.Click(command);
+        EXPECT_FALSE(std::filesystem::exists(where));
+        EXPECT_TRUE(std::filesystem::exists(
+            ResolveGamePath(fixture.Shell.State().GameFolder,
+                            "ZR9Man-Backups\\Removed\\2024-05-17 21-04-09\\" + addon.Target)));
+        std::vector<TPlainLine> expected = before;
+        expected.erase(expected.begin() + addon.Line);
+        EXPECT_EQ(Names(fixture.View.Lines(addon.List)), Names(expected));
+        EXPECT_TRUE(fixture.View.Lines(addon.List)[static_cast<std::size_t>(addon.Line)].Checked);
+    }
+}
+
+// An add-on the settings keep selected is merged into the game's files: refused, unasked.
+TEST(DesktopShell, RemoveAddonRefusesOneTheSettingsKeepSelected) {
+    TShellFixture fixture;
+    ASSERT_TRUE(fixture.Shell.Start(fixture.Game.Path()));
+    const TAddonLine addon = FirstAddonLines(fixture.Shell.State())[0];
+    fixture.Shell.LineToggled(addon.List, addon.Line, true);
+    ASSERT_TRUE(fixture.Shell.Save());
+    fixture.Shell.Close();
+    fixture.View.Messages.clear();
+    fixture.Windows.Answer = true;
+    fixture.Windows.PickedAddonLines[addon.List] = addon.Line;
+    fixture.Click("RemoveScenery");
+    EXPECT_TRUE(fixture.Windows.Questions.empty());
+    ASSERT_EQ(fixture.View.Messages.size(), 1U);
+    EXPECT_NE(fixture.View.Messages[0].Text.find("Add-on is selected"), std::string::npos);
+    EXPECT_NE(fixture.View.Messages[0].Text.find(addon.Target + " is checked in the settings"),
+              std::string::npos)
+        << fixture.View.Messages[0].Text;
+    EXPECT_TRUE(
+        std::filesystem::exists(ResolveGamePath(fixture.Shell.State().GameFolder, addon.Target)));
+}
+
+// "Install add-on..." asks with the preview of the archive chosen, installs on Yes, and the
+// lists gain the new add-ons unchecked; a refused archive is only reported.
+TEST(DesktopShell, InstallAddonPreviewsAsksInstallsAndListsTheNewAddonUnchecked) {
+    TShellFixture fixture;
+    ASSERT_TRUE(fixture.Shell.Start(fixture.Game.Path()));
+    TempFolder downloads;
+    const gamegen::TAddonArchive archive = gamegen::GoodAddonArchives().at(0);
+    WriteBytes(downloads / archive.Name, archive.Bytes);
+    fixture.Windows.ArchiveChosen = PathToUtf8(downloads / archive.Name);
+    const std::vector<TPlainLine> before = fixture.View.Lines(TListId::CLBSceneries);
+
+    fixture.Click("InstallAddon");  // answered No
+    ASSERT_EQ(fixture.Windows.Questions.size(), 1U);
+    EXPECT_EQ(fixture.Windows.Questions[0].rfind("Dry run: nothing is written. Would install:", 0),
+              0U)
+        << fixture.Windows.Questions[0];
+    EXPECT_EQ(fixture.View.Lines(TListId::CLBSceneries), before);
+
+    fixture.Windows.Answer = true;
+    fixture.Click("InstallAddon");
+    for (const auto& [target, bytes] : archive.Installs) {
+        EXPECT_EQ(ReadBytes(ResolveGamePath(fixture.Shell.State().GameFolder, target)), bytes)
+            << target;
+    }
+    // The one new line, unchecked.
+    const std::vector<TPlainLine>& lines = fixture.View.Lines(TListId::CLBSceneries);
+    ASSERT_EQ(lines.size(), before.size() + 1);
+    const std::vector<std::string> names = Names(before);
+    const auto added = std::find_if(lines.begin(), lines.end(), [&names](const TPlainLine& line) {
+        return std::find(names.begin(), names.end(), VisiblePart(line.Text)) == names.end();
+    });
+    ASSERT_NE(added, lines.end());
+    EXPECT_FALSE(added->Checked);
+
+    const gamegen::TAddonArchive hostile = gamegen::HostileAddonArchives().at(0);
+    WriteBytes(downloads / hostile.Name, hostile.Bytes);
+    fixture.Windows.ArchiveChosen = PathToUtf8(downloads / hostile.Name);
+    fixture.Windows.Questions.clear();
+    fixture.View.Messages.clear();
+    fixture.Click("InstallAddon");
+    EXPECT_TRUE(fixture.Windows.Questions.empty());
+    ASSERT_EQ(fixture.View.Messages.size(), 1U);
+    EXPECT_EQ(fixture.View.Messages[0].Text.rfind("Refused, nothing is installed:", 0), 0U)
+        << fixture.View.Messages[0].Text;
+    EXPECT_EQ(fixture.View.Lines(TListId::CLBSceneries).size(), before.size() + 1);
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 // The backups window and "Restore career..." of the Qt program, on generated game folders:
 // a restore asks, puts the backup back, keeps what it replaced, and the window follows.
-#include <QContextMenuEvent>
 #include <QTreeWidget>
 
 #include "common/GameFiles.h"
@@ -19,13 +18,6 @@ namespace {
 
 fs::path GameFile(const TGuiSession& session, const std::string& gameName) {
     return ResolveGamePath(session.Game.Path(), gameName);
-}
-
-// The player opens the context menu of a line, as a right click does.
-void OpenContextMenu(QListWidget* list, int row) {
-    const QPoint at = list->visualItemRect(list->item(row)).center();
-    QContextMenuEvent event(QContextMenuEvent::Mouse, at, list->viewport()->mapToGlobal(at));
-    QApplication::sendEvent(list->viewport(), &event);
 }
 
 void PickBackup(gui::TBackupsForm& window, int row) {

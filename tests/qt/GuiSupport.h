@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QListWidget>
 #include <QMenu>
 #include <QStyle>
@@ -31,6 +33,7 @@ struct TRecordedDesktop {
     bool RefuseStarts = false;  // the desktop opens nothing and no program starts
     QString FolderAnswer;       // what the folder dialog answers; empty: cancelled
     std::vector<QString> FolderDialogStarts;
+    QString ArchiveAnswer;  // what the archive chooser answers; empty: cancelled
     std::vector<TMessage> Questions;
     bool YesAnswer = false;  // what every question is answered
     // The menus shown, by the captions of their items; the item named MenuChoice is chosen.
@@ -53,6 +56,7 @@ struct TRecordedDesktop {
                     FolderDialogStarts.push_back(start);
                     return FolderAnswer;
                 },
+                [this](QWidget*) { return ArchiveAnswer; },
                 [this](QWidget* owner, const QString& text, const QString& caption) {
                     Questions.push_back({text, caption, owner});
                     return YesAnswer;
@@ -137,6 +141,13 @@ inline void ClickCheckBox(QListWidget* list, int row) {
     const QRect box =
         list->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, list);
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, box.center());
+}
+
+// The player opens the context menu of a line, as a right click does.
+inline void OpenContextMenu(QListWidget* list, int row) {
+    const QPoint at = list->visualItemRect(list->item(row)).center();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, list->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(list->viewport(), &event);
 }
 
 // A real click on the text of a line.

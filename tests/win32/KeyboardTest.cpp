@@ -81,6 +81,8 @@ TEST_F(Win32KeyboardTest, TheFirstControlHasTheFocusAtStartUp) {
 TEST_F(Win32KeyboardTest, TabFollowsTheScreen) {
     const int backups =
         GetDlgCtrlID(session.Program().MainWindow().CommandButton(CommandIndex("Backups")));
+    const int install =
+        GetDlgCtrlID(session.Program().MainWindow().CommandButton(CommandIndex("InstallAddon")));
     const std::vector<int> column{win32::CLBProfiles,
                                   win32::R_SceneryBG,
                                   win32::R_WriteKM,
@@ -91,6 +93,7 @@ TEST_F(Win32KeyboardTest, TabFollowsTheScreen) {
                                   win32::SaveAllChanges,
                                   win32::SaveAndRunZR9,
                                   backups,
+                                  install,
                                   win32::About,
                                   win32::PageControl1};
     const std::vector<std::pair<TPage, std::vector<int>>> pages{

@@ -1,0 +1,129 @@
+// "Install add-on from zip..." and "Remove add-on" of the Qt program, on generated game
+// folders: the lists follow the game folder without a restart.
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QPushButton>
+
+#include "common/GameFiles.h"
+#include "platform/GamePath.h"
+#include "state/ListLines.h"
+#include "tests/qt/GuiSupport.h"
+#include "tools/gamegen/AddonArchives.h"
+
+namespace zr9::test {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+QStringList Texts(const QListWidget* list) {
+    QStringList texts;
+    for (int row = 0; row < list->count(); ++row) {
+        texts << list->item(row)->text();
+    }
+    return texts;
+}
+
+}  // namespace
+
+class AddonInstallTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void removeAddonTakesTheMissionOutAndTheListLosesItsLine();
+    void installAddonInstallsTheArchiveChosenAndTheListGainsAnUncheckedLine();
+    void aZipArchiveDroppedOnTheWindowIsInstalledAfterThePreview();
+};
+
+void AddonInstallTest::removeAddonTakesTheMissionOutAndTheListLosesItsLine() {
+    TGuiSession session;
+    QVERIFY(session.Start());
+    gui::TForm1& w = session.Window();
+    const std::string target = "AddOns\\Missions\\" + session.State().Missions[1].FileName;
+    QVERIFY(fs::exists(ResolveGamePath(session.Game.Path(), target)));
+    QStringList expected = Texts(w.CLBMissions);
+    expected.removeAt(MissionLine(1));
+
+    session.Desktop.YesAnswer = true;
+    session.Desktop.MenuChoice = QStringLiteral("RemoveMission");
+    OpenContextMenu(w.CLBMissions, MissionLine(1));
+    QCOMPARE(session.Desktop.Menus.size(), std::size_t{1});
+    QCOMPARE(session.Desktop.Menus[0], QStringList{QStringLiteral("Remove add-on")});
+    QCOMPARE(session.Desktop.Questions.size(), std::size_t{1});
+    QVERIFY(session.Desktop.Messages.empty());
+    QVERIFY(!fs::exists(ResolveGamePath(session.Game.Path(), target)));
+    QCOMPARE(Texts(w.CLBMissions), expected);
+}
+
+void AddonInstallTest::installAddonInstallsTheArchiveChosenAndTheListGainsAnUncheckedLine() {
+    TGuiSession session;
+    QVERIFY(session.Start());
+    gui::TForm1& w = session.Window();
+    TempFolder downloads;
+    const gamegen::TAddonArchive archive = gamegen::GoodAddonArchives().at(0);
+    WriteBytes(downloads / archive.Name, archive.Bytes);
+    session.Desktop.ArchiveAnswer = QString::fromStdString((downloads / archive.Name).string());
+    session.Desktop.YesAnswer = true;
+    const QStringList before = Texts(w.CLBSceneries);
+
+    QTest::mouseClick(w.findChild<QPushButton*>(QStringLiteral("InstallAddon")), Qt::LeftButton);
+    QCOMPARE(session.Desktop.Questions.size(), std::size_t{1});
+    QVERIFY2(session.Desktop.Questions[0].Text.contains(QStringLiteral("Would install:")),
+             qPrintable(session.Desktop.Questions[0].Text));
+    QVERIFY(session.Desktop.Messages.empty());
+    for (const auto& [file, bytes] : archive.Installs) {
+        QCOMPARE(ReadBytes(ResolveGamePath(session.Game.Path(), file)), bytes);
+    }
+    QCOMPARE(w.CLBSceneries->count(), before.size() + 1);
+    int added = 0;
+    for (int row = 0; row < w.CLBSceneries->count(); ++row) {
+        if (!before.contains(w.CLBSceneries->item(row)->text())) {
+            ++added;
+            QCOMPARE(w.CLBSceneries->item(row)->checkState(), Qt::Unchecked);
+        }
+    }
+    QCOMPARE(added, 1);
+}
+
+void AddonInstallTest::aZipArchiveDroppedOnTheWindowIsInstalledAfterThePreview() {
+    TGuiSession session;
+    QVERIFY(session.Start());
+    gui::TForm1& w = session.Window();
+    TempFolder downloads;
+    const gamegen::TAddonArchive archive = gamegen::GoodAddonArchives().at(0);
+    WriteBytes(downloads / archive.Name, archive.Bytes);
+    WriteBytes(downloads / "readme.txt", "");
+    session.Desktop.YesAnswer = true;
+    const int sceneries = w.CLBSceneries->count();
+
+    // What is no zip archive is not taken; the archive beside it is.
+    QMimeData data;
+    data.setUrls(
+        {QUrl::fromLocalFile(QString::fromStdString((downloads / "readme.txt").string())),
+         QUrl::fromLocalFile(QString::fromStdString((downloads / archive.Name).string()))});
+    const QPoint at = w.rect().center();
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&w, &enter);
+    QVERIFY(enter.isAccepted());
+    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&w, &drop);
+    QCOMPARE(session.Desktop.Questions.size(), std::size_t{1});
+    QCOMPARE(w.CLBSceneries->count(), sceneries + 1);
+    for (const auto& [file, bytes] : archive.Installs) {
+        QCOMPARE(ReadBytes(ResolveGamePath(session.Game.Path(), file)), bytes);
+    }
+
+    QMimeData text;
+    text.setUrls(
+        {QUrl::fromLocalFile(QString::fromStdString((downloads / "readme.txt").string()))});
+    QDragEnterEvent refused(at, Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
+    refused.setAccepted(false);
+    QApplication::sendEvent(&w, &refused);
+    QVERIFY(!refused.isAccepted());
+}
+
+}  // namespace zr9::test
+
+ZR9_GUI_TEST_MAIN(zr9::test::AddonInstallTest)
+#include "AddonInstallTest.moc"
