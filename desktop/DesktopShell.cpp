@@ -1,7 +1,11 @@
 #include "desktop/DesktopShell.h"
 
 #include "app/InfoPanes.h"
+#include "app/SavePlan.h"
+#include "app/SaveSummary.h"
 #include "app/SelectionHandlers.h"
+#include "common/Error.h"
+#include "desktop/SaveTexts.h"
 #include "platform/PathText.h"
 #include "state/ListLines.h"
 
@@ -9,7 +13,7 @@ namespace zr9 {
 
 DesktopShell::DesktopShell(View& view, ShellWindows& windows, const Clock& clock,
                            TCommandTable commands)
-    : windows_(windows), session_(view, clock), commands_(std::move(commands)) {}
+    : windows_(windows), clock_(clock), session_(view, clock), commands_(std::move(commands)) {}
 
 bool DesktopShell::Start(const std::filesystem::path& folder) {
     if (!session_.Start(folder)) {
@@ -70,10 +74,12 @@ void DesktopShell::LineToggled(TListId list, int line, bool checked) {
     Run([clickCheck, line, checked](TState& state, View& view) {
         clickCheck(state, view, line, checked);
     });
+    ShowSaveTip();
 }
 
 void DesktopShell::OptionToggled(TOptionBox box, bool checked) {
     Run([box, checked](TState& state, View& view) { OptionBoxClick(state, view, box, checked); });
+    ShowSaveTip();
 }
 
 void DesktopShell::Close() {
@@ -89,6 +95,7 @@ void DesktopShell::Run(const DesktopSession::THandler& handler) {
 bool DesktopShell::Save() {
     const bool saved = session_.Save();
     ShowStatus();
+    ShowSaveTip();
     return saved;
 }
 
@@ -104,6 +111,32 @@ void DesktopShell::SaveAndRun() {
 void DesktopShell::SelectAll(bool selected) {
     const TPage page = windows_.CurrentPage();
     Run([page, selected](TState& state, View& view) { ScAllClick(state, view, page, selected); });
+    ShowSaveTip();
+}
+
+void DesktopShell::Preview() {
+    Run([this](const TState& state, View& view) {
+        const TSavePlan plan = PlanSave(state, clock_);
+        view.ShowMessage(SavePreviewText(SummaryOf(state, plan)), kPreviewCaption);
+    });
+}
+
+void DesktopShell::ShowSaveTip() {
+    if (!State().StartupCompleted) {
+        return;
+    }
+    for (std::size_t index = 0; index < commands_.size(); ++index) {
+        const TCommand& command = commands_[index];
+        if (command.Name != "SaveAllChanges") {
+            continue;
+        }
+        try {
+            const TSavePlan plan = PlanSave(State(), clock_);
+            windows_.SetCommandTip(index, SaveCommandTip(command.Tip, SummaryOf(State(), plan)));
+        } catch (const Error& error) {
+            windows_.SetCommandTip(index, SaveCommandTipFailing(command.Tip, error.what()));
+        }
+    }
 }
 
 void DesktopShell::ShowAbout() {
@@ -139,6 +172,7 @@ void DesktopShell::RestoreBackup(int line) {
         });
     if (restored) {
         ShowStatus();
+        ShowSaveTip();
         ShowBackupList();
     }
 }
@@ -151,7 +185,8 @@ void DesktopShell::ShowBackupList() {
 }
 
 void DesktopShell::ShowStatus() {
-    windows_.ShowSaveStatus(session_.StatusLine(), FilesWrittenTip(session_.FilesWritten()));
+    windows_.ShowSaveStatus(session_.StatusLine(),
+                            FilesWrittenTip(session_.FilesWritten(), session_.BackupsMade()));
     for (std::size_t index = 0; index < commands_.size(); ++index) {
         if (commands_[index].Enabled) {
             windows_.EnableCommand(index, commands_[index].Enabled(session_.State()));

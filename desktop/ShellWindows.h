@@ -25,6 +25,8 @@ class ShellWindows {
     virtual void ShowSaveStatus(const std::string& line, const std::string& tip) = 0;
     // The control of command `index` of the table takes clicks or not.
     virtual void EnableCommand(std::size_t index, bool enabled) = 0;
+    // The tip of the control of command `index` becomes `tip` (Windows-1252).
+    virtual void SetCommandTip(std::size_t index, const std::string& tip) = 0;
     // The backups window with `content`: opened, or brought up to date while it is open. The
     // main window takes no clicks while it is open.
     virtual void ShowBackups(const TBackupsContent& content) = 0;

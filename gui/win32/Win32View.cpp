@@ -303,6 +303,10 @@ void Win32View::EnableCommand(std::size_t index, bool enabled) {
     form1_.EnableCommand(index, enabled);
 }
 
+void Win32View::SetCommandTip(std::size_t index, const std::string& tip) {
+    form1_.SetCommandTip(index, tip);
+}
+
 void Win32View::ShowBackups(const TBackupsContent& content) {
     backups_.Show(content);
 }
