@@ -115,9 +115,9 @@ void DesktopShell::SelectAll(bool selected) {
 }
 
 void DesktopShell::Preview() {
-    Run([this](const TState& state, View& view) {
+    Run([this](const TState& state, View&) {
         const TSavePlan plan = PlanSave(state, clock_);
-        view.ShowMessage(SavePreviewText(SummaryOf(state, plan)), kPreviewCaption);
+        windows_.ShowLines(SavePreviewText(SummaryOf(state, plan)), kPreviewCaption);
     });
 }
 

@@ -1,15 +1,20 @@
 #include "desktop/SaveTexts.h"
 
 #include "app/SaveSummaryText.h"
+#include "common/ControlCharacters.h"
+#include "platform/Cp1252.h"
 
 namespace zr9 {
 
 namespace {
 
 std::vector<std::string> LinesOf(const TSaveSummary& summary) {
-    // The window shows the summary's own names: Windows-1252, the game's backslashes.
-    const auto asIs = [](const std::string& text) { return text; };
-    return SummaryLines(summary, {.Name = asIs, .File = asIs});
+    // The window shows the summary's own names, in Windows-1252 with the game's backslashes;
+    // a line break in a name would forge a line.
+    const auto escaped = [](const std::string& cp1252) {
+        return Utf8ToCp1252Lossy(EscapeControlCharacters(Cp1252ToUtf8(cp1252)));
+    };
+    return SummaryLines(summary, {.Name = escaped, .File = escaped});
 }
 
 }  // namespace

@@ -13,7 +13,7 @@ inline constexpr char kPreviewCaption[] = "ZR9 Manager";
 inline constexpr std::size_t kSaveTipLines = 5;
 
 // What "Preview..." shows: the summary's lines, as the command line prints them, in
-// Windows-1252 and with the game's names of the files.
+// Windows-1252, with the game's names of the files and the names' control characters escaped.
 std::string SavePreviewText(const TSaveSummary& summary);
 // The tip of "Save all changes": what the command does (`tip`), then the first lines of what
 // the save would do now, "..." when there are more.

@@ -30,6 +30,9 @@ class ShellWindows {
     // The backups window with `content`: opened, or brought up to date while it is open. The
     // main window takes no clicks while it is open.
     virtual void ShowBackups(const TBackupsContent& content) = 0;
+    // A message box of several lines, shown as it is: the shell has escaped the control
+    // characters of what comes from add-ons and profiles (Windows-1252).
+    virtual void ShowLines(const std::string& text, const std::string& caption) = 0;
     // A question with the buttons Yes and No, over the window on top; true for Yes.
     virtual bool AskYesNo(const std::string& text, const std::string& caption) = 0;
     // Carries out the plan; throws an Error with the plan's refusal when the system refuses.

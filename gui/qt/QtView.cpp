@@ -302,6 +302,10 @@ void QtView::SetCommandTip(std::size_t index, const std::string& tip) {
     }
 }
 
+void QtView::ShowLines(const std::string& text, const std::string& caption) {
+    ShowBox(ToScreen(text), ToScreen(caption));
+}
+
 void QtView::EnableCommand(std::size_t index, bool enabled) {
     if (QPushButton* button = form1_.CommandButtons()[index]) {
         button->setEnabled(enabled);

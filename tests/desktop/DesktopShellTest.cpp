@@ -7,9 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "common/ControlCharacters.h"
 #include "desktop/DesktopShell.h"
-#include "platform/Cp1252.h"
 #include "platform/GamePath.h"
 #include "profiles/CareerFile.h"
 #include "state/ListLines.h"
@@ -28,6 +26,7 @@ struct TRecordingWindows final : ShellWindows {
     std::vector<std::pair<std::size_t, bool>> Enabled;
     std::vector<std::pair<std::size_t, std::string>> Tips;
     std::vector<std::string> StatusTips;
+    std::vector<TPlainMessage> Boxes;  // Windows-1252, as shown
     std::vector<TLaunchPlan> Launched;
     bool Closed = false;
     int AboutShown = 0;
@@ -53,6 +52,9 @@ struct TRecordingWindows final : ShellWindows {
     }
     void Launch(const TLaunchPlan& plan) override { Launched.push_back(plan); }
     void ShowBackups(const TBackupsContent& content) override { Backups.push_back(content); }
+    void ShowLines(const std::string& text, const std::string& caption) override {
+        Boxes.push_back({text, caption});
+    }
     bool AskYesNo(const std::string& text, const std::string&) override {
         Questions.push_back(text);
         return Answer;
@@ -218,29 +220,25 @@ TEST(DesktopShell, PreviewShowsWhatASaveWouldDoAndWritesNothing) {
     ASSERT_TRUE(fixture.Shell.Start(fixture.Game.Path()));
     const std::size_t save = *IndexOf(fixture.Shell.Commands(), "SaveAllChanges");
     const std::string name = fixture.Shell.State().Profiles[1].Name;
-    // A message as the plain view keeps it: in UTF-8, its line ends escaped.
-    const auto asShown = [](const std::string& cp1252) {
-        return EscapeControlCharacters(Cp1252ToUtf8(cp1252));
-    };
     fixture.Shell.LineToggled(TListId::CLBProfiles, ProfileLine(1), true);
     const auto before = FilesOf(fixture.Game.Path());
 
-    fixture.View.Messages.clear();
     fixture.Click("Preview");
     EXPECT_EQ(FilesOf(fixture.Game.Path()), before);
-    ASSERT_EQ(fixture.View.Messages.size(), 1U);
-    const TPlainMessage& shown = fixture.View.Messages[0];
+    ASSERT_EQ(fixture.Windows.Boxes.size(), 1U);
+    const TPlainMessage& shown = fixture.Windows.Boxes[0];
     EXPECT_EQ(shown.Caption, "ZR9 Manager");
-    EXPECT_EQ(shown.Text.rfind(asShown("Add-ons: no change\nOptions:\n  SceneryBG on\nCareer of "
-                                       "profile \"" +
-                                       name + "\":\n"),
-                               0),
-              0U)
+    EXPECT_EQ(
+        shown.Text.rfind(
+            "Add-ons: no change\nOptions:\n  SceneryBG on\nCareer of profile \"" + name + "\":\n",
+            0),
+        0U)
         << shown.Text;
-    EXPECT_NE(shown.Text.find(asShown("Backups made:\n  ZR9-Saves\\" + name +
-                                      "\\Career 2024-05-17 21-04-09.bak\n")),
+    EXPECT_NE(shown.Text.find("Backups made:\n  ZR9-Saves\\" + name +
+                              "\\Career 2024-05-17 21-04-09.bak\n"),
               std::string::npos)
         << shown.Text;
+    EXPECT_TRUE(fixture.View.Messages.empty());
 
     // The tip of "Save all changes" follows the check mark: what it does, then the summary's
     // first lines.
