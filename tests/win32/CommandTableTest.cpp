@@ -55,6 +55,9 @@ TEST(Win32CommandTableTest, EveryCommandButtonShowsTheTipOfItsCommand) {
     const TCommandTable commands = StandardCommands();
     for (std::size_t index = 0; index < commands.size(); ++index) {
         EXPECT_FALSE(commands[index].Tip.empty()) << commands[index].Name;
+        if (commands[index].Place == TCommandPlace::ContextMenu) {
+            continue;  // an item of a menu, no button
+        }
         EXPECT_EQ(ToolTipOf(session.Window(), session.Program().MainWindow().CommandButton(index)),
                   win32::ToScreen(commands[index].Tip))
             << commands[index].Name;
