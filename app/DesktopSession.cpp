@@ -59,6 +59,7 @@ bool DesktopSession::Save() {
     savedChoices_ = Choices();
     settingsKnown_ = SettingsOnDisk(state_);
     written_ = std::move(report.Written);
+    backupsMade_ = report.Plan ? report.Plan->Backups : std::vector<std::string>{};
     filesDiffer_ = false;
     return true;
 }
@@ -102,6 +103,7 @@ bool DesktopSession::Restore(const TRestorePlanner& plan, const TRestoreAgreemen
         savedLine_.clear();
         filesDiffer_ = false;  // a restore leaves no note of a save to differ from
         written_ = std::move(report.Written);
+        backupsMade_.clear();
     } catch (...) {
         view_.ShowError(CurrentError());
         return false;

@@ -61,6 +61,8 @@ class DesktopSession {
     std::string StatusLine() const;
     // The files the last completed save wrote, as the game names them.
     const std::vector<std::string>& FilesWritten() const { return written_; }
+    // The backups the last completed save made, as the game names them.
+    const std::vector<std::string>& BackupsMade() const { return backupsMade_; }
 
     const TState& State() const { return state_; }
 
@@ -76,6 +78,7 @@ class DesktopSession {
     std::optional<std::string> settingsKnown_;
     std::string savedLine_;
     std::vector<std::string> written_;
+    std::vector<std::string> backupsMade_;
     // The game's files did not hold the choice at the start-up, and no save has run since.
     bool filesDiffer_ = false;
 };

@@ -6,6 +6,7 @@
 
 #include "app/SaveAllChanges.h"
 #include "app/SavePreview.h"
+#include "app/SaveSummaryText.h"
 #include "cli/CliStartup.h"
 #include "cli/JsonText.h"
 #include "common/ControlCharacters.h"
@@ -35,60 +36,11 @@ std::string ShownFile(const std::string& gameName) {
     return EscapeControlCharacters(GameNameAsPath(Cp1252ToUtf8(gameName)));
 }
 
-void PrintAddons(const char* kind, const char* way, const std::vector<TAddonNamed>& addons,
-                 std::ostream& out) {
-    for (const TAddonNamed& addon : addons) {
-        out << "  " << way << " " << kind << " \"" << Shown(addon.Name) << "\"";
-        if (!addon.Folder.empty()) {
-            out << " (" << Shown(addon.Folder) << ")";
-        }
-        out << "\n";
-    }
-}
-
-void PrintList(const char* heading, const std::vector<std::string>& files, std::ostream& out) {
-    out << heading << (files.empty() ? " none\n" : "\n");
-    for (const std::string& file : files) {
-        out << "  " << ShownFile(file) << "\n";
-    }
-}
-
-std::string Joined(const std::vector<std::string>& names) {
-    if (names.empty()) {
-        return "none";
-    }
-    std::string joined;
-    for (const std::string& name : names) {
-        joined += (joined.empty() ? "" : ", ") + Shown(name);
-    }
-    return joined;
-}
-
 void PrintSummary(const TSaveSummary& summary, std::ostream& out) {
-    const bool addons = !summary.SceneriesIn.empty() || !summary.SceneriesOut.empty() ||
-                        !summary.MissionsIn.empty() || !summary.MissionsOut.empty();
-    out << "Add-ons:" << (addons ? "\n" : " no change\n");
-    PrintAddons("scenery", "in: ", summary.SceneriesIn, out);
-    PrintAddons("mission", "in: ", summary.MissionsIn, out);
-    PrintAddons("scenery", "out:", summary.SceneriesOut, out);
-    PrintAddons("mission", "out:", summary.MissionsOut, out);
-    out << "Options:" << (summary.Options.empty() ? " no change\n" : "\n");
-    for (const TOptionSwitch& option : summary.Options) {
-        out << "  " << option.Option << (option.On ? " on" : " off") << "\n";
+    const TSummaryWording wording{.Name = Shown, .File = ShownFile};
+    for (const std::string& line : SummaryLines(summary, wording)) {
+        out << line << "\n";
     }
-    for (const TCareerRowsSummary& career : summary.Careers) {
-        out << "Career of profile \"" << Shown(career.Profile) << "\":";
-        if (!career.SkippedBecause.empty()) {
-            out << " left alone: " << Shown(career.SkippedBecause) << "\n";
-            continue;
-        }
-        out << "\n  add-on rows kept: " << Joined(career.Kept)
-            << "\n  add-on rows added: " << Joined(career.Added)
-            << "\n  add-on rows dropped (kept by ZR9 Manager): " << Joined(career.Dropped) << "\n";
-    }
-    PrintList("Files that change:", summary.Changing, out);
-    PrintList("Backups made:", summary.Backups, out);
-    PrintList("Files left unchanged:", summary.Unchanged, out);
 }
 
 void PrintTables(const TSavePreview& preview, std::ostream& out) {

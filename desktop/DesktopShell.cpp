@@ -3,8 +3,12 @@
 #include "app/AddonFreshness.h"
 #include "app/AddonRemoval.h"
 #include "app/InfoPanes.h"
+#include "app/SavePlan.h"
+#include "app/SaveSummary.h"
 #include "app/SelectionHandlers.h"
+#include "common/Error.h"
 #include "desktop/AddonTexts.h"
+#include "desktop/SaveTexts.h"
 #include "install/AddonInstall.h"
 #include "install/InstallReport.h"
 #include "platform/Cp1252.h"
@@ -103,10 +107,12 @@ void DesktopShell::LineToggled(TListId list, int line, bool checked) {
     Run([clickCheck, line, checked](TState& state, View& view) {
         clickCheck(state, view, line, checked);
     });
+    ShowSaveTip();
 }
 
 void DesktopShell::OptionToggled(TOptionBox box, bool checked) {
     Run([box, checked](TState& state, View& view) { OptionBoxClick(state, view, box, checked); });
+    ShowSaveTip();
 }
 
 void DesktopShell::Close() {
@@ -122,6 +128,7 @@ void DesktopShell::Run(const DesktopSession::THandler& handler) {
 bool DesktopShell::Save() {
     const bool saved = session_.Save();
     ShowStatus();
+    ShowSaveTip();
     return saved;
 }
 
@@ -137,6 +144,32 @@ void DesktopShell::SaveAndRun() {
 void DesktopShell::SelectAll(bool selected) {
     const TPage page = windows_.CurrentPage();
     Run([page, selected](TState& state, View& view) { ScAllClick(state, view, page, selected); });
+    ShowSaveTip();
+}
+
+void DesktopShell::Preview() {
+    Run([this](const TState& state, View&) {
+        const TSavePlan plan = PlanSave(state, clock_);
+        windows_.ShowLines(SavePreviewText(SummaryOf(state, plan)), kPreviewCaption);
+    });
+}
+
+void DesktopShell::ShowSaveTip() {
+    if (!State().StartupCompleted) {
+        return;
+    }
+    for (std::size_t index = 0; index < commands_.size(); ++index) {
+        const TCommand& command = commands_[index];
+        if (command.Name != "SaveAllChanges") {
+            continue;
+        }
+        try {
+            const TSavePlan plan = PlanSave(State(), clock_);
+            windows_.SetCommandTip(index, SaveCommandTip(command.Tip, SummaryOf(State(), plan)));
+        } catch (const Error& error) {
+            windows_.SetCommandTip(index, SaveCommandTipFailing(command.Tip, error.what()));
+        }
+    }
 }
 
 void DesktopShell::ShowAbout() {
@@ -172,6 +205,7 @@ void DesktopShell::RestoreBackup(int line) {
         });
     if (restored) {
         ShowStatus();
+        ShowSaveTip();
         ShowBackupList();
     }
 }
@@ -230,7 +264,8 @@ void DesktopShell::ShowBackupList() {
 }
 
 void DesktopShell::ShowStatus() {
-    windows_.ShowSaveStatus(session_.StatusLine(), FilesWrittenTip(session_.FilesWritten()));
+    windows_.ShowSaveStatus(session_.StatusLine(),
+                            FilesWrittenTip(session_.FilesWritten(), session_.BackupsMade()));
     for (std::size_t index = 0; index < commands_.size(); ++index) {
         if (commands_[index].Enabled) {
             windows_.EnableCommand(index, commands_[index].Enabled(session_.State()));

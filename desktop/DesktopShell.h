@@ -50,6 +50,8 @@ class DesktopShell {
     // "Save && Run ZR9": a save that stopped leaves the game unstarted and the window open; a
     // game that cannot be started leaves the window open too, the save done, and says why.
     void SaveAndRun();
+    // "Preview...": what a save would do now, planned as the save plans it, nothing written.
+    void Preview();
     // "Select all" (true) and "Select none" on the page shown.
     void SelectAll(bool selected);
     void ShowAbout();
@@ -76,6 +78,8 @@ class DesktopShell {
   private:
     // Whether the choices are saved, and which commands take clicks.
     void ShowStatus();
+    // The tip of "Save all changes" with what a save would do now.
+    void ShowSaveTip();
     // The backups window, listing afresh what it lists.
     void ShowBackupList();
 

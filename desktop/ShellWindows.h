@@ -26,9 +26,14 @@ class ShellWindows {
     virtual void ShowSaveStatus(const std::string& line, const std::string& tip) = 0;
     // The control of command `index` of the table takes clicks or not.
     virtual void EnableCommand(std::size_t index, bool enabled) = 0;
+    // The tip of the control of command `index` becomes `tip` (Windows-1252).
+    virtual void SetCommandTip(std::size_t index, const std::string& tip) = 0;
     // The backups window with `content`: opened, or brought up to date while it is open. The
     // main window takes no clicks while it is open.
     virtual void ShowBackups(const TBackupsContent& content) = 0;
+    // A message box of several lines, shown as it is: the shell has escaped the control
+    // characters of what comes from add-ons and profiles (Windows-1252).
+    virtual void ShowLines(const std::string& text, const std::string& caption) = 0;
     // A question with the buttons Yes and No, over the window on top; true for Yes.
     virtual bool AskYesNo(const std::string& text, const std::string& caption) = 0;
     // The file chooser for a zip archive of add-ons: the file picked (UTF-8), or nothing when

@@ -59,13 +59,20 @@ TAboutTexts AboutTexts() {
     return {"Zyrax 9 Manager", "", kVersionText, "Manages all ZR9 addons."};
 }
 
-std::string FilesWrittenTip(const std::vector<std::string>& files) {
+std::string FilesWrittenTip(const std::vector<std::string>& files,
+                            const std::vector<std::string>& backups) {
     if (files.empty()) {
         return {};
     }
     std::string tip = "Files written:";
     for (const std::string& file : files) {
         tip += "\n" + file;
+    }
+    if (!backups.empty()) {
+        tip += "\nBackups made:";
+        for (const std::string& backup : backups) {
+            tip += "\n" + backup;
+        }
     }
     return tip;
 }

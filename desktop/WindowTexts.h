@@ -104,8 +104,9 @@ inline constexpr char kBrowseTip[] = "Pick the game folder yourself; hidden fold
 inline constexpr char kCancelCaption[] = "Cancel";
 inline constexpr char kCancelTip[] = "End ZR9 Manager without opening a game folder";
 
-// The tip of the line under the buttons: the files the last save wrote, one a line, or
-// nothing before the first save.
-std::string FilesWrittenTip(const std::vector<std::string>& files);
+// The tip of the line under the buttons: the files the last save wrote and the backups it
+// made, one a line, or nothing before the first save.
+std::string FilesWrittenTip(const std::vector<std::string>& files,
+                            const std::vector<std::string>& backups);
 
 }  // namespace zr9

@@ -302,6 +302,18 @@ void QtView::ShowSaveStatus(const std::string& line, const std::string& tip) {
     form1_.SaveStatusLine->setToolTip(ToScreen(tip));
 }
 
+void QtView::SetCommandTip(std::size_t index, const std::string& tip) {
+    if (QPushButton* button = form1_.CommandButtons()[index]) {
+        button->setToolTip(ToScreen(tip));
+    } else {
+        form1_.CommandActions()[index]->setToolTip(ToScreen(tip));
+    }
+}
+
+void QtView::ShowLines(const std::string& text, const std::string& caption) {
+    ShowBox(ToScreen(text), ToScreen(caption));
+}
+
 void QtView::EnableCommand(std::size_t index, bool enabled) {
     if (QPushButton* button = form1_.CommandButtons()[index]) {
         button->setEnabled(enabled);

@@ -414,6 +414,13 @@ HWND TForm1::CommandButton(std::size_t index) const {
     return command.Place == TCommandPlace::ContextMenu ? nullptr : Control(command.Id);
 }
 
+void TForm1::SetCommandTip(std::size_t index, const std::string& tip) {
+    commands_.at(index).Tip = ToScreen(tip);
+    if (HWND button = CommandButton(index)) {
+        SetFixedTip(valueTips_, button, commands_.at(index).Tip);
+    }
+}
+
 void TForm1::EnableCommand(std::size_t index, bool enabled) {
     commands_.at(index).Enabled = enabled;
     if (HWND button = CommandButton(index)) {

@@ -59,6 +59,7 @@ class TForm1 final : public OwnWindow {
     HWND CommandButton(std::size_t index) const;
     // The control of command `index` takes clicks or not.
     void EnableCommand(std::size_t index, bool enabled);
+    void SetCommandTip(std::size_t index, const std::string& tip);
     // The context menu of the list `control`, its items in table order; the caller destroys
     // it. Nullptr when the list has none.
     HMENU ContextMenu(int control) const;

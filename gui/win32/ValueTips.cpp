@@ -35,6 +35,16 @@ void AddFixedTip(HWND tips, HWND control, const std::wstring& text) {
     SendMessageW(tips, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
 }
 
+void SetFixedTip(HWND tips, HWND control, const std::wstring& text) {
+    std::wstring copy = text;
+    TTTOOLINFOW tool{};
+    tool.cbSize = sizeof tool;
+    tool.hwnd = GetParent(control);
+    tool.uId = reinterpret_cast<UINT_PTR>(control);
+    tool.lpszText = copy.data();
+    SendMessageW(tips, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
+}
+
 namespace {
 
 TTTOOLINFOW TitleTool(HWND box) {

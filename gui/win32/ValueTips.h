@@ -15,6 +15,8 @@ void AddValueTip(HWND tips, HWND value);
 
 // A tip of fixed text on a control of the same tips (the tooltip keeps its own copy).
 void AddFixedTip(HWND tips, HWND control, const std::wstring& text);
+// The fixed tip of `control` becomes `text`.
+void SetFixedTip(HWND tips, HWND control, const std::wstring& text);
 
 // Answers the request: the label's whole text while it is cut off, kept in `text`; no tip
 // while it fits.

@@ -312,6 +312,14 @@ void Win32View::EnableCommand(std::size_t index, bool enabled) {
     form1_.EnableCommand(index, enabled);
 }
 
+void Win32View::SetCommandTip(std::size_t index, const std::string& tip) {
+    form1_.SetCommandTip(index, tip);
+}
+
+void Win32View::ShowLines(const std::string& text, const std::string& caption) {
+    ShowBox(ToScreen(text), ToScreen(caption));
+}
+
 void Win32View::ShowBackups(const TBackupsContent& content) {
     backups_.Show(content);
 }

@@ -65,6 +65,8 @@ class Win32View final : public View, public ShellWindows {
     void ShowAboutBox(const TAboutTexts& texts) override;
     void ShowSaveStatus(const std::string& line, const std::string& tip) override;
     void EnableCommand(std::size_t index, bool enabled) override;
+    void SetCommandTip(std::size_t index, const std::string& tip) override;
+    void ShowLines(const std::string& text, const std::string& caption) override;
     void ShowBackups(const TBackupsContent& content) override;
     void Launch(const TLaunchPlan& plan) override;
     void CloseMainWindow() override;

@@ -53,6 +53,7 @@ class SaveTest : public QObject {
     void closingAfterAnotherProgramChoseKeepsWhatThePlayerChose_data();
     void closingAfterAnotherProgramChoseKeepsWhatThePlayerChose();
     void theStatusLineTellsWhetherTheCheckMarksAreSaved();
+    void previewShowsTheSaveToComeAndTheSaveTipItsFirstLines();
 };
 
 void SaveTest::saveAllChangesWritesWhatTheCommandLineWrites() {
@@ -356,6 +357,39 @@ void SaveTest::theStatusLineTellsWhetherTheCheckMarksAreSaved() {
     QCOMPARE(w.SaveStatusLine->text(), notSaved);
     QTest::mouseClick(w.ScNone, Qt::LeftButton);
     QCOMPARE(w.SaveStatusLine->text(), QStringLiteral("Saved at 21:04:09"));
+}
+
+void SaveTest::previewShowsTheSaveToComeAndTheSaveTipItsFirstLines() {
+    TGuiSession session;
+    QVERIFY(session.Start());
+    gui::TForm1& w = session.Window();
+    auto* preview = w.findChild<QPushButton*>(QStringLiteral("Preview"));
+    QVERIFY(preview);
+    QCOMPARE(preview->text(), QStringLiteral("Previe&w\u2026"));
+
+    ClickCheckBox(w.CLBProfiles, 1);
+    const QString name = Utf8(session.State().Profiles[2].Name);  // line 1
+    const QStringList tip = w.SaveAllChanges->toolTip().split(QLatin1Char('\n'));
+    QCOMPARE(tip.size(), 8);
+    QCOMPARE(tip.mid(2, 3),
+             (QStringList{QStringLiteral("Add-ons: no change"), QStringLiteral("Options:"),
+                          QStringLiteral("  SceneryBG on")}));
+    QCOMPARE(tip[5], "Career of profile \"" + name + "\":");
+    QCOMPARE(tip[7], QStringLiteral("\u2026"));
+
+    const std::string script = ReadBytes(session.Game / "FrontEnd" / "Runtime.fxp");
+    session.Desktop.Messages.clear();
+    QTest::mouseClick(preview, Qt::LeftButton);
+    QCOMPARE(session.Desktop.Messages.size(), std::size_t{1});
+    QCOMPARE(session.Desktop.Messages[0].Caption, QStringLiteral("ZR9 Manager"));
+    QVERIFY2(session.Desktop.Messages[0].Text.contains(QStringLiteral("Files that change:\n")),
+             qPrintable(session.Desktop.Messages[0].Text));
+    QCOMPARE(ReadBytes(session.Game / "FrontEnd" / "Runtime.fxp"), script);
+    QCOMPARE(w.SaveStatusLine->text(), QStringLiteral("Changes not saved yet"));
+
+    QTest::mouseClick(w.SaveAllChanges, Qt::LeftButton);
+    QVERIFY(
+        w.SaveStatusLine->toolTip().contains("Backups made:\nZR9-Saves\\" + name + "\\Career "));
 }
 
 }  // namespace zr9::test
