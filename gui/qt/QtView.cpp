@@ -120,7 +120,7 @@ void QtView::ShowMessage(const std::string& text, const std::string& caption) {
 bool QtView::AskYesNo(const std::string& text, const std::string& caption) {
     QWidget* owner = backups_.isVisible() ? static_cast<QWidget*>(&backups_) : BoxOwner();
     return !CloseOnTerminationRequest::Requested() &&
-           desktop_.AskYesNo(owner, MessageToScreen(text), MessageToScreen(caption));
+           desktop_.AskYesNo(owner, LinesToScreen(text), MessageToScreen(caption));
 }
 
 std::optional<std::string> QtView::ChooseAddonArchive() {

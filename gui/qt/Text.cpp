@@ -1,5 +1,7 @@
 #include "gui/qt/Text.h"
 
+#include <QStringList>
+
 #include "common/ControlCharacters.h"
 #include "platform/Cp1252.h"
 
@@ -16,6 +18,18 @@ QString MessageToScreen(std::string_view cp1252) {
 
 QString Utf8MessageToScreen(std::string_view utf8) {
     return QString::fromStdString(EscapeControlCharacters(utf8));
+}
+
+QString LinesToScreen(std::string_view cp1252) {
+    QStringList lines;
+    for (std::size_t from = 0;;) {
+        const std::size_t end = cp1252.find('\n', from);
+        lines << MessageToScreen(cp1252.substr(from, end - from));
+        if (end == std::string_view::npos) {
+            return lines.join(QLatin1Char('\n'));
+        }
+        from = end + 1;
+    }
 }
 
 }  // namespace zr9::gui

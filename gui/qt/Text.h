@@ -13,5 +13,8 @@ QString ToScreen(std::string_view cp1252);
 // the command line shows them; a name from a folder must not forge lines of the message.
 QString MessageToScreen(std::string_view cp1252);
 QString Utf8MessageToScreen(std::string_view utf8);
+// A message of several lines (a question of the tool's own): each line as MessageToScreen
+// shows it, the line breaks kept.
+QString LinesToScreen(std::string_view cp1252);
 
 }  // namespace zr9::gui

@@ -18,4 +18,17 @@ std::wstring Utf8MessageToScreen(std::string_view utf8) {
     return WideFromUtf8(EscapeControlCharacters(utf8));
 }
 
+std::wstring LinesToScreen(std::string_view cp1252) {
+    std::wstring lines;
+    for (std::size_t from = 0;;) {
+        const std::size_t end = cp1252.find('\n', from);
+        lines += MessageToScreen(cp1252.substr(from, end - from));
+        if (end == std::string_view::npos) {
+            return lines;
+        }
+        lines += L'\n';
+        from = end + 1;
+    }
+}
+
 }  // namespace zr9::win32

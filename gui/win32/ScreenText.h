@@ -12,5 +12,8 @@ std::wstring ToScreen(std::string_view cp1252);
 // the command line shows them; a name from a folder must not forge lines of the message.
 std::wstring MessageToScreen(std::string_view cp1252);
 std::wstring Utf8MessageToScreen(std::string_view utf8);
+// A message of several lines (a question of the tool's own): each line as MessageToScreen
+// shows it, the line breaks kept.
+std::wstring LinesToScreen(std::string_view cp1252);
 
 }  // namespace zr9::win32

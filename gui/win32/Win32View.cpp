@@ -118,7 +118,7 @@ void Win32View::ShowMessage(const std::string& text, const std::string& caption)
 // backups window while it is open.
 bool Win32View::AskYesNo(const std::string& text, const std::string& caption) {
     HWND owner = IsWindowVisible(backups_.Handle()) ? backups_.Handle() : BoxOwner();
-    return desktop_.AskYesNo(owner, MessageToScreen(text), MessageToScreen(caption));
+    return desktop_.AskYesNo(owner, LinesToScreen(text), MessageToScreen(caption));
 }
 
 std::optional<std::string> Win32View::ChooseAddonArchive() {

@@ -345,78 +345,78 @@ TEST(DesktopShell, InstallAddonPreviewsAsksInstallsAndListsTheNewAddonUnchecked)
     EXPECT_EQ(fixture.View.Messages[0].Text.rfind("Refused, nothing is installed:", 0), 0U)
         << fixture.View.Messages[0].Text;
     EXPECT_EQ(fixture.View.Lines(TListId::CLBSceneries).size(), before.size() + 1);
-    // Every file of the game folder with its bytes, to tell that nothing was written.
-    std::map<std::filesystem::path, std::string> FilesOf(const std::filesystem::path& folder) {
-        std::map<std::filesystem::path, std::string> files;
-        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
-            if (entry.is_regular_file()) {
-                files[entry.path()] = ReadBytes(entry.path());
-            }
+}
+
+// Every file of the game folder with its bytes, to tell that nothing was written.
+std::map<std::filesystem::path, std::string> FilesOf(const std::filesystem::path& folder) {
+    std::map<std::filesystem::path, std::string> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        if (entry.is_regular_file()) {
+            files[entry.path()] = ReadBytes(entry.path());
         }
-        return files;
     }
+    return files;
+}
 
-    TEST(DesktopShell, PreviewShowsWhatASaveWouldDoAndWritesNothing) {
-        TShellFixture fixture;
-        ASSERT_TRUE(fixture.Shell.Start(fixture.Game.Path()));
-        const std::size_t save = *IndexOf(fixture.Shell.Commands(), "SaveAllChanges");
-        const std::string name = fixture.Shell.State().Profiles[1].Name;
-        fixture.Shell.LineToggled(TListId::CLBProfiles, ProfileLine(1), true);
-        const auto before = FilesOf(fixture.Game.Path());
+TEST(DesktopShell, PreviewShowsWhatASaveWouldDoAndWritesNothing) {
+    TShellFixture fixture;
+    ASSERT_TRUE(fixture.Shell.Start(fixture.Game.Path()));
+    const std::size_t save = *IndexOf(fixture.Shell.Commands(), "SaveAllChanges");
+    const std::string name = fixture.Shell.State().Profiles[1].Name;
+    fixture.Shell.LineToggled(TListId::CLBProfiles, ProfileLine(1), true);
+    const auto before = FilesOf(fixture.Game.Path());
 
-        fixture.Click("Preview");
-        EXPECT_EQ(FilesOf(fixture.Game.Path()), before);
-        ASSERT_EQ(fixture.Windows.Boxes.size(), 1U);
-        const TPlainMessage& shown = fixture.Windows.Boxes[0];
-        EXPECT_EQ(shown.Caption, "ZR9 Manager");
-        EXPECT_EQ(
-            shown.Text.rfind("Add-ons: no change\nOptions:\n  SceneryBG on\nCareer of profile \"" +
-                                 name + "\":\n",
-                             0),
-            0U)
-            << shown.Text;
-        EXPECT_NE(shown.Text.find("Backups made:\n  ZR9-Saves\\" + name +
-                                  "\\Career 2024-05-17 21-04-09.bak\n"),
-                  std::string::npos)
-            << shown.Text;
-        EXPECT_TRUE(fixture.View.Messages.empty());
+    fixture.Click("Preview");
+    EXPECT_EQ(FilesOf(fixture.Game.Path()), before);
+    ASSERT_EQ(fixture.Windows.Boxes.size(), 1U);
+    const TPlainMessage& shown = fixture.Windows.Boxes[0];
+    EXPECT_EQ(shown.Caption, "ZR9 Manager");
+    EXPECT_EQ(
+        shown.Text.rfind(
+            "Add-ons: no change\nOptions:\n  SceneryBG on\nCareer of profile \"" + name + "\":\n",
+            0),
+        0U)
+        << shown.Text;
+    EXPECT_NE(shown.Text.find("Backups made:\n  ZR9-Saves\\" + name +
+                              "\\Career 2024-05-17 21-04-09.bak\n"),
+              std::string::npos)
+        << shown.Text;
+    EXPECT_TRUE(fixture.View.Messages.empty());
 
-        // The tip of "Save all changes" follows the check mark: what it does, then the summary's
-        // first lines.
-        ASSERT_FALSE(fixture.Windows.Tips.empty());
-        EXPECT_EQ(fixture.Windows.Tips.back().first, save);
-        const std::string& tip = fixture.Windows.Tips.back().second;
-        const std::string& does = fixture.Shell.Commands()[save].Tip;
-        EXPECT_EQ(tip,
-                  does + "\n\nAdd-ons: no change\nOptions:\n  SceneryBG on\nCareer of profile \"" +
-                      name + "\":\n  add-on rows kept: none\n\x85");
+    // The tip of "Save all changes" follows the check mark: what it does, then the summary's
+    // first lines.
+    ASSERT_FALSE(fixture.Windows.Tips.empty());
+    EXPECT_EQ(fixture.Windows.Tips.back().first, save);
+    const std::string& tip = fixture.Windows.Tips.back().second;
+    const std::string& does = fixture.Shell.Commands()[save].Tip;
+    EXPECT_EQ(tip, does + "\n\nAdd-ons: no change\nOptions:\n  SceneryBG on\nCareer of profile \"" +
+                       name + "\":\n  add-on rows kept: none\n\x85");
 
-        // After the save, the line under the buttons names the backups beside the files written.
-        fixture.Click("SaveAllChanges");
-        EXPECT_NE(fixture.Windows.StatusTips.back().find("\nBackups made:\nZR9-Saves\\" + name +
-                                                         "\\Career 2024-05-17 21-04-09.bak"),
-                  std::string::npos)
-            << fixture.Windows.StatusTips.back();
-    }
+    // After the save, the line under the buttons names the backups beside the files written.
+    fixture.Click("SaveAllChanges");
+    EXPECT_NE(fixture.Windows.StatusTips.back().find("\nBackups made:\nZR9-Saves\\" + name +
+                                                     "\\Career 2024-05-17 21-04-09.bak"),
+              std::string::npos)
+        << fixture.Windows.StatusTips.back();
+}
 
-    TEST(DesktopShell, APreviewThatCannotBePlannedSaysWhy) {
-        TShellFixture fixture;
-        ASSERT_TRUE(fixture.Shell.Start(fixture.Game.Path()));
-        const std::filesystem::path database = fixture.Game / "FrontEnd" / "zr9.ds";
-        std::filesystem::remove(database);
-        std::filesystem::create_directory(database);
-        fixture.Shell.LineToggled(TListId::CLBProfiles, ProfileLine(1), true);
-        EXPECT_NE(fixture.Windows.Tips.back().second.find("The save would stop: "),
-                  std::string::npos)
-            << fixture.Windows.Tips.back().second;
+TEST(DesktopShell, APreviewThatCannotBePlannedSaysWhy) {
+    TShellFixture fixture;
+    ASSERT_TRUE(fixture.Shell.Start(fixture.Game.Path()));
+    const std::filesystem::path database = fixture.Game / "FrontEnd" / "zr9.ds";
+    std::filesystem::remove(database);
+    std::filesystem::create_directory(database);
+    fixture.Shell.LineToggled(TListId::CLBProfiles, ProfileLine(1), true);
+    EXPECT_NE(fixture.Windows.Tips.back().second.find("The save would stop: "), std::string::npos)
+        << fixture.Windows.Tips.back().second;
 
-        fixture.View.Messages.clear();
-        fixture.Click("Preview");
-        ASSERT_EQ(fixture.View.Messages.size(), 1U);
-        EXPECT_NE(fixture.View.Messages[0].Text.find("zr9.ds"), std::string::npos)
-            << fixture.View.Messages[0].Text;
-        EXPECT_TRUE(std::filesystem::is_directory(database));
-    }
+    fixture.View.Messages.clear();
+    fixture.Click("Preview");
+    ASSERT_EQ(fixture.View.Messages.size(), 1U);
+    EXPECT_NE(fixture.View.Messages[0].Text.find("zr9.ds"), std::string::npos)
+        << fixture.View.Messages[0].Text;
+    EXPECT_TRUE(std::filesystem::is_directory(database));
+}
 
 }  // namespace
 

@@ -79,6 +79,9 @@ void BackupsWindowTest::restoreCareerPutsBackTheBackupPickedAndKeepsTheCareerItR
     QVERIFY2(question.contains(QStringLiteral("Replaced:")) && question.contains("Kept:") &&
                  question.contains(QString::fromStdString(kAddonRowsFileName)),
              qPrintable(question));
+    // Its lines as lines, not as escapes.
+    QVERIFY2(question.contains(QStringLiteral("\n\nReplaced:")) && !question.contains("\\n"),
+             qPrintable(question));
     QCOMPARE(session.Desktop.Questions[0].Owner, &backups);
     QCOMPARE(ReadBytes(career), saved);
 
