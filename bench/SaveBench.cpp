@@ -1,5 +1,5 @@
 // "Save all changes" at the catalogue's limits (every scenery and mission that fits the
-// database's room, every profile selected), beside a plain write of the very bytes it writes
+// database's room, every profile selected; the first scenery in and out by turns), beside a plain write of the very bytes it writes
 // through the same safe replacement: what merging, patching and updating add to the writing.
 // And beside the same plain writes with a backup of each career made as the save makes it (a
 // second name, whose folder is flushed): the save flushes as often as that baseline does.
@@ -77,8 +77,12 @@ void NextSecond(zr9::FixedClock& clock) {
     clock.Set(now);
 }
 
-// One save of the limits folder; the files it wrote.
+// One save of the limits folder; the files it wrote. A save leaves alone the files that would
+// not change, so the saves alternate two selections (the first add-on scenery in and out), and
+// every one of them writes the database, the script, the careers and the settings.
 std::vector<std::string> SaveLimits(TStartedLimits& limits) {
+    std::int32_t& first = limits.state.Sceneries[1].Selected;
+    first = first != 0 ? 0 : -1;
     zr9::TSaveReport report;
     zr9::SaveAllChanges(limits.state, limits.view, SaveClock(), report);
     return report.Written;
