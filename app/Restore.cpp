@@ -1,5 +1,7 @@
 #include "app/Restore.h"
 
+#include <algorithm>
+
 #include "app/BackupList.h"
 #include "app/SavedFiles.h"
 #include "app/SettingsText.h"
@@ -88,6 +90,20 @@ fs::path NamedCareerBackup(const fs::path& profileFolder, const std::string& nam
                       given);
     }
     return ResolveGamePath(profileFolder, name);
+}
+
+// Where the backup a player named lies: a full path as it is, a game path under the game
+// folder, a bare name in "FrontEnd".
+fs::path NamedFrontEndBackup(const std::string& gameFolder, const std::string& named) {
+    if (PathFromUtf8(named).is_absolute()) {
+        return PathFromUtf8(named);
+    }
+    std::string gameName = Utf8ToCp1252Lossy(named);
+    std::replace(gameName.begin(), gameName.end(), '/', '\\');
+    if (gameName.find('\\') == std::string::npos) {
+        gameName = std::string(kFrontEndFolder) + "\\" + gameName;
+    }
+    return ResolveGamePath(gameFolder, gameName);
 }
 
 }  // namespace
@@ -200,6 +216,36 @@ TRestorePlan PlanRestoreCareer(TState& state, const std::string& profile,
     record.Text =
         AddonRowRecordText({TAddonRowRecord::TState::Restored, {}, std::move(known.Rows)});
     plan.Record = std::move(record);
+    return plan;
+}
+
+TRestorePlan PlanRestoreFile(TState& state, const std::string& backup, const Clock& clock) {
+    const fs::path frontEnd = ResolveGamePath(state.GameFolder, kFrontEndFolder);
+    const fs::path from = NamedFrontEndBackup(state.GameFolder, backup);
+    std::error_code error;
+    if (!fs::equivalent(from.parent_path(), frontEnd, error)) {
+        throw Refused(
+            "it is not in the folder of the file it would replace, " + PathToUtf8(frontEnd), from);
+    }
+    const std::string name = Utf8ToCp1252Lossy(PathToUtf8(from.filename()));
+    const std::string fromName = std::string(kFrontEndFolder) + "\\" + name;
+    TRestorePlan plan;
+    if (ParseStampedBackupName(kDatabaseBackupStem, name)) {
+        plan.Files.push_back(Restored(state, TBackupKind::Database, kDatabaseFile, from, fromName,
+                                      kDatabaseBackupStem, clock.Now()));
+    } else if (ParseStampedBackupName(kScriptBackupStem, name)) {
+        plan.Files.push_back(Restored(state, TBackupKind::Script, kScriptFile, from, fromName,
+                                      kScriptBackupStem, clock.Now()));
+    } else {
+        const TLocalDateTime example{2008, 12, 20, 14, 5, 9};
+        throw Refused(
+            "a restore of the originals keeps the files it replaces under names such "
+            "as \"" +
+                StampedBackupName(kDatabaseBackupStem, example) + "\" and \"" +
+                StampedBackupName(kScriptBackupStem, example) +
+                "\"; ZR9 Manager puts back no other file this way",
+            from);
+    }
     return plan;
 }
 

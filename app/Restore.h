@@ -60,6 +60,13 @@ TRestorePlan PlanRestoreOriginals(TState& state, const Clock& clock);
 TRestorePlan PlanRestoreCareer(TState& state, const std::string& profile,
                                const std::optional<std::string>& backup, const Clock& clock);
 
+// Plans `restore file`: the database or the menu script from one of the backups a restore of
+// the originals keeps ("ZR9 <moment>.bak", "Runtime <moment>.bak" in "FrontEnd"), named by its
+// name, its game path ("FrontEnd/ZR9 ...bak") or a full path. The backup must bear such a name,
+// lie in "FrontEnd" and read whole, as a database with the game's layout or as a script; the
+// current file is to be kept as a new backup first. Refusals name the file; nothing is written.
+TRestorePlan PlanRestoreFile(TState& state, const std::string& backup, const Clock& clock);
+
 // The files one restore wrote, as the game names them, in the order written, and the backups
 // it kept of the files it replaced.
 struct TRestoreReport {

@@ -74,6 +74,13 @@ RestoreCommand::RestoreCommand(CLI::App& app)
     CLI::Option* latest = career_->add_flag("--latest", latest_, "The newest career backup");
     backup->excludes(latest);
     career_->add_flag("--dry-run", dryRun_, "Show what would be restored, and write nothing");
+    file_ = command_->add_subcommand(
+        "file", "Put back the database or the menu script from a backup a restore kept");
+    file_
+        ->add_option("BACKUP", backup_,
+                     "A backup such as \"FrontEnd/ZR9 2027-01-01 18-00-00.bak\", or its name")
+        ->required();
+    file_->add_flag("--dry-run", dryRun_, "Show what would be restored, and write nothing");
     career_->callback([backup, latest] {
         if (backup->count() == 0 && latest->count() == 0) {
             throw CLI::RequiredError("BACKUP or --latest");
@@ -96,8 +103,9 @@ int RestoreCommand::Run(const std::filesystem::path& folder) const {
     std::optional<Error> failure;
     try {
         TRestorePlan plan =
-            originals_->parsed()
-                ? PlanRestoreOriginals(state, clock)
+            originals_->parsed() ? PlanRestoreOriginals(state, clock)
+            : file_->parsed()
+                ? PlanRestoreFile(state, backup_, clock)
                 : PlanRestoreCareer(state, Utf8ToCp1252Lossy(profile_),
                                     latest_ ? std::nullopt : std::optional(backup_), clock);
         ShowWarnings(plan, view);

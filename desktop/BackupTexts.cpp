@@ -1,6 +1,5 @@
 #include "desktop/BackupTexts.h"
 
-#include "common/Error.h"
 #include "common/GameFiles.h"
 #include "platform/Cp1252.h"
 #include "platform/PathText.h"
@@ -19,7 +18,7 @@ std::string ProfileText(const std::string& profile) {
 }
 
 bool PutBack(const TBackupEntry& entry) {
-    return !entry.NotWhole && (entry.Kind == TBackupKind::Career || !entry.Stamp);
+    return !entry.NotWhole;
 }
 
 std::string NoteOf(const TBackupEntry& entry) {
@@ -35,7 +34,8 @@ std::string NoteOf(const TBackupEntry& entry) {
                "Manager first changed them, unchecks every add-on and rebuilds the careers "
                "without add-on rows.";
     }
-    return "Kept by a restore of the originals; ZR9 Manager does not put it back.";
+    return "Kept by a restore of the originals; Restore puts it back, and the file it replaces is "
+           "kept as a new backup.";
 }
 
 void AddSection(std::string& text, const char* title, const std::vector<std::string>& lines) {
@@ -90,11 +90,7 @@ TRestorePlan PlanRestoreFrom(TState& state, const TBackupEntry& backup, const Cl
     if (!backup.Stamp) {
         return PlanRestoreOriginals(state, clock);
     }
-    throw Error("Backup not restored")
-        .WithDetail(
-            "ZR9 Manager puts back career backups and the one-time backups of the database and "
-            "the menu script")
-        .InFile(PathToUtf8(backup.Path));
+    return PlanRestoreFile(state, PathToUtf8(backup.Path), clock);
 }
 
 std::string RestoreQuestion(const TState& state, const TRestorePlan& plan) {
@@ -104,6 +100,9 @@ std::string RestoreQuestion(const TState& state, const TRestorePlan& plan) {
     if (plan.Record) {
         text = "Put back the career of " + ProfileText(plan.Record->Profile) + " from " +
                Quoted(plan.Files.empty() ? std::string() : plan.Files.front().FromGameName) + "?";
+    } else if (!plan.Settings) {
+        text = "Put back " + Quoted(plan.Files.front().GameName) + " from " +
+               Quoted(plan.Files.front().FromGameName) + "?";
     } else {
         text =
             "Put back the database and the menu script as they were before ZR9 Manager first "

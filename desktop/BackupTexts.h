@@ -52,8 +52,9 @@ TBackupsContent BackupsContent(const std::vector<TBackupEntry>& backups,
                                const std::optional<std::string>& profile);
 
 // Plans the restore that "Restore" runs on `backup`: a career backup puts that career back; a
-// one-time backup of the database or the menu script puts back both, the originals. Refuses a
-// backup the tool does not put back, naming it.
+// one-time backup of the database or the menu script puts back both, the originals; a backup a
+// restore kept puts back the one file it holds. Refuses a backup the tool does not put back,
+// naming it.
 TRestorePlan PlanRestoreFrom(TState& state, const TBackupEntry& backup, const Clock& clock);
 
 // The question before a restore: what it puts back, what it replaces and what is kept.

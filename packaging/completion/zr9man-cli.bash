@@ -12,7 +12,7 @@ declare -gA _zr9man_cli_verb_options=(
     [installed]="--json"
     [uninstall]="--and-save"
     [backups]="--json"
-    [restore]="originals career --dry-run --latest"
+    [restore]="originals career file --dry-run --latest"
     [find-games]="--json"
 )
 _zr9man_cli_script_options="SceneryBG WriteKM AdvancedStats"

@@ -39,7 +39,7 @@ complete -c zr9man-cli -n '__fish_seen_subcommand_from install' -l dry-run -d 'S
 complete -c zr9man-cli -n '__fish_seen_subcommand_from install' -l replace -d 'Replace an installed add-on, keeping the old one'
 complete -c zr9man-cli -n '__fish_seen_subcommand_from uninstall' -l and-save -d 'Take out a selected add-on too, then save'
 complete -c zr9man-cli -n '__fish_seen_subcommand_from uninstall' -a '(__zr9man_cli_names sceneries; __zr9man_cli_names missions)' -d 'An add-on'
-complete -c zr9man-cli -n '__fish_seen_subcommand_from restore; and not __fish_seen_subcommand_from originals career' -a 'originals\t"The database and script before ZR9 Manager" career\t"A career from its backup"'
+complete -c zr9man-cli -n '__fish_seen_subcommand_from restore; and not __fish_seen_subcommand_from originals career file' -a 'originals\t"The database and script before ZR9 Manager" career\t"A career from its backup" file\t"The database or script from a backup a restore kept"'
 complete -c zr9man-cli -n '__fish_seen_subcommand_from career' -a '(__zr9man_cli_names profiles)' -d 'A profile'
 complete -c zr9man-cli -n '__fish_seen_subcommand_from restore' -l dry-run -d 'Show what would be restored, write nothing'
 complete -c zr9man-cli -n '__fish_seen_subcommand_from career' -l latest -d 'The newest career backup'

@@ -28,6 +28,9 @@ using test::TRun;
 // Backups the tests make by hand, with names the tool gives them, long before any save.
 constexpr char kOlder[] = "Career 2001-02-03 04-05-06.bak";
 constexpr char kOlderSecond[] = "Career 2001-02-03 04-05-06 (2).bak";
+constexpr char kKeptDatabase[] = "ZR9 2001-02-03 04-05-06.bak";
+constexpr char kDamagedDatabase[] = "ZR9 2001-02-03 04-05-07.bak";
+constexpr char kDamagedScript[] = "Runtime 2001-02-03 04-05-07.bak";
 
 // A demo folder after a save of every add-on for its first profile.
 struct TSavedGame : TGame {
@@ -149,6 +152,14 @@ TEST(CliRestore, ABackupThatIsDamagedMissingOrNotTheToolsIsRefusedAndNothingIsWr
                        game.Profile() / "Career 2001-02-03 04-05-07.bak", noLinks);
     const std::string other = PathToUtf8(game.folder / "ZR9-Saves" / "Yara" / kOlder);
     test::WriteBytes(game.folder / "ZR9-Saves" / "Yara" / kOlder, game.Career());
+    const std::string database = game.Bytes("FrontEnd/zr9.ds");
+    test::WriteBytes(game.folder / "FrontEnd" / kDamagedDatabase, "not a database");
+    // More lines than the game reads.
+    test::WriteBytes(game.folder / "FrontEnd" / kDamagedScript, std::string(32002, '\n'));
+    test::WriteBytes(game.folder / "FrontEnd" / "ZR9 old.bak", database);
+    test::WriteBytes(game.folder / "AddOns" / kKeptDatabase, database);
+    test::WriteBytes(outside / kKeptDatabase, database);
+    fs::create_symlink(outside / kKeptDatabase, game.folder / "FrontEnd" / kKeptDatabase, noLinks);
     struct Case {
         std::vector<std::string> args;
         int status;
@@ -168,6 +179,19 @@ TEST(CliRestore, ABackupThatIsDamagedMissingOrNotTheToolsIsRefusedAndNothingIsWr
         {{"restore", "career", profile, kOlder, "--latest"}, 2, "excludes"},
         {{"restore"}, 2, ""},
         {{"restore", "originals", "--latest"}, 2, ""},
+        {{"restore", "file", kDamagedDatabase}, 1, "it does not read whole"},
+        {{"restore", "file", std::string("FrontEnd/") + kDamagedScript},
+         1,
+         "it does not read whole"},
+        {{"restore", "file", "ZR9 2001-02-03 04-05-08.bak"}, 1, "it is missing"},
+        {{"restore", "file", "ZR9 old.bak"}, 1, "puts back no other file"},
+        {{"restore", "file", "FrontEnd/ZR9.bak"}, 1, "puts back no other file"},
+        {{"restore", "file", kOlder}, 1, "puts back no other file"},
+        {{"restore", "file", std::string("AddOns/") + kKeptDatabase},
+         1,
+         "it is not in the folder of the file"},
+        {{"restore", "file", kKeptDatabase}, 1, "Link out of the game folder"},
+        {{"restore", "file"}, 2, "BACKUP"},
     };
     const TFolderSnapshot before = SnapshotOf(game.folder.Path());
     for (const Case& c : cases) {
@@ -236,6 +260,45 @@ TEST(CliRestore, OriginalsPutBackTheGamesFilesUncheckAddonsAndKeepTheProgressFor
     for (const auto& [name, bytes] : WithoutBackups(saved)) {
         EXPECT_TRUE(now.contains(name) && now.at(name) == bytes) << name << " is not as saved";
     }
+}
+
+// The database and the script a restore of the originals replaced are put back from the
+// backups it kept, each keeping in turn the file it replaces.
+TEST(CliRestore, ARestoreOfTheOriginalsIsUndoneByRestoringTheFilesItKept) {
+    TSavedGame game;
+    const std::string database = game.Bytes("FrontEnd/zr9.ds");
+    const std::string script = game.Bytes("FrontEnd/Runtime.fxp");
+    const TRun restore = game.Run({"restore", "originals"});
+    ASSERT_EQ(restore.Status, 0) << restore.Err;
+    const std::string original = game.Bytes("FrontEnd/zr9.ds");
+    std::string keptDatabase;
+    std::string keptScript;
+    for (const fs::directory_entry& entry : fs::directory_iterator(game.folder / "FrontEnd")) {
+        const std::string name = PathToUtf8(entry.path().filename());
+        if (IsBackupName("/" + name)) {
+            (name.starts_with("ZR9 ") ? keptDatabase : keptScript) = name;
+        }
+    }
+    ASSERT_FALSE(keptDatabase.empty() || keptScript.empty()) << restore.Out;
+
+    const TFolderSnapshot restored = SnapshotOf(game.folder.Path());
+    const TRun dryRun = game.Run({"restore", "file", "FrontEnd/" + keptDatabase, "--dry-run"});
+    ASSERT_EQ(dryRun.Status, 0) << dryRun.Err;
+    EXPECT_NE(dryRun.Out.find("Would restore " + ShownGameName("FrontEnd\\zr9.ds") + " from " +
+                              ShownGameName("FrontEnd\\" + keptDatabase)),
+              std::string::npos)
+        << dryRun.Out;
+    EXPECT_EQ(ChangedFiles(restored, SnapshotOf(game.folder.Path())), std::vector<std::string>{});
+
+    const TRun undo = game.Run({"restore", "file", "FrontEnd/" + keptDatabase});
+    ASSERT_EQ(undo.Status, 0) << undo.Err;
+    EXPECT_EQ(game.Bytes("FrontEnd/zr9.ds"), database);
+    const std::string keptAgain = KeptName(undo.Out, "FrontEnd");
+    ASSERT_FALSE(keptAgain.empty()) << undo.Out;
+    EXPECT_EQ(ReadBytes(game.folder / "FrontEnd" / keptAgain), original);
+
+    ASSERT_EQ(game.Run({"restore", "file", keptScript}).Status, 0);
+    EXPECT_EQ(game.Bytes("FrontEnd/Runtime.fxp"), script);
 }
 
 // A full disk, or a folder the user may not write, at each file a restore of the originals

@@ -188,9 +188,11 @@ TEST(DesktopShell, RestoreCareerListsTheProfilesBackupsAndAsksWhatIsReplacedAndK
     EXPECT_EQ(fixture.Windows.Backups.size(), 1U);
 }
 
-TEST(DesktopShell, ABackupKeptByARestoreIsListedButNotPutBack) {
+TEST(DesktopShell, ABackupKeptByARestoreIsPutBackAfterAskingWhatItReplaces) {
     TShellFixture fixture;
     ASSERT_TRUE(fixture.Shell.Start(fixture.Game.Path()));
+    const std::filesystem::path database = fixture.Game / "FrontEnd" / "zr9.ds";
+    const std::string before = ReadBytes(database);
     fixture.Click("Backups");
     ASSERT_EQ(fixture.Windows.Backups.size(), 1U);
     ASSERT_FALSE(fixture.Windows.Backups[0].Lines.empty());
@@ -204,13 +206,16 @@ TEST(DesktopShell, ABackupKeptByARestoreIsListedButNotPutBack) {
         return line.Cells[0] == "FrontEnd\\ZR9 2024-05-17 21-04-09.bak";
     });
     ASSERT_NE(kept, lines.end());
-    EXPECT_FALSE(kept->Restorable);
-    const std::string database = ReadBytes(fixture.Game / "FrontEnd" / "zr9.ds");
-    fixture.View.Messages.clear();
+    EXPECT_TRUE(kept->Restorable);
+    fixture.Windows.Questions.clear();
     fixture.Shell.RestoreBackup(static_cast<int>(kept - lines.begin()));
-    ASSERT_EQ(fixture.View.Messages.size(), 1U);
-    EXPECT_NE(fixture.View.Messages[0].Text.find("Backup not restored"), std::string::npos);
-    EXPECT_EQ(ReadBytes(fixture.Game / "FrontEnd" / "zr9.ds"), database);
+    ASSERT_EQ(fixture.Windows.Questions.size(), 1U);
+    // The file it replaces is the original, kept already under this moment's first name.
+    EXPECT_EQ(fixture.Windows.Questions[0],
+              "Put back \"FrontEnd\\zr9.ds\" from \"FrontEnd\\ZR9 2024-05-17 "
+              "21-04-09.bak\"?\n\nReplaced:\n  \"FrontEnd\\zr9.ds\", by \"FrontEnd\\ZR9 "
+              "2024-05-17 21-04-09.bak\"\n\nEvery backup stays where it is.");
+    EXPECT_EQ(ReadBytes(database), before);
 }
 
 // The first add-on line of the list, its name and where it stands in the game folder.

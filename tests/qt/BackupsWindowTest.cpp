@@ -128,12 +128,15 @@ void BackupsWindowTest::restoringTheOriginalsUnchecksTheAddons() {
     // The settings hold the check marks shown: nothing waits to be saved.
     QCOMPARE(w.SaveStatusLine->text(), QString());
 
-    // The database the restore kept is listed, and not put back by the window.
+    // The database the restore kept is listed, and putting it back undoes the restore.
     const int kept = LineOf(backups, QStringLiteral("FrontEnd\\ZR9 2024-05-17 21-04-09.bak"));
     QVERIFY(kept >= 0);
     QVERIFY(backups.BackupList->topLevelItem(kept)->text(1).contains("kept by a restore"));
     PickBackup(backups, kept);
-    QVERIFY(!backups.Restore->isEnabled());
+    QVERIFY(backups.Restore->isEnabled());
+    QTest::mouseClick(backups.Restore, Qt::LeftButton);
+    QVERIFY(session.Desktop.Messages.empty());
+    QCOMPARE(ReadBytes(database), saved);
 }
 
 }  // namespace zr9::test

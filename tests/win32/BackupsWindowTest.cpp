@@ -125,12 +125,15 @@ TEST(Win32BackupsWindowTest, RestoringTheOriginalsUnchecksTheAddons) {
     // The settings hold the check marks shown: nothing waits to be saved.
     EXPECT_EQ(TextOf(session.Control(win32::SaveStatusLine)), L"");
 
-    // The database the restore kept is listed, and not put back by the window.
+    // The database the restore kept is listed, and putting it back undoes the restore.
     const int kept = LineOf(list, L"FrontEnd\\ZR9 ");
     ASSERT_GE(kept, 0);
     EXPECT_NE(Cell(list, kept, 1).find(L"kept by a restore"), std::wstring::npos);
     PickLine(list, kept);
-    EXPECT_FALSE(IsWindowEnabled(backups.Control(win32::BackupRestore)));
+    ASSERT_TRUE(IsWindowEnabled(backups.Control(win32::BackupRestore)));
+    Click(backups.Control(win32::BackupRestore));
+    EXPECT_TRUE(session.Desktop.Messages.empty());
+    EXPECT_EQ(ReadBytes(database), saved);
 }
 
 }  // namespace
