@@ -3,7 +3,6 @@
 #include <set>
 
 #include "common/GameFiles.h"
-#include "common/ZeroPadNumber.h"
 #include "install/BackgroundDigests.h"
 #include "install/FolderMoves.h"
 #include "install/InstallRecord.h"

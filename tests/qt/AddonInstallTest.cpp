@@ -25,6 +25,23 @@ QStringList Texts(const QListWidget* list) {
     return texts;
 }
 
+// The generator's first good archive, downloaded into `downloads`.
+gamegen::TAddonArchive Downloaded(const TempFolder& downloads) {
+    gamegen::TAddonArchive archive = gamegen::GoodAddonArchives().at(0);
+    WriteBytes(downloads / archive.Name, archive.Bytes);
+    return archive;
+}
+
+// Whether every file the archive installs stands in the game folder with its bytes.
+bool InstallsAsTheArchiveSays(const fs::path& game, const gamegen::TAddonArchive& archive) {
+    for (const auto& [file, bytes] : archive.Installs) {
+        if (ReadBytes(ResolveGamePath(game, file)) != bytes) {
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 class AddonInstallTest : public QObject {
@@ -61,8 +78,7 @@ void AddonInstallTest::installAddonInstallsTheArchiveChosenAndTheListGainsAnUnch
     QVERIFY(session.Start());
     gui::TForm1& w = session.Window();
     TempFolder downloads;
-    const gamegen::TAddonArchive archive = gamegen::GoodAddonArchives().at(0);
-    WriteBytes(downloads / archive.Name, archive.Bytes);
+    const gamegen::TAddonArchive archive = Downloaded(downloads);
     session.Desktop.ArchiveAnswer = QString::fromStdString((downloads / archive.Name).string());
     session.Desktop.YesAnswer = true;
     const QStringList before = Texts(w.CLBSceneries);
@@ -72,9 +88,7 @@ void AddonInstallTest::installAddonInstallsTheArchiveChosenAndTheListGainsAnUnch
     QVERIFY2(session.Desktop.Questions[0].Text.contains(QStringLiteral("Would install:")),
              qPrintable(session.Desktop.Questions[0].Text));
     QVERIFY(session.Desktop.Messages.empty());
-    for (const auto& [file, bytes] : archive.Installs) {
-        QCOMPARE(ReadBytes(ResolveGamePath(session.Game.Path(), file)), bytes);
-    }
+    QVERIFY(InstallsAsTheArchiveSays(session.Game.Path(), archive));
     QCOMPARE(w.CLBSceneries->count(), before.size() + 1);
     int added = 0;
     for (int row = 0; row < w.CLBSceneries->count(); ++row) {
@@ -91,8 +105,7 @@ void AddonInstallTest::aZipArchiveDroppedOnTheWindowIsInstalledAfterThePreview()
     QVERIFY(session.Start());
     gui::TForm1& w = session.Window();
     TempFolder downloads;
-    const gamegen::TAddonArchive archive = gamegen::GoodAddonArchives().at(0);
-    WriteBytes(downloads / archive.Name, archive.Bytes);
+    const gamegen::TAddonArchive archive = Downloaded(downloads);
     WriteBytes(downloads / "readme.txt", "");
     session.Desktop.YesAnswer = true;
     const int sceneries = w.CLBSceneries->count();
@@ -110,9 +123,7 @@ void AddonInstallTest::aZipArchiveDroppedOnTheWindowIsInstalledAfterThePreview()
     QApplication::sendEvent(&w, &drop);
     QCOMPARE(session.Desktop.Questions.size(), std::size_t{1});
     QCOMPARE(w.CLBSceneries->count(), sceneries + 1);
-    for (const auto& [file, bytes] : archive.Installs) {
-        QCOMPARE(ReadBytes(ResolveGamePath(session.Game.Path(), file)), bytes);
-    }
+    QVERIFY(InstallsAsTheArchiveSays(session.Game.Path(), archive));
 
     QMimeData text;
     text.setUrls(

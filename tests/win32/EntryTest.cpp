@@ -34,27 +34,9 @@ class RememberedFolder {
     static void Clear() { RegDeleteKeyValueW(HKEY_CURRENT_USER, kSettingsKey, L"LastGameFolder"); }
 };
 
-// This thread's window of the class: other programs of the test run may show theirs on the
-// same display.
+// This thread's window of the class.
 HWND ThreadWindow(const std::wstring& windowClass) {
-    struct TSearch {
-        const std::wstring& Class;
-        HWND Found = nullptr;
-    } search{windowClass};
-    EnumThreadWindows(
-        GetCurrentThreadId(),
-        [](HWND window, LPARAM context) -> BOOL {
-            auto& search = *reinterpret_cast<TSearch*>(context);
-            wchar_t kind[64] = {};
-            GetClassNameW(window, kind, 64);
-            if (search.Class == kind) {
-                search.Found = window;
-                return FALSE;
-            }
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&search));
-    return search.Found;
+    return FindThreadWindow([&windowClass](HWND window) { return ClassOf(window) == windowClass; });
 }
 
 // Closes the program's main window once its message loop runs.

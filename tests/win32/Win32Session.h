@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -109,35 +110,51 @@ inline std::wstring TextOf(HWND window) {
     return text;
 }
 
-// The tip a control shows, from the tooltips its window owns; empty when it has none.
-inline std::wstring ToolTipOf(HWND owner, HWND control) {
+// The first window of this thread that `wanted` takes; other programs of the test run may
+// show theirs on the same display. Null when there is none.
+inline HWND FindThreadWindow(const std::function<bool(HWND window)>& wanted) {
     struct TSearch {
-        HWND Owner;
-        HWND Control;
-        std::wstring Found;
-    } search{owner, control, {}};
+        const std::function<bool(HWND)>& Wanted;
+        HWND Found = nullptr;
+    } search{wanted};
     EnumThreadWindows(
         GetCurrentThreadId(),
         [](HWND window, LPARAM context) -> BOOL {
             auto& search = *reinterpret_cast<TSearch*>(context);
-            wchar_t kind[64] = {};
-            GetClassNameW(window, kind, 64);
-            if (std::wstring(kind) != TOOLTIPS_CLASSW ||
-                GetWindow(window, GW_OWNER) != search.Owner) {
-                return TRUE;
+            if (search.Wanted(window)) {
+                search.Found = window;
+                return FALSE;
             }
-            wchar_t text[256] = {};
-            TTTOOLINFOW tool{};
-            tool.cbSize = sizeof tool;
-            tool.hwnd = GetParent(search.Control);
-            tool.uId = reinterpret_cast<UINT_PTR>(search.Control);
-            tool.lpszText = text;
-            SendMessageW(window, TTM_GETTEXTW, 256, reinterpret_cast<LPARAM>(&tool));
-            search.Found = text;
-            return search.Found.empty();
+            return TRUE;
         },
         reinterpret_cast<LPARAM>(&search));
     return search.Found;
+}
+
+inline std::wstring ClassOf(HWND window) {
+    wchar_t kind[64] = {};
+    GetClassNameW(window, kind, 64);
+    return kind;
+}
+
+// The tip a control shows, from the tooltips its window owns; empty when it has none.
+inline std::wstring ToolTipOf(HWND owner, HWND control) {
+    std::wstring found;
+    FindThreadWindow([&](HWND window) {
+        if (ClassOf(window) != TOOLTIPS_CLASSW || GetWindow(window, GW_OWNER) != owner) {
+            return false;
+        }
+        wchar_t text[256] = {};
+        TTTOOLINFOW tool{};
+        tool.cbSize = sizeof tool;
+        tool.hwnd = GetParent(control);
+        tool.uId = reinterpret_cast<UINT_PTR>(control);
+        tool.lpszText = text;
+        SendMessageW(window, TTM_GETTEXTW, 256, reinterpret_cast<LPARAM>(&tool));
+        found = text;
+        return !found.empty();
+    });
+    return found;
 }
 
 inline std::vector<std::wstring> CheckListLines(HWND list) {
