@@ -100,9 +100,7 @@ std::optional<std::string> WhyNotWhole(TBackupKind kind, const TState& state, co
         if (kind == TBackupKind::Career) {
             return CareerShortfall(read);
         }
-        if (read.ReadStopped) {
-            return "it is damaged at byte " + std::to_string(read.ReadStopped->Offset);
-        }
+        RefuseWritingBackReadInPart(read, gameName);
         return std::nullopt;
     } catch (const Error& error) {
         return error.Detail().empty() ? error.Text() : error.Text() + ": " + error.Detail();

@@ -24,21 +24,6 @@ namespace zr9 {
 
 namespace {
 
-// The save names the database so in its report; it is the file the start-up loaded, found
-// under the name the start-up loaded it by.
-
-// Writing back a database that was read only in part would throw away the rest of the
-// player's file.
-void RefuseDatabaseReadInPart(const TState& state) {
-    if (state.Database.ReadStopped) {
-        throw Error("File was read only in part")
-            .WithDetail("reading stopped at byte " +
-                        std::to_string(state.Database.ReadStopped->Offset) +
-                        "; nothing is saved, so that the rest of the file is not lost")
-            .InFile(PathToUtf8(ResolveGamePath(state.GameFolder, kDatabaseFile)));
-    }
-}
-
 // A file of the game folder that the save replaces, found and checked.
 TPlannedFile Planned(const TState& state, std::string gameName, std::string_view foundAs,
                      std::string bytes) {
@@ -87,7 +72,9 @@ void CheckReadableBack(const TPlannedFile& file, std::uint64_t largest) {
 }
 
 TSavePlan PlanSave(const TState& state, const Clock& clock) {
-    RefuseDatabaseReadInPart(state);
+    // Before the merges, which could stumble on the values not read.
+    RefuseWritingBackReadInPart(state.Database,
+                                PathToUtf8(ResolveGamePath(state.GameFolder, kDatabaseFile)));
     TSavePlan plan;
     plan.Merged = state.Database;
     MergeSceneries(state, plan.Merged);

@@ -439,13 +439,17 @@ std::size_t EncodedSizeEstimate(const TDsDatabase& db) {
 
 }  // namespace
 
-std::string WriteBlockFile(const TDsDatabase& db, const std::string& file) {
+void RefuseWritingBackReadInPart(const TDsDatabase& db, const std::string& file) {
     if (db.ReadStopped) {
         throw Error("File was read only in part")
             .WithDetail("reading stopped at byte " + std::to_string(db.ReadStopped->Offset) +
                         "; writing it back would lose the rest, so it is not written")
             .InFile(file);
     }
+}
+
+std::string WriteBlockFile(const TDsDatabase& db, const std::string& file) {
+    RefuseWritingBackReadInPart(db, file);
     if (db.Header.size() != kBlockFileHeaderSize ||
         ByteOf(db.Header, kBlockFileTableCountOffset) != db.TableCount ||
         db.Tables.Room() < db.TableCount) {

@@ -45,6 +45,10 @@ inline constexpr std::uint32_t kMaxStringValueLength = 1'023'999;
 void ReadBlockFile(std::string bytes, const std::string& file, const TBlockFileRoom& room,
                    TDsDatabase& into, const TBlockReading& reading = kDatabaseReading);
 
+// A model read only in part is never written back, nor put back from a backup: the rest of the
+// player's file would be lost. Throws that refusal, naming `file`; does nothing for a whole one.
+void RefuseWritingBackReadInPart(const TDsDatabase& db, const std::string& file);
+
 // The bytes of the model in the block format. Refuses, naming `file`, a model that was read
 // only in part or that the format cannot hold, so that no such file is ever written.
 std::string WriteBlockFile(const TDsDatabase& db, const std::string& file);

@@ -31,6 +31,7 @@ constexpr char kOlderSecond[] = "Career 2001-02-03 04-05-06 (2).bak";
 constexpr char kKeptDatabase[] = "ZR9 2001-02-03 04-05-06.bak";
 constexpr char kDamagedDatabase[] = "ZR9 2001-02-03 04-05-07.bak";
 constexpr char kDamagedScript[] = "Runtime 2001-02-03 04-05-07.bak";
+constexpr char kPartDatabase[] = "ZR9 2001-02-03 04-05-09.bak";
 
 // A demo folder after a save of every add-on for its first profile.
 struct TSavedGame : TGame {
@@ -154,6 +155,11 @@ TEST(CliRestore, ABackupThatIsDamagedMissingOrNotTheToolsIsRefusedAndNothingIsWr
     test::WriteBytes(game.folder / "ZR9-Saves" / "Yara" / kOlder, game.Career());
     const std::string database = game.Bytes("FrontEnd/zr9.ds");
     test::WriteBytes(game.folder / "FrontEnd" / kDamagedDatabase, "not a database");
+    test::TempFolder late;  // a database with a value of unknown kind in a late table
+    gamegen::TGameFolderOptions lateDamage = gamegen::DemoPreset();
+    lateDamage.Broken = gamegen::TBrokenKind::DatabaseUnknownTag;
+    gamegen::GenerateGameFolder(late.Path(), lateDamage);
+    test::WriteBytes(game.folder / "FrontEnd" / kPartDatabase, ReadBytes(late / "FrontEnd/zr9.ds"));
     // More lines than the game reads.
     test::WriteBytes(game.folder / "FrontEnd" / kDamagedScript, std::string(32002, '\n'));
     test::WriteBytes(game.folder / "FrontEnd" / "ZR9 old.bak", database);
@@ -180,6 +186,9 @@ TEST(CliRestore, ABackupThatIsDamagedMissingOrNotTheToolsIsRefusedAndNothingIsWr
         {{"restore"}, 2, ""},
         {{"restore", "originals", "--latest"}, 2, ""},
         {{"restore", "file", kDamagedDatabase}, 1, "it does not read whole"},
+        {{"restore", "file", kPartDatabase},
+         1,
+         "it does not read whole: File was read only in part: reading stopped at byte"},
         {{"restore", "file", std::string("FrontEnd/") + kDamagedScript},
          1,
          "it does not read whole"},
