@@ -29,13 +29,16 @@ struct TShownMessage {
 };
 
 // The desktop, recorded: message boxes return at once, nothing is opened, and the folder
-// dialog answers FolderAnswer (empty: cancelled).
+// dialog answers FolderAnswer (empty: cancelled), the add-on choosers ArchiveAnswer and
+// AddonFolderAnswer.
 struct TRecordingDesktop {
     std::vector<TShownMessage> Messages;
     std::vector<std::wstring> Opened;
     bool RefuseOpen = false;
     std::wstring FolderAnswer;
     std::vector<std::wstring> FolderDialogStarts;
+    std::wstring ArchiveAnswer;
+    std::wstring AddonFolderAnswer;
     std::vector<TShownMessage> Questions;
     bool YesAnswer = false;  // what every question is answered
     // The menus shown, by the captions of their items; the item captioned MenuChoice is chosen.
@@ -56,6 +59,8 @@ struct TRecordingDesktop {
             FolderDialogStarts.push_back(start);
             return FolderAnswer;
         };
+        services.ChooseArchive = [this](HWND) { return ArchiveAnswer; };
+        services.ChooseAddonFolder = [this](HWND) { return AddonFolderAnswer; };
         services.AskYesNo = [this](HWND owner, const std::wstring& text,
                                    const std::wstring& caption) {
             Questions.push_back({owner, text, caption});
