@@ -1,5 +1,5 @@
-// "Install add-on from zip..." and "Remove add-on" of the Qt program, on generated game
-// folders: the lists follow the game folder without a restart.
+// "Install add-on from zip...", "... from folder..." and "Remove add-on" of the Qt program, on
+// generated game folders: the lists follow the game folder without a restart.
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QMimeData>
@@ -51,6 +51,7 @@ class AddonInstallTest : public QObject {
     void removeAddonTakesTheMissionOutAndTheListLosesItsLine();
     void installAddonInstallsTheArchiveChosenAndTheListGainsAnUncheckedLine();
     void aZipArchiveDroppedOnTheWindowIsInstalledAfterThePreview();
+    void aFolderChosenOrDroppedIsInstalledLikeAnArchive();
 };
 
 void AddonInstallTest::removeAddonTakesTheMissionOutAndTheListLosesItsLine() {
@@ -132,6 +133,44 @@ void AddonInstallTest::aZipArchiveDroppedOnTheWindowIsInstalledAfterThePreview()
     refused.setAccepted(false);
     QApplication::sendEvent(&w, &refused);
     QVERIFY(!refused.isAccepted());
+}
+
+// What a player unpacked by hand: chosen with "Install add-on from folder...", or dropped.
+void AddonInstallTest::aFolderChosenOrDroppedIsInstalledLikeAnArchive() {
+    TGuiSession session;
+    QVERIFY(session.Start());
+    gui::TForm1& w = session.Window();
+    TempFolder downloads;
+    const fs::path chosen = downloads / "Chosen";
+    const fs::path dropped = downloads / "Dropped";
+    WriteBytes(chosen / "Tundra/EditScenery.sc2", gamegen::SampleSceneryFile(7));
+    WriteBytes(dropped / "Pack/Steppe/EditScenery.sc2", gamegen::SampleSceneryFile(8));
+    session.Desktop.AddonFolderAnswer = QString::fromStdString(chosen.string());
+    session.Desktop.YesAnswer = true;
+    const int sceneries = w.CLBSceneries->count();
+    const auto installed = [&session](const char* file) {
+        return fs::exists(ResolveGamePath(session.Game.Path(), file));
+    };
+
+    QTest::mouseClick(w.findChild<QPushButton*>(QStringLiteral("InstallAddonFolder")),
+                      Qt::LeftButton);
+    QCOMPARE(session.Desktop.Questions.size(), std::size_t{1});
+    QVERIFY(session.Desktop.Messages.empty());
+    QVERIFY(installed("AddOns\\Sceneries\\Tundra\\EditScenery.sc2"));
+    QCOMPARE(w.CLBSceneries->count(), sceneries + 1);
+
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(QString::fromStdString(dropped.string()))});
+    const QPoint at = w.rect().center();
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&w, &enter);
+    QVERIFY(enter.isAccepted());
+    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&w, &drop);
+    QCOMPARE(session.Desktop.Questions.size(), std::size_t{2});
+    QVERIFY(session.Desktop.Messages.empty());
+    QVERIFY(installed("AddOns\\Sceneries\\Steppe\\EditScenery.sc2"));
+    QCOMPARE(w.CLBSceneries->count(), sceneries + 2);
 }
 
 }  // namespace zr9::test

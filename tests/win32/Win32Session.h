@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -109,6 +110,12 @@ class TWin32Session {
     std::unique_ptr<win32::DesktopProgram> program_;
 };
 
+// The settings file the window saved; empty while there is none.
+inline std::string SettingsOf(const TWin32Session& session) {
+    const std::filesystem::path settings = session.Game / "ZR9Man.ini";
+    return std::filesystem::exists(settings) ? ReadBytes(settings) : std::string();
+}
+
 inline std::wstring TextOf(HWND window) {
     wchar_t text[512] = {};
     GetWindowTextW(window, text, 512);
@@ -192,6 +199,15 @@ inline void ClickCheckBox(HWND list, int line) {
 // The player picks a line of a check list.
 inline void PickLine(HWND list, int line) {
     ListView_SetItemState(list, line, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+}
+
+// The player asks for the context menu of a line, as a right click on it does.
+inline void OpenContextMenu(HWND window, HWND list, int line) {
+    RECT bounds{};
+    ListView_GetItemRect(list, line, &bounds, LVIR_LABEL);
+    POINT at{(bounds.left + bounds.right) / 2, (bounds.top + bounds.bottom) / 2};
+    ClientToScreen(list, &at);
+    SendMessageW(window, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(list), MAKELPARAM(at.x, at.y));
 }
 
 // A click on the tab of a page.
