@@ -94,6 +94,12 @@ struct TShellFixture {
         Shell.RunCommand(*index);
     }
 
+    // The archive, downloaded into `downloads`, is what the file chooser answers.
+    void ChooseArchive(const TempFolder& downloads, const gamegen::TAddonArchive& archive) {
+        WriteBytes(downloads / archive.Name, archive.Bytes);
+        Windows.ArchiveChosen = PathToUtf8(downloads / archive.Name);
+    }
+
     TempFolder Game;
     PlainView View;
     TRecordingWindows Windows;
@@ -314,8 +320,7 @@ TEST(DesktopShell, InstallAddonPreviewsAsksInstallsAndListsTheNewAddonUnchecked)
     ASSERT_TRUE(fixture.Shell.Start(fixture.Game.Path()));
     TempFolder downloads;
     const gamegen::TAddonArchive archive = gamegen::GoodAddonArchives().at(0);
-    WriteBytes(downloads / archive.Name, archive.Bytes);
-    fixture.Windows.ArchiveChosen = PathToUtf8(downloads / archive.Name);
+    fixture.ChooseArchive(downloads, archive);
     const std::vector<TPlainLine> before = fixture.View.Lines(TListId::CLBSceneries);
 
     fixture.Click("InstallAddon");  // answered No
@@ -341,9 +346,7 @@ TEST(DesktopShell, InstallAddonPreviewsAsksInstallsAndListsTheNewAddonUnchecked)
     ASSERT_NE(added, lines.end());
     EXPECT_FALSE(added->Checked);
 
-    const gamegen::TAddonArchive hostile = gamegen::HostileAddonArchives().at(0);
-    WriteBytes(downloads / hostile.Name, hostile.Bytes);
-    fixture.Windows.ArchiveChosen = PathToUtf8(downloads / hostile.Name);
+    fixture.ChooseArchive(downloads, gamegen::HostileAddonArchives().at(0));
     fixture.Windows.Questions.clear();
     fixture.View.Messages.clear();
     fixture.Click("InstallAddon");
@@ -360,9 +363,7 @@ TEST(DesktopShell, InstallAddonFromFolderInstallsTheFolderChosen) {
     TShellFixture fixture;
     ASSERT_TRUE(fixture.Shell.Start(fixture.Game.Path()));
     TempFolder downloads;
-    const gamegen::TAddonArchive archive = gamegen::GoodAddonArchives().at(0);
-    WriteBytes(downloads / archive.Name, archive.Bytes);
-    fixture.Windows.ArchiveChosen = PathToUtf8(downloads / archive.Name);
+    fixture.ChooseArchive(downloads, gamegen::GoodAddonArchives().at(0));
     const std::filesystem::path unpacked = downloads / "Unpacked";
     WriteBytes(unpacked / "Tundra/EditScenery.sc2", gamegen::SampleSceneryFile(7));
     WriteBytes(unpacked / "Tundra/Tracks/map1.tga", "map");
