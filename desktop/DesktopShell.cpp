@@ -226,16 +226,18 @@ void DesktopShell::RemoveAddon(TListId list) {
     });
 }
 
-void DesktopShell::InstallAddon() {
-    const std::optional<std::string> archive = windows_.ChooseAddonArchive();
-    if (archive) {
-        InstallArchive(*archive);
+void DesktopShell::InstallAddon(TAddonSourceKind kind) {
+    const std::optional<std::string> source = kind == TAddonSourceKind::ZipArchive
+                                                  ? windows_.ChooseAddonArchive()
+                                                  : windows_.ChooseAddonFolder();
+    if (source) {
+        InstallSource(*source);
     }
 }
 
-void DesktopShell::InstallArchive(const std::string& archive) {
-    Run([this, &archive](TState& state, View& view) {
-        const std::vector<std::string> sources{archive};
+void DesktopShell::InstallSource(const std::string& source) {
+    Run([this, &source](TState& state, View& view) {
+        const std::vector<std::string> sources{source};
         const TInstallOutcome preview =
             InstallAddons(state.GameFolder, sources, {.DryRun = true}, clock_);
         const std::vector<std::string> lines = InstallReportLines(preview, true);
@@ -248,7 +250,7 @@ void DesktopShell::InstallArchive(const std::string& archive) {
         }
         const TInstallOutcome outcome = InstallAddons(state.GameFolder, sources, {}, clock_);
         if (!outcome.Plan.Refused.empty()) {
-            // The archive changed since the preview.
+            // The source changed since the preview.
             view.ShowMessage(InstallReportText(InstallReportLines(outcome, false)),
                              kInstallAddonCaption);
         }

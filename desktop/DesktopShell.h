@@ -16,6 +16,10 @@
 
 namespace zr9 {
 
+// What a player installs add-ons from: a zip archive as downloaded, or a folder holding what
+// another tool unpacked.
+enum class TAddonSourceKind { ZipArchive, Folder };
+
 // What both desktop programs do, whatever their toolkit: the start-up, the player's commands,
 // what a pick or a check mark on a list runs, the line under the buttons, the close. A toolkit
 // builds its controls from Commands() and reports to the shell what the player did.
@@ -67,11 +71,12 @@ class DesktopShell {
     // settings keep the add-on selected, asked, then moved under ZR9Man-Backups\Removed, and the
     // add-ons read again.
     void RemoveAddon(TListId list);
-    // "Install add-on...": an archive chosen, its preview asked about (or its refusal shown),
-    // installed, and the add-ons read again, the new ones unchecked.
-    void InstallAddon();
-    // The same for an archive (UTF-8) dropped on the window.
-    void InstallArchive(const std::string& archive);
+    // "Install add-on from zip..." and "... from folder...": a source of that kind chosen, its
+    // preview asked about (or its refusal shown), installed, and the add-ons read again, the
+    // new ones unchecked.
+    void InstallAddon(TAddonSourceKind kind);
+    // The same for a zip archive or a folder (UTF-8) dropped on the window.
+    void InstallSource(const std::string& source);
 
     const TState& State() const { return session_.State(); }
 

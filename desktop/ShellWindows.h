@@ -39,6 +39,9 @@ class ShellWindows {
     // The file chooser for a zip archive of add-ons: the file picked (UTF-8), or nothing when
     // the player cancelled.
     virtual std::optional<std::string> ChooseAddonArchive() = 0;
+    // The folder chooser for add-ons a player unpacked with another tool: the folder picked
+    // (UTF-8), or nothing when the player cancelled.
+    virtual std::optional<std::string> ChooseAddonFolder() = 0;
     // Carries out the plan; throws an Error with the plan's refusal when the system refuses.
     virtual void Launch(const TLaunchPlan& plan) = 0;
     // Closes the main window as its close button does.

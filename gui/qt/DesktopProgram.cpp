@@ -15,8 +15,8 @@ DesktopProgram::DesktopProgram(const TDesktopServices& desktop, const Clock& clo
       view_(form1_, about_, backups_, new TForm2, desktop),
       shell_(view_, view_, clock, commands) {
     form1_.OnClose = [this] { shell_.Close(); };
-    form1_.OnArchiveDropped = [this](const std::string& archive) {
-        shell_.InstallArchive(archive);
+    form1_.OnAddonSourceDropped = [this](const std::string& source) {
+        shell_.InstallSource(source);
     };
     backups_.OnRestore = [this](int line) { shell_.RestoreBackup(line); };
     ConnectControls(desktop);

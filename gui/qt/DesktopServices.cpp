@@ -61,6 +61,10 @@ QString AskForArchive(QWidget* owner) {
                                         QStringLiteral("Zip archives (*.zip *.ZIP)"));
 }
 
+QString AskForAddonFolder(QWidget* owner) {
+    return QFileDialog::getExistingDirectory(owner, ToScreen(kInstallAddonCaption));
+}
+
 QAction* ShowContextMenu(QMenu& menu, const QPoint& at) {
     return menu.exec(at);
 }
@@ -68,13 +72,14 @@ QAction* ShowContextMenu(QMenu& menu, const QPoint& at) {
 }  // namespace
 
 TDesktopServices SystemDesktop() {
-    return {QDesktopServices::openUrl,
-            StartDetached,
-            ShowBox,
-            AskForFolder,
-            AskForArchive,
-            AskYesNo,
-            ShowContextMenu};
+    return {.OpenUrl = QDesktopServices::openUrl,
+            .StartProcess = StartDetached,
+            .ShowMessageBox = ShowBox,
+            .ChooseFolder = AskForFolder,
+            .ChooseArchive = AskForArchive,
+            .ChooseAddonFolder = AskForAddonFolder,
+            .AskYesNo = AskYesNo,
+            .ShowMenu = ShowContextMenu};
 }
 
 }  // namespace zr9::gui

@@ -34,6 +34,8 @@ struct TDesktopServices {
     std::function<QString(const QString& start)> ChooseFolder;
     // The file chooser for a zip archive; empty when the user cancels.
     std::function<QString(QWidget* owner)> ChooseArchive;
+    // The folder chooser for add-ons unpacked by hand; empty when the user cancels.
+    std::function<QString(QWidget* owner)> ChooseAddonFolder;
     // A modal question with Yes and No, No the default, owned by `owner`: true for Yes.
     std::function<bool(QWidget* owner, const QString& text, const QString& caption)> AskYesNo;
     // A context menu at `at` (on the screen), until the player chooses or leaves it: the

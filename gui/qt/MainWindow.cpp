@@ -9,7 +9,10 @@
 #include <QScrollArea>
 #include <QStyle>
 #include <QVBoxLayout>
+#include <optional>
+#include <string>
 
+#include "desktop/DroppedSource.h"
 #include "desktop/WindowTexts.h"
 #include "gui/qt/KeyboardAccess.h"
 #include "gui/qt/LayoutScale.h"
@@ -108,6 +111,10 @@ QWidget* TForm1::BuildColumn(const TCommandTable& commands) {
     CLBProfiles->setObjectName(QStringLiteral("CLBProfiles"));
     profilesLabel->setBuddy(CLBProfiles);
     CLBProfiles->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Expanding);
+    // It takes what the options and commands leave of the column: two lines at least, where
+    // the list's own least height would make the window taller than it opens.
+    CLBProfiles->setMinimumHeight(2 * CLBProfiles->fontMetrics().height() +
+                                  2 * CLBProfiles->frameWidth());
     layout->addWidget(CLBProfiles, 1);
 
     GB143 = new QGroupBox(ToScreen(kScriptOptionsTitle), column);
@@ -276,30 +283,30 @@ void TForm1::FormResize() {
 
 namespace {
 
-// The first local zip archive of what is dragged; empty when there is none.
-QString DroppedArchive(const QMimeData* data) {
+// The first local zip archive or folder of what is dragged.
+std::optional<std::string> DroppedSource(const QMimeData* data) {
+    std::vector<std::string> dropped;
     for (const QUrl& url : data->urls()) {
-        if (url.isLocalFile() &&
-            url.toLocalFile().endsWith(QStringLiteral(".zip"), Qt::CaseInsensitive)) {
-            return url.toLocalFile();
+        if (url.isLocalFile()) {
+            dropped.push_back(url.toLocalFile().toStdString());
         }
     }
-    return {};
+    return FirstAddonSource(dropped);
 }
 
 }  // namespace
 
 void TForm1::dragEnterEvent(QDragEnterEvent* event) {
-    if (OnArchiveDropped && !DroppedArchive(event->mimeData()).isEmpty()) {
+    if (OnAddonSourceDropped && DroppedSource(event->mimeData())) {
         event->acceptProposedAction();
     }
 }
 
 void TForm1::dropEvent(QDropEvent* event) {
-    const QString archive = DroppedArchive(event->mimeData());
-    if (OnArchiveDropped && !archive.isEmpty()) {
+    const std::optional<std::string> source = DroppedSource(event->mimeData());
+    if (OnAddonSourceDropped && source) {
         event->acceptProposedAction();
-        OnArchiveDropped(archive.toStdString());
+        OnAddonSourceDropped(*source);
     }
 }
 

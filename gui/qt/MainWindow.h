@@ -39,8 +39,9 @@ class TForm1 final : public QWidget {
 
     // Runs when the window closes (whatever closes it), if set.
     std::function<void()> OnClose;
-    // Runs when a zip archive is dropped on the window, with its path (UTF-8), if set.
-    std::function<void(const std::string& archive)> OnArchiveDropped;
+    // Runs when a zip archive or a folder is dropped on the window, with its path (UTF-8), if
+    // set.
+    std::function<void(const std::string& source)> OnAddonSourceDropped;
 
     // Columns of CLBSceneries as FormResize last set them: 0 is the plain list.
     int SceneryColumns() const { return sceneryColumns_; }

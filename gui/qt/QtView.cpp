@@ -123,12 +123,21 @@ bool QtView::AskYesNo(const std::string& text, const std::string& caption) {
            desktop_.AskYesNo(owner, LinesToScreen(text), MessageToScreen(caption));
 }
 
-std::optional<std::string> QtView::ChooseAddonArchive() {
-    const QString archive = desktop_.ChooseArchive ? desktop_.ChooseArchive(BoxOwner()) : QString();
-    if (archive.isEmpty()) {
+std::optional<std::string> QtView::Chosen(
+    const std::function<QString(QWidget* owner)>& chooser) const {
+    const QString chosen = chooser ? chooser(BoxOwner()) : QString();
+    if (chosen.isEmpty()) {
         return std::nullopt;
     }
-    return archive.toStdString();
+    return chosen.toStdString();
+}
+
+std::optional<std::string> QtView::ChooseAddonArchive() {
+    return Chosen(desktop_.ChooseArchive);
+}
+
+std::optional<std::string> QtView::ChooseAddonFolder() {
+    return Chosen(desktop_.ChooseAddonFolder);
 }
 
 void QtView::ShowError(const Error& error) {

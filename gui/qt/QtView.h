@@ -40,6 +40,7 @@ class QtView final : public View, public ShellWindows {
     void ShowError(const Error& error) override;
     bool AskYesNo(const std::string& text, const std::string& caption) override;
     std::optional<std::string> ChooseAddonArchive() override;
+    std::optional<std::string> ChooseAddonFolder() override;
 
     void AppendLine(TListId list, const std::string& text) override;
     void SetChecked(TListId list, int position, bool checked) override;
@@ -76,6 +77,8 @@ class QtView final : public View, public ShellWindows {
     // The focus goes back where it was once the box is closed.
     void ShowBox(const QString& text, const QString& caption);
     void ShowBox(const std::string& text, const std::string& caption);
+    // What a chooser of the desktop answered (empty: cancelled), as the shell takes it.
+    std::optional<std::string> Chosen(const std::function<QString(QWidget* owner)>& chooser) const;
 
     TForm1& form1_;
     TAboutForm& about_;

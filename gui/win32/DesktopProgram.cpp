@@ -47,6 +47,9 @@ DesktopProgram::DesktopProgram(const TDesktopServices& desktop, const Clock& clo
       desktop_(desktop) {
     form1_.OnEvent = [this](const TControlEvent& event) { OnEvent(event); };
     form1_.OnClose = [this] { shell_.Close(); };
+    form1_.OnAddonSourceDropped = [this](const std::string& source) {
+        shell_.InstallSource(source);
+    };
     backups_.OnRestore = [this](int line) { shell_.RestoreBackup(line); };
     about_.OnLinkClick = [this, &desktop] {
         desktop.Open(about_.Handle(), ToScreen(kHomePage), L"");

@@ -52,6 +52,10 @@ std::wstring ShowArchiveDialog(HWND owner) {
     return ShowOpenDialog(owner, FOS_FILEMUSTEXIST, L"Install add-on", {}, &kZipArchives);
 }
 
+std::wstring ShowAddonFolderDialog(HWND owner) {
+    return ShowOpenDialog(owner, FOS_PICKFOLDERS, L"Install add-on", {}, nullptr);
+}
+
 }  // namespace
 
 TDesktopServices SystemDesktop() {
@@ -68,6 +72,7 @@ TDesktopServices SystemDesktop() {
     };
     desktop.ChooseFolder = ShowFolderDialog;
     desktop.ChooseArchive = ShowArchiveDialog;
+    desktop.ChooseAddonFolder = ShowAddonFolderDialog;
     desktop.AskYesNo = [](HWND owner, const std::wstring& text, const std::wstring& caption) {
         return MessageBoxW(owner, text.c_str(), caption.c_str(),
                            MB_YESNO | MB_DEFBUTTON2 | MB_SETFOREGROUND) == IDYES;

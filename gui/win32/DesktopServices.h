@@ -20,6 +20,9 @@ struct TDesktopServices {
     std::function<std::wstring(HWND owner, const std::wstring& start)> ChooseFolder;
     // The open dialog for a zip archive: the file picked, or nothing when the player cancelled.
     std::function<std::wstring(HWND owner)> ChooseArchive;
+    // The folder dialog for add-ons unpacked by hand: the folder picked, or nothing when the
+    // player cancelled.
+    std::function<std::wstring(HWND owner)> ChooseAddonFolder;
     // A modal question with Yes and No, No the default, owned by `owner`: true for Yes.
     std::function<bool(HWND owner, const std::wstring& text, const std::wstring& caption)> AskYesNo;
     // A context menu at `at` (on the screen), until the player chooses or leaves it: the id

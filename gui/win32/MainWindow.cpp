@@ -1,11 +1,14 @@
 #include "gui/win32/MainWindow.h"
 
 #include <commctrl.h>
+#include <shellapi.h>
 
 #include <windowsx.h>
 
 #include <algorithm>
+#include <filesystem>
 
+#include "desktop/DroppedSource.h"
 #include "desktop/WindowTexts.h"
 #include "gui/win32/CheckList.h"
 #include "gui/win32/ControlIds.h"
@@ -16,6 +19,7 @@
 #include "gui/win32/Pictures.h"
 #include "gui/win32/ScreenText.h"
 #include "gui/win32/ValueTips.h"
+#include "platform/PathText.h"
 
 namespace zr9::win32 {
 
@@ -104,6 +108,7 @@ TForm1::TForm1(const TCommandTable& commands) {
     ShowPage(static_cast<int>(TPage::Sceneries));
     commandTable_ = commands;
     tabOrder_ = FollowKeyboardAccess(*this, commands);
+    DragAcceptFiles(Handle(), TRUE);
 }
 
 bool TForm1::TakesKey(const MSG& message) {
@@ -603,8 +608,27 @@ LRESULT TForm1::Notify(NMHDR& notice) {
     }
 }
 
+void TForm1::Dropped(HDROP drop) {
+    std::vector<std::string> dropped;
+    const UINT count = DragQueryFileW(drop, 0xFFFFFFFF, nullptr, 0);
+    for (UINT i = 0; i < count; ++i) {
+        std::wstring name(DragQueryFileW(drop, i, nullptr, 0), L'\0');
+        DragQueryFileW(drop, i, name.data(), static_cast<UINT>(name.size() + 1));
+        dropped.push_back(PathToUtf8(std::filesystem::path(name)));
+    }
+    // The shell's drag ends here; the install asks its question after it.
+    DragFinish(drop);
+    if (const std::optional<std::string> source = FirstAddonSource(dropped);
+        source && OnAddonSourceDropped) {
+        OnAddonSourceDropped(*source);
+    }
+}
+
 LRESULT TForm1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
+        case WM_DROPFILES:
+            Dropped(reinterpret_cast<HDROP>(wParam));
+            return 0;
         case WM_COMMAND:
             Command(LOWORD(wParam), HIWORD(wParam), reinterpret_cast<HWND>(lParam));
             return 0;

@@ -52,6 +52,9 @@ class TForm1 final : public OwnWindow {
     std::function<void()> OnClose;
     // Runs once the window is gone.
     std::function<void()> OnDestroyed;
+    // Runs when a zip archive or a folder is dropped on the window, with its path (UTF-8), if
+    // set.
+    std::function<void(const std::string& source)> OnAddonSourceDropped;
 
     // A control of the window or of one of its pages, by its id (gui/win32/ControlIds.h).
     HWND Control(int id) const;
@@ -102,6 +105,9 @@ class TForm1 final : public OwnWindow {
     // A context menu asked for on `control` at `at` (on the screen; -1, -1 from the keyboard).
     bool OpenContextMenu(HWND control, POINT at);
     void Report(const TControlEvent& event);
+    // Files and folders dropped from the shell: the first add-on source among them goes to
+    // OnAddonSourceDropped.
+    void Dropped(HDROP drop);
     void SetFocusBack();
 
     struct TCommandButton {

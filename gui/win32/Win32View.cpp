@@ -121,12 +121,21 @@ bool Win32View::AskYesNo(const std::string& text, const std::string& caption) {
     return desktop_.AskYesNo(owner, LinesToScreen(text), MessageToScreen(caption));
 }
 
-std::optional<std::string> Win32View::ChooseAddonArchive() {
-    const std::wstring archive = desktop_.ChooseArchive ? desktop_.ChooseArchive(BoxOwner()) : L"";
-    if (archive.empty()) {
+std::optional<std::string> Win32View::Chosen(
+    const std::function<std::wstring(HWND owner)>& chooser) const {
+    const std::wstring chosen = chooser ? chooser(BoxOwner()) : L"";
+    if (chosen.empty()) {
         return std::nullopt;
     }
-    return PathToUtf8(std::filesystem::path(archive));
+    return PathToUtf8(std::filesystem::path(chosen));
+}
+
+std::optional<std::string> Win32View::ChooseAddonArchive() {
+    return Chosen(desktop_.ChooseArchive);
+}
+
+std::optional<std::string> Win32View::ChooseAddonFolder() {
+    return Chosen(desktop_.ChooseAddonFolder);
 }
 
 void Win32View::ShowError(const Error& error) {

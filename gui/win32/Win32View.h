@@ -45,6 +45,7 @@ class Win32View final : public View, public ShellWindows {
     void ShowError(const Error& error) override;
     bool AskYesNo(const std::string& text, const std::string& caption) override;
     std::optional<std::string> ChooseAddonArchive() override;
+    std::optional<std::string> ChooseAddonFolder() override;
 
     void AppendLine(TListId list, const std::string& text) override;
     void SetChecked(TListId list, int position, bool checked) override;
@@ -78,6 +79,8 @@ class Win32View final : public View, public ShellWindows {
     // The window a message box belongs to.
     HWND BoxOwner() const;
     void ShowBox(const std::wstring& text, const std::wstring& caption);
+    // What a dialog of the desktop answered (empty: cancelled), as the shell takes it.
+    std::optional<std::string> Chosen(const std::function<std::wstring(HWND owner)>& chooser) const;
 
     TForm1& form1_;
     TAboutForm& about_;

@@ -38,6 +38,7 @@ struct TRecordingWindows final : ShellWindows {
     int PickedProfileLine = -1;
     std::map<TListId, int> PickedAddonLines;
     std::optional<std::string> ArchiveChosen;  // what the file chooser answers
+    std::optional<std::string> FolderChosen;   // what the folder chooser answers
 
     TPage CurrentPage() const override { return Page; }
     int PickedLine(TListId list) const override {
@@ -48,6 +49,7 @@ struct TRecordingWindows final : ShellWindows {
         return picked == PickedAddonLines.end() ? -1 : picked->second;
     }
     std::optional<std::string> ChooseAddonArchive() override { return ArchiveChosen; }
+    std::optional<std::string> ChooseAddonFolder() override { return FolderChosen; }
     void ShowAboutBox(const TAboutTexts&) override { ++AboutShown; }
     void ShowSaveStatus(const std::string& line, const std::string& tip) override {
         StatusLines.push_back(line);
@@ -90,6 +92,12 @@ struct TShellFixture {
         const auto index = IndexOf(Shell.Commands(), name);
         ASSERT_TRUE(index) << name;
         Shell.RunCommand(*index);
+    }
+
+    // The archive, downloaded into `downloads`, is what the file chooser answers.
+    void ChooseArchive(const TempFolder& downloads, const gamegen::TAddonArchive& archive) {
+        WriteBytes(downloads / archive.Name, archive.Bytes);
+        Windows.ArchiveChosen = PathToUtf8(downloads / archive.Name);
     }
 
     TempFolder Game;
@@ -312,8 +320,7 @@ TEST(DesktopShell, InstallAddonPreviewsAsksInstallsAndListsTheNewAddonUnchecked)
     ASSERT_TRUE(fixture.Shell.Start(fixture.Game.Path()));
     TempFolder downloads;
     const gamegen::TAddonArchive archive = gamegen::GoodAddonArchives().at(0);
-    WriteBytes(downloads / archive.Name, archive.Bytes);
-    fixture.Windows.ArchiveChosen = PathToUtf8(downloads / archive.Name);
+    fixture.ChooseArchive(downloads, archive);
     const std::vector<TPlainLine> before = fixture.View.Lines(TListId::CLBSceneries);
 
     fixture.Click("InstallAddon");  // answered No
@@ -339,9 +346,7 @@ TEST(DesktopShell, InstallAddonPreviewsAsksInstallsAndListsTheNewAddonUnchecked)
     ASSERT_NE(added, lines.end());
     EXPECT_FALSE(added->Checked);
 
-    const gamegen::TAddonArchive hostile = gamegen::HostileAddonArchives().at(0);
-    WriteBytes(downloads / hostile.Name, hostile.Bytes);
-    fixture.Windows.ArchiveChosen = PathToUtf8(downloads / hostile.Name);
+    fixture.ChooseArchive(downloads, gamegen::HostileAddonArchives().at(0));
     fixture.Windows.Questions.clear();
     fixture.View.Messages.clear();
     fixture.Click("InstallAddon");
@@ -350,6 +355,42 @@ TEST(DesktopShell, InstallAddonPreviewsAsksInstallsAndListsTheNewAddonUnchecked)
     EXPECT_EQ(fixture.View.Messages[0].Text.rfind("Refused, nothing is installed:", 0), 0U)
         << fixture.View.Messages[0].Text;
     EXPECT_EQ(fixture.View.Lines(TListId::CLBSceneries).size(), before.size() + 1);
+}
+
+// "Install add-on from folder..." asks the folder chooser, not the file chooser, and installs
+// what a player unpacked by hand as an archive would be: asked first, then listed unchecked.
+TEST(DesktopShell, InstallAddonFromFolderInstallsTheFolderChosen) {
+    TShellFixture fixture;
+    ASSERT_TRUE(fixture.Shell.Start(fixture.Game.Path()));
+    TempFolder downloads;
+    fixture.ChooseArchive(downloads, gamegen::GoodAddonArchives().at(0));
+    const std::filesystem::path unpacked = downloads / "Unpacked";
+    WriteBytes(unpacked / "Tundra/EditScenery.sc2", gamegen::SampleSceneryFile(7));
+    WriteBytes(unpacked / "Tundra/Tracks/map1.tga", "map");
+    const std::vector<TPlainLine> before = fixture.View.Lines(TListId::CLBSceneries);
+    fixture.Windows.Answer = true;
+
+    fixture.Click("InstallAddonFolder");  // cancelled
+    EXPECT_TRUE(fixture.Windows.Questions.empty());
+    EXPECT_EQ(fixture.View.Lines(TListId::CLBSceneries), before);
+
+    fixture.Windows.FolderChosen = PathToUtf8(unpacked);
+    fixture.Click("InstallAddonFolder");
+    ASSERT_EQ(fixture.Windows.Questions.size(), 1U);
+    EXPECT_NE(fixture.Windows.Questions[0].find("scenery Tundra -> "), std::string::npos)
+        << fixture.Windows.Questions[0];
+    EXPECT_TRUE(fixture.View.Messages.empty());
+    const std::string game = fixture.Shell.State().GameFolder;
+    EXPECT_EQ(ReadBytes(ResolveGamePath(game, "AddOns\\Sceneries\\Tundra\\Tracks\\map1.tga")),
+              "map");
+    EXPECT_FALSE(std::filesystem::exists(ResolveGamePath(game, "AddOns\\Sceneries\\Glacier")));
+    EXPECT_TRUE(std::filesystem::exists(unpacked / "Tundra/EditScenery.sc2"));
+    const std::vector<TPlainLine>& lines = fixture.View.Lines(TListId::CLBSceneries);
+    ASSERT_EQ(lines.size(), before.size() + 1);
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const TPlainLine& line) { return line.Checked; }),
+              std::count_if(before.begin(), before.end(),
+                            [](const TPlainLine& line) { return line.Checked; }));
 }
 
 // Every file of the game folder with its bytes, to tell that nothing was written.

@@ -27,10 +27,11 @@ std::vector<std::string> Names(const std::vector<TKeyboardControl>& order) {
 
 TEST(KeyboardAccessTest, TheTabOrderFollowsTheScreen) {
     const std::vector<std::string> expected{
-        "CLBProfiles", "R_SceneryBG",  "R_WriteKM",      "r_Stats",       "Cheat_AllCarsTracks",
-        "ScAll",       "ScNone",       "SaveAllChanges", "SaveAndRunZR9", "Preview",
-        "Backups",     "InstallAddon", "About",          "PageControl1",  "CBCars",
-        "ListCars2",   "CLBSceneries", "LBTracks",       "CLBMissions",   "TWMissions"};
+        "CLBProfiles", "R_SceneryBG",  "R_WriteKM",          "r_Stats",       "Cheat_AllCarsTracks",
+        "ScAll",       "ScNone",       "SaveAllChanges",     "SaveAndRunZR9", "Preview",
+        "Backups",     "InstallAddon", "InstallAddonFolder", "About",         "PageControl1",
+        "CBCars",      "ListCars2",    "CLBSceneries",       "LBTracks",      "CLBMissions",
+        "TWMissions"};
     const std::vector<TKeyboardControl> order = MainWindowTabOrder(StandardCommands());
     EXPECT_EQ(Names(order), expected);
     // The pages' controls after the tabs, page by page.

@@ -1,5 +1,5 @@
-// "Install add-on from zip..." and "Remove add-on" of the Qt program, on generated game
-// folders: the lists follow the game folder without a restart.
+// "Install add-on from zip...", "... from folder..." and "Remove add-on" of the Qt program, on
+// generated game folders: the lists follow the game folder without a restart.
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QMimeData>
@@ -42,6 +42,27 @@ bool InstallsAsTheArchiveSays(const fs::path& game, const gamegen::TAddonArchive
     return true;
 }
 
+// A drag of `paths` from the file manager onto the window, dropped if the window takes it:
+// whether it did.
+bool DragAndDrop(QWidget& window, const std::vector<fs::path>& paths) {
+    QList<QUrl> urls;
+    for (const fs::path& path : paths) {
+        urls << QUrl::fromLocalFile(QString::fromStdString(path.string()));
+    }
+    QMimeData data;
+    data.setUrls(urls);
+    const QPoint at = window.rect().center();
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    enter.setAccepted(false);
+    QApplication::sendEvent(&window, &enter);
+    if (!enter.isAccepted()) {
+        return false;
+    }
+    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&window, &drop);
+    return true;
+}
+
 }  // namespace
 
 class AddonInstallTest : public QObject {
@@ -51,6 +72,7 @@ class AddonInstallTest : public QObject {
     void removeAddonTakesTheMissionOutAndTheListLosesItsLine();
     void installAddonInstallsTheArchiveChosenAndTheListGainsAnUncheckedLine();
     void aZipArchiveDroppedOnTheWindowIsInstalledAfterThePreview();
+    void aFolderChosenOrDroppedIsInstalledLikeAnArchive();
 };
 
 void AddonInstallTest::removeAddonTakesTheMissionOutAndTheListLosesItsLine() {
@@ -111,27 +133,44 @@ void AddonInstallTest::aZipArchiveDroppedOnTheWindowIsInstalledAfterThePreview()
     const int sceneries = w.CLBSceneries->count();
 
     // What is no zip archive is not taken; the archive beside it is.
-    QMimeData data;
-    data.setUrls(
-        {QUrl::fromLocalFile(QString::fromStdString((downloads / "readme.txt").string())),
-         QUrl::fromLocalFile(QString::fromStdString((downloads / archive.Name).string()))});
-    const QPoint at = w.rect().center();
-    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(&w, &enter);
-    QVERIFY(enter.isAccepted());
-    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(&w, &drop);
+    QVERIFY(DragAndDrop(w, {downloads / "readme.txt", downloads / archive.Name}));
     QCOMPARE(session.Desktop.Questions.size(), std::size_t{1});
     QCOMPARE(w.CLBSceneries->count(), sceneries + 1);
     QVERIFY(InstallsAsTheArchiveSays(session.Game.Path(), archive));
 
-    QMimeData text;
-    text.setUrls(
-        {QUrl::fromLocalFile(QString::fromStdString((downloads / "readme.txt").string()))});
-    QDragEnterEvent refused(at, Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
-    refused.setAccepted(false);
-    QApplication::sendEvent(&w, &refused);
-    QVERIFY(!refused.isAccepted());
+    QVERIFY(!DragAndDrop(w, {downloads / "readme.txt"}));
+    QCOMPARE(session.Desktop.Questions.size(), std::size_t{1});
+}
+
+// What a player unpacked by hand: chosen with "Install add-on from folder...", or dropped.
+void AddonInstallTest::aFolderChosenOrDroppedIsInstalledLikeAnArchive() {
+    TGuiSession session;
+    QVERIFY(session.Start());
+    gui::TForm1& w = session.Window();
+    TempFolder downloads;
+    const fs::path chosen = downloads / "Chosen";
+    const fs::path dropped = downloads / "Dropped";
+    WriteBytes(chosen / "Tundra/EditScenery.sc2", gamegen::SampleSceneryFile(7));
+    WriteBytes(dropped / "Pack/Steppe/EditScenery.sc2", gamegen::SampleSceneryFile(8));
+    session.Desktop.AddonFolderAnswer = QString::fromStdString(chosen.string());
+    session.Desktop.YesAnswer = true;
+    const int sceneries = w.CLBSceneries->count();
+    const auto installed = [&session](const char* file) {
+        return fs::exists(ResolveGamePath(session.Game.Path(), file));
+    };
+
+    QTest::mouseClick(w.findChild<QPushButton*>(QStringLiteral("InstallAddonFolder")),
+                      Qt::LeftButton);
+    QCOMPARE(session.Desktop.Questions.size(), std::size_t{1});
+    QVERIFY(session.Desktop.Messages.empty());
+    QVERIFY(installed("AddOns\\Sceneries\\Tundra\\EditScenery.sc2"));
+    QCOMPARE(w.CLBSceneries->count(), sceneries + 1);
+
+    QVERIFY(DragAndDrop(w, {dropped}));
+    QCOMPARE(session.Desktop.Questions.size(), std::size_t{2});
+    QVERIFY(session.Desktop.Messages.empty());
+    QVERIFY(installed("AddOns\\Sceneries\\Steppe\\EditScenery.sc2"));
+    QCOMPARE(w.CLBSceneries->count(), sceneries + 2);
 }
 
 }  // namespace zr9::test

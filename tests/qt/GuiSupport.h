@@ -33,7 +33,8 @@ struct TRecordedDesktop {
     bool RefuseStarts = false;  // the desktop opens nothing and no program starts
     QString FolderAnswer;       // what the folder dialog answers; empty: cancelled
     std::vector<QString> FolderDialogStarts;
-    QString ArchiveAnswer;  // what the archive chooser answers; empty: cancelled
+    QString ArchiveAnswer;      // what the archive chooser answers; empty: cancelled
+    QString AddonFolderAnswer;  // what the add-on folder chooser answers; empty: cancelled
     std::vector<TMessage> Questions;
     bool YesAnswer = false;  // what every question is answered
     // The menus shown, by the captions of their items; the item named MenuChoice is chosen.
@@ -57,6 +58,7 @@ struct TRecordedDesktop {
                     return FolderAnswer;
                 },
                 [this](QWidget*) { return ArchiveAnswer; },
+                [this](QWidget*) { return AddonFolderAnswer; },
                 [this](QWidget* owner, const QString& text, const QString& caption) {
                     Questions.push_back({text, caption, owner});
                     return YesAnswer;

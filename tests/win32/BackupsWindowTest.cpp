@@ -34,15 +34,6 @@ int LineOf(HWND list, const std::wstring& file) {
     return -1;
 }
 
-// The player asks for the context menu of a line, as a right click on it does.
-void OpenContextMenu(HWND window, HWND list, int line) {
-    RECT bounds{};
-    ListView_GetItemRect(list, line, &bounds, LVIR_LABEL);
-    POINT at{(bounds.left + bounds.right) / 2, (bounds.top + bounds.bottom) / 2};
-    ClientToScreen(list, &at);
-    SendMessageW(window, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(list), MAKELPARAM(at.x, at.y));
-}
-
 TEST(Win32BackupsWindowTest, RestoreCareerPutsBackTheBackupPickedAndKeepsTheCareerItReplaces) {
     TWin32Session session;
     ASSERT_TRUE(session.Start());

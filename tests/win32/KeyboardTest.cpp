@@ -83,11 +83,10 @@ TEST_F(Win32KeyboardTest, TabFollowsTheScreen) {
         return GetDlgCtrlID(session.Program().MainWindow().CommandButton(CommandIndex(name)));
     };
     const std::vector<int> column{
-        win32::CLBProfiles, win32::R_SceneryBG,         win32::R_WriteKM,
-        win32::r_Stats,     win32::Cheat_AllCarsTracks, win32::ScAll,
-        win32::ScNone,      win32::SaveAllChanges,      win32::SaveAndRunZR9,
-        added("Preview"),   added("Backups"),           added("InstallAddon"),
-        win32::About,       win32::PageControl1};
+        win32::CLBProfiles,          win32::R_SceneryBG, win32::R_WriteKM,   win32::r_Stats,
+        win32::Cheat_AllCarsTracks,  win32::ScAll,       win32::ScNone,      win32::SaveAllChanges,
+        win32::SaveAndRunZR9,        added("Preview"),   added("Backups"),   added("InstallAddon"),
+        added("InstallAddonFolder"), win32::About,       win32::PageControl1};
     const std::vector<std::pair<TPage, std::vector<int>>> pages{
         {TPage::Sceneries, {win32::CLBSceneries, win32::LBTracks}},
         {TPage::Cars, {win32::CBCars, win32::ListCars2}},

@@ -15,11 +15,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string SettingsOf(const TWin32Session& session) {
-    const fs::path settings = session.Game / "ZR9Man.ini";
-    return fs::exists(settings) ? ReadBytes(settings) : std::string();
-}
-
 TEST(Win32SaveTest, SaveAllChangesWritesWhatTheCommandLineWrites) {
     TWin32Session session;
     TempFolder cliGame;

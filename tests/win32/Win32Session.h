@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -29,13 +30,16 @@ struct TShownMessage {
 };
 
 // The desktop, recorded: message boxes return at once, nothing is opened, and the folder
-// dialog answers FolderAnswer (empty: cancelled).
+// dialog answers FolderAnswer (empty: cancelled), the add-on choosers ArchiveAnswer and
+// AddonFolderAnswer.
 struct TRecordingDesktop {
     std::vector<TShownMessage> Messages;
     std::vector<std::wstring> Opened;
     bool RefuseOpen = false;
     std::wstring FolderAnswer;
     std::vector<std::wstring> FolderDialogStarts;
+    std::wstring ArchiveAnswer;
+    std::wstring AddonFolderAnswer;
     std::vector<TShownMessage> Questions;
     bool YesAnswer = false;  // what every question is answered
     // The menus shown, by the captions of their items; the item captioned MenuChoice is chosen.
@@ -56,6 +60,8 @@ struct TRecordingDesktop {
             FolderDialogStarts.push_back(start);
             return FolderAnswer;
         };
+        services.ChooseArchive = [this](HWND) { return ArchiveAnswer; };
+        services.ChooseAddonFolder = [this](HWND) { return AddonFolderAnswer; };
         services.AskYesNo = [this](HWND owner, const std::wstring& text,
                                    const std::wstring& caption) {
             Questions.push_back({owner, text, caption});
@@ -103,6 +109,12 @@ class TWin32Session {
     win32::TDesktopServices services_ = Desktop.Services();
     std::unique_ptr<win32::DesktopProgram> program_;
 };
+
+// The settings file the window saved; empty while there is none.
+inline std::string SettingsOf(const TWin32Session& session) {
+    const std::filesystem::path settings = session.Game / "ZR9Man.ini";
+    return std::filesystem::exists(settings) ? ReadBytes(settings) : std::string();
+}
 
 inline std::wstring TextOf(HWND window) {
     wchar_t text[512] = {};
@@ -187,6 +199,15 @@ inline void ClickCheckBox(HWND list, int line) {
 // The player picks a line of a check list.
 inline void PickLine(HWND list, int line) {
     ListView_SetItemState(list, line, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+}
+
+// The player asks for the context menu of a line, as a right click on it does.
+inline void OpenContextMenu(HWND window, HWND list, int line) {
+    RECT bounds{};
+    ListView_GetItemRect(list, line, &bounds, LVIR_LABEL);
+    POINT at{(bounds.left + bounds.right) / 2, (bounds.top + bounds.bottom) / 2};
+    ClientToScreen(list, &at);
+    SendMessageW(window, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(list), MAKELPARAM(at.x, at.y));
 }
 
 // A click on the tab of a page.
