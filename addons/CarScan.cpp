@@ -10,7 +10,7 @@
 #include "common/GameFiles.h"
 #include "common/ReadAhead.h"
 #include "ds/DatabaseLayout.h"
-#include "platform/GamePath.h"
+#include "state/FolderLookups.h"
 #include "state/ListLines.h"
 #include "state/SortedListOrder.h"
 
@@ -171,7 +171,7 @@ std::vector<std::optional<TItemRef>> CarMenu(const std::vector<TMenuCar>& cars) 
 
 void ScanCars(TState& state, ScanReport& report, int readThreads) {
     state.CarCount = 0;
-    const auto folder = ResolveGamePath(state.GameFolder, kCarsFolder);
+    const auto folder = ResolveInGame(state, kCarsFolder);
     if (!FolderExists(folder)) {
         report.Message(FolderNotFoundText(std::string(kCarsFolder) + "\\"), "Warning");
         return;

@@ -8,7 +8,7 @@
 #include "addons/SceneryFile.h"
 #include "common/GameFiles.h"
 #include "common/ReadAhead.h"
-#include "platform/GamePath.h"
+#include "state/FolderLookups.h"
 
 namespace zr9 {
 
@@ -66,7 +66,7 @@ void ReadSceneries(TState& state, ScanReport& report, const std::filesystem::pat
 }  // namespace
 
 void ScanSceneries(TState& state, ScanReport& report, int readThreads) {
-    const auto folder = ResolveGamePath(state.GameFolder, kSceneriesFolder);
+    const auto folder = ResolveInGame(state, kSceneriesFolder);
     if (FolderExists(folder)) {
         ReadSceneries(state, report, folder, readThreads);
     } else {

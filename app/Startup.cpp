@@ -24,6 +24,7 @@
 #include "platform/WriteTarget.h"
 #include "profiles/CareerFile.h"
 #include "profiles/ProfileScan.h"
+#include "state/FolderLookups.h"
 
 namespace zr9 {
 
@@ -152,7 +153,7 @@ void ReportOtherSpellings(View& view, const TState& state) {
         files.push_back(CareerGameName(state.Profiles[n].Name));
     }
     for (const std::string& file : files) {
-        const std::filesystem::path used = ResolveGamePath(state.GameFolder, file);
+        const std::filesystem::path used = ResolveInGame(state, file);
         for (const std::string& other : OtherSpellings(used)) {
             const std::string folder = file.substr(0, file.rfind('\\') + 1);
             view.ShowScanMessage("\"" + folder + Utf8ToCp1252Lossy(other) +
@@ -186,7 +187,6 @@ bool RunStartup(TState& state, View& view, const std::filesystem::path& startFol
     view.HideMainWindow();
     view.SetMainCaption(kMainCaption);
     view.ShowSplash(kVersionText);
-    const FolderListings listings;
     try {
         const std::filesystem::path found = FindGameFolder(startFolder, settings);
         ActAsGameFolderOwner(found);
@@ -195,6 +195,10 @@ bool RunStartup(TState& state, View& view, const std::filesystem::path& startFol
         if (writes == TStartupWrites::BackupsAndCleanup) {
             BackUpAndClean(view, gameFolder);
         }
+        // From here on the start-up only reads: it looks up thousands of names in the same few
+        // folders, each listed once.
+        FolderListings listings;
+        const LentFolderListings reading(state, listings);
         view.SetScriptOptionGroupVisible(FileExists(ResolveGamePath(gameFolder, kScriptFile)));
 
         // Anything standing under the database's name is loaded, so that a folder or a FIFO

@@ -36,7 +36,6 @@ void WriteNewFile(const fs::path& path, Fill&& fill) {
 void RemoveScratch(const fs::path& scratch) {
     std::error_code error;
     fs::remove_all(scratch, error);
-    FolderListings::Changed(scratch.parent_path());
 }
 
 // Carries out the record's renames that are still to do; run again on the same record, it
@@ -183,8 +182,6 @@ TInstallOutcome InstallAddons(const std::string& gameFolder,
                               const std::vector<std::string>& sources,
                               const TInstallOptions& options, const Clock& clock) {
     const GameFolderLock lock = GameFolderLock::Take(PathFromUtf8(gameFolder));
-    // Each folder is listed once for the thousands of names an install looks up in it.
-    const FolderListings listings;
     TInstallOutcome outcome;
     outcome.Recovered = RecoverInterruptedInstall(gameFolder);
     TOpenedSources opened = OpenInstallSources(sources);

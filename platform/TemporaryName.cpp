@@ -3,7 +3,6 @@
 #include <cctype>
 #include <system_error>
 
-#include "platform/GamePath.h"
 #include "platform/PathText.h"
 #include "platform/TemporaryFile.h"
 
@@ -43,16 +42,12 @@ bool IsTemporaryName(std::string_view name) {
 
 void RemoveStaleTemporaryFiles(const fs::path& folder) {
     std::error_code error;
-    bool removed = false;
     for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
         std::error_code kindError;
         if (IsTemporaryName(PathToUtf8(it->path().filename())) &&
             fs::is_regular_file(it->symlink_status(kindError))) {
-            removed = fs::remove(it->path(), kindError) || removed;
+            fs::remove(it->path(), kindError);
         }
-    }
-    if (removed) {
-        FolderListings::Changed(folder);
     }
 }
 

@@ -7,8 +7,8 @@
 #include "common/Error.h"
 #include "common/ReadAhead.h"
 #include "platform/FileSystem.h"
-#include "platform/GamePath.h"
 #include "profiles/CareerFile.h"
+#include "state/FolderLookups.h"
 
 namespace zr9 {
 
@@ -41,7 +41,7 @@ void WarnOfPartCareer(ScanReport& report, const std::string& name, std::uint64_t
 }  // namespace
 
 void ScanProfiles(TState& state, ScanReport& report, int readThreads) {
-    const std::filesystem::path saves = ResolveGamePath(state.GameFolder, kSavesFolder);
+    const std::filesystem::path saves = ResolveInGame(state, kSavesFolder);
     if (!FolderExists(saves)) {
         report.Message(FolderNotFoundText(std::string(kSavesFolder) + "\\"), "Error");
         return;

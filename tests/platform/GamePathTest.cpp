@@ -51,18 +51,21 @@ TEST(GamePath, MissingComponentsKeepTheGivenSpelling) {
 }
 
 // One operation lists each folder once and keeps what it found, however many names it looks
-// up there; the tool's own writes into a folder make it list that folder again.
-TEST(FolderListings, KeepWhatTheyListedUntilTheToolWritesThere) {
+// up there, until it says that it changed the folder; a lookup without them lists afresh.
+TEST(FolderListings, KeepWhatTheyListedUntilTheOwnerSaysTheFolderChanged) {
     TempFolder game;
     fs::create_directories(game / "frontend");
-    const FolderListings listings;
-    EXPECT_EQ(ResolveGamePath(game.Path(), "FrontEnd\\zr9.ds"), game / "frontend" / "zr9.ds");
+    FolderListings listings;
+    EXPECT_EQ(ResolveGamePath(game.Path(), "FrontEnd\\zr9.ds", listings),
+              game / "frontend" / "zr9.ds");
 
     fs::create_directories(game / "ADDONS");
-    EXPECT_EQ(ResolveGamePath(game.Path(), "AddOns\\autos"), game / "AddOns" / "autos");
-
-    ReplaceFile(game / "ZR9Man.ini", "settings");
+    EXPECT_EQ(ResolveGamePath(game.Path(), "AddOns\\autos", listings), game / "AddOns" / "autos");
     EXPECT_EQ(ResolveGamePath(game.Path(), "AddOns\\autos"), game / "ADDONS" / "autos");
+
+    // "/" and no separator at the end name the same folder.
+    listings.Changed(game / "");
+    EXPECT_EQ(ResolveGamePath(game.Path(), "AddOns\\autos", listings), game / "ADDONS" / "autos");
 }
 
 }  // namespace
