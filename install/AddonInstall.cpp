@@ -158,10 +158,18 @@ class Extraction {
 }  // namespace
 
 std::optional<std::string> RecoverInterruptedInstall(const std::string& gameFolder) {
-    const fs::path scratch = ResolveGamePath(gameFolder, kInstallScratchFolder);
+    FolderListings listings;
+    return RecoverInterruptedInstall(gameFolder, listings);
+}
+
+std::optional<std::string> RecoverInterruptedInstall(const std::string& gameFolder,
+                                                     FolderListings& listings) {
+    const fs::path scratch = ResolveGamePath(gameFolder, kInstallScratchFolder, listings);
     if (!PathExists(scratch)) {
         return std::nullopt;
     }
+    // The rollback or the rest of the install changes folders anywhere in the game folder.
+    listings.Changed(PathFromUtf8(gameFolder));
     if (IsLink(scratch) || !FolderExists(scratch)) {
         throw Error("Install scratch folder is not the tool's")
             .WithDetail("it is left as it is; take it away to install")

@@ -83,8 +83,15 @@ std::optional<std::string> FolderListings::FindIgnoringCase(const fs::path& fold
 }
 
 void FolderListings::Changed(const fs::path& folder) {
+    const std::string changed = FolderKey(folder);
     const std::lock_guard lock(kept_->guard);
-    kept_->byFolder.erase(FolderKey(folder));
+    // The folder's own key, and those that go on below it after a separator ("/" ends in one).
+    std::erase_if(kept_->byFolder, [&changed](const auto& kept) {
+        const std::string& key = kept.first;
+        return key.starts_with(changed) &&
+               (key.size() == changed.size() || changed.empty() || IsSeparator(changed.back()) ||
+                IsSeparator(key[changed.size()]));
+    });
 }
 
 std::string MakeGameFolder(std::string_view folder) {

@@ -57,7 +57,7 @@ class FolderListings {
     std::optional<std::string> FindIgnoringCase(const std::filesystem::path& folder,
                                                 std::string_view component);
 
-    // `folder` changed: what was kept of it holds no longer.
+    // `folder`, or a folder under it, changed: what was kept of them holds no longer.
     void Changed(const std::filesystem::path& folder);
 
   private:

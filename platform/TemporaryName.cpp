@@ -40,15 +40,17 @@ bool IsTemporaryName(std::string_view name) {
     return true;
 }
 
-void RemoveStaleTemporaryFiles(const fs::path& folder) {
+bool RemoveStaleTemporaryFiles(const fs::path& folder) {
     std::error_code error;
+    bool removed = false;
     for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
         std::error_code kindError;
         if (IsTemporaryName(PathToUtf8(it->path().filename())) &&
             fs::is_regular_file(it->symlink_status(kindError))) {
-            fs::remove(it->path(), kindError);
+            removed = fs::remove(it->path(), kindError) || removed;
         }
     }
+    return removed;
 }
 
 }  // namespace zr9

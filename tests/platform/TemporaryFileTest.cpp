@@ -54,11 +54,13 @@ TEST(RemoveStaleTemporaryFiles, RemovesOnlyTheToolsOwnPattern) {
     fs::remove(folder / ".x.zr9tmp.folder");
     fs::create_directory(folder / ".x.zr9tmp.folder");
 
-    RemoveStaleTemporaryFiles(folder.Path());
+    EXPECT_TRUE(RemoveStaleTemporaryFiles(folder.Path()));
 
     std::vector<std::string> expected = kept;
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(Names(folder.Path()), expected);
+    // Nothing left to remove: the folder is as it was, and says so.
+    EXPECT_FALSE(RemoveStaleTemporaryFiles(folder.Path()));
 }
 
 }  // namespace
