@@ -116,7 +116,7 @@ void LoadGameDatabase(TState& state, View& view, const std::filesystem::path& pa
 // no lock file nothing is cleaned, and the backups are tried all the same: their messages say
 // what the folder refuses. A folder without the game's files to back up is no game folder (a
 // typo in the folder's name, say): it gets nothing, not even the lock file. Each write tells
-// the start-up's listings of the folder it changed; the lock file needs not be told, as it is
+// the start-up's listings of the folder it changed; the lock file need not be told, as it is
 // found by its own name only, never looked up as one of the game's.
 void BackUpAndClean(View& view, const std::filesystem::path& gameFolder, FolderListings& listings) {
     if (!PathExists(ResolveGamePath(gameFolder, kDatabaseFile, listings)) &&
