@@ -15,10 +15,10 @@ namespace zr9 {
 namespace {
 
 // The profile folders: folders holding a career file.
-std::vector<TCandidate> FindProfiles(ScanReport& report, const std::filesystem::path& saves,
-                                     int readThreads) {
-    std::vector<TCandidate> found =
-        ListCandidates(report, saves, kSavesFolder, readThreads, FolderHolding(kCareerFileName));
+std::vector<TCandidate> FindProfiles(const TState& state, ScanReport& report,
+                                     const std::filesystem::path& saves, int readThreads) {
+    std::vector<TCandidate> found = ListCandidates(report, saves, kSavesFolder, readThreads,
+                                                   FolderHolding(state, kCareerFileName));
     if (found.size() > static_cast<std::size_t>(kMaxProfiles)) {
         throw RangeCheckError().WithDetail("\"" + std::string(kSavesFolder) +
                                            "\" holds more than " + std::to_string(kMaxProfiles) +
@@ -46,7 +46,7 @@ void ScanProfiles(TState& state, ScanReport& report, int readThreads) {
         report.Message(FolderNotFoundText(std::string(kSavesFolder) + "\\"), "Error");
         return;
     }
-    const std::vector<TCandidate> found = FindProfiles(report, saves, readThreads);
+    const std::vector<TCandidate> found = FindProfiles(state, report, saves, readThreads);
     const int count = static_cast<int>(found.size());
     for (int n = 1; n <= count; ++n) {
         state.Profiles[n] = TProfile{found[static_cast<std::size_t>(n - 1)].Name, 0};

@@ -1,10 +1,17 @@
 #include "state/FolderLookups.h"
 
+#include "platform/PathText.h"
+
 namespace zr9 {
 
 std::filesystem::path ResolveInGame(const TState& state, std::string_view name) {
-    return state.Listings ? ResolveGamePath(state.GameFolder, name, *state.Listings)
-                          : ResolveGamePath(state.GameFolder, name);
+    return ResolveInGame(state, PathFromUtf8(state.GameFolder), name);
+}
+
+std::filesystem::path ResolveInGame(const TState& state, const std::filesystem::path& folder,
+                                    std::string_view name) {
+    return state.Listings ? ResolveGamePath(folder, name, *state.Listings)
+                          : ResolveGamePath(folder, name);
 }
 
 LentFolderListings::LentFolderListings(TState& state, FolderListings& listings)

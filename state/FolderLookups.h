@@ -11,6 +11,9 @@ namespace zr9 {
 // `name` under the state's game folder (ResolveGamePath), through the folder listings lent to
 // the state, if any.
 std::filesystem::path ResolveInGame(const TState& state, std::string_view name);
+// The same under `folder`, a folder of the game folder.
+std::filesystem::path ResolveInGame(const TState& state, const std::filesystem::path& folder,
+                                    std::string_view name);
 
 // Lends `listings` to the lookups under `state` while it lives. An operation lends them only
 // to its part that reads and plans (the start-up's scans, a save's plan): what it writes then
