@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/PathText.h"
 #include "tools/testkit/TempFolder.h"
 
 namespace zr9 {
@@ -14,7 +15,7 @@ namespace fs = std::filesystem;
 TEST(LentFolderListings, ServeTheLookupsUnderTheStateOnlyWhileLent) {
     test::TempFolder game;
     TState state;
-    state.GameFolder = MakeGameFolder(game.Path().string());
+    state.GameFolder = MakeGameFolder(PathToUtf8(game.Path()));
     FolderListings listings;
     {
         const LentFolderListings reading(state, listings);
