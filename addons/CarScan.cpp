@@ -10,7 +10,7 @@
 #include "common/GameFiles.h"
 #include "common/ReadAhead.h"
 #include "ds/DatabaseLayout.h"
-#include "platform/GamePath.h"
+#include "state/FolderLookups.h"
 #include "state/ListLines.h"
 #include "state/SortedListOrder.h"
 
@@ -33,10 +33,10 @@ std::string DisplayNameOf(const TCar& car) {
     return car.Brand.empty() ? " " + car.Model : " " + car.Brand + " " + car.Model;
 }
 
-std::vector<TCandidate> CarFolders(ScanReport& report, const std::filesystem::path& folder,
-                                   int readThreads) {
+std::vector<TCandidate> CarFolders(const TState& state, ScanReport& report,
+                                   const std::filesystem::path& folder, int readThreads) {
     std::vector<TCandidate> entries =
-        ListCandidates(report, folder, kCarsFolder, readThreads, FolderHolding(kCarFile));
+        ListCandidates(report, folder, kCarsFolder, readThreads, FolderHolding(state, kCarFile));
     if (entries.size() > static_cast<std::size_t>(kMaxCars)) {
         throw RangeCheckError().WithDetail("\"" + std::string(kCarsFolder) + "\" holds " +
                                            std::to_string(entries.size()) + " cars; at most " +
@@ -66,7 +66,7 @@ struct TCarRead {
 // Reads the add-on cars, reporting them in listing order.
 void ReadAddonCars(TState& state, ScanReport& report, const std::filesystem::path& folder,
                    int readThreads) {
-    const std::vector<TCandidate> entries = CarFolders(report, folder, readThreads);
+    const std::vector<TCandidate> entries = CarFolders(state, report, folder, readThreads);
     state.CarCount = static_cast<std::int32_t>(entries.size());
     for (int n = 1; n <= state.CarCount; ++n) {
         state.Cars[n].Folder = entries[static_cast<std::size_t>(n - 1)].Name;
@@ -171,7 +171,7 @@ std::vector<std::optional<TItemRef>> CarMenu(const std::vector<TMenuCar>& cars) 
 
 void ScanCars(TState& state, ScanReport& report, int readThreads) {
     state.CarCount = 0;
-    const auto folder = ResolveGamePath(state.GameFolder, kCarsFolder);
+    const auto folder = ResolveInGame(state, kCarsFolder);
     if (!FolderExists(folder)) {
         report.Message(FolderNotFoundText(std::string(kCarsFolder) + "\\"), "Warning");
         return;

@@ -10,7 +10,7 @@
 #include "ds/DatabaseLayout.h"
 #include "ds/TextRef.h"
 #include "platform/FileSystem.h"
-#include "platform/GamePath.h"
+#include "state/FolderLookups.h"
 
 namespace zr9 {
 
@@ -97,7 +97,7 @@ std::vector<TStockMission> StockMissions(const TState& state) {
 }  // namespace
 
 void ScanMissions(TState& state, ScanReport& report, int readThreads) {
-    const std::filesystem::path folder = ResolveGamePath(state.GameFolder, kMissionFolder);
+    const std::filesystem::path folder = ResolveInGame(state, kMissionFolder);
     if (FolderExists(folder)) {
         ReadMissionFiles(state, report, folder, readThreads);
     } else {

@@ -8,6 +8,7 @@
 #include "platform/GamePath.h"
 #include "platform/PathText.h"
 #include "platform/UnusableName.h"
+#include "state/FolderLookups.h"
 
 namespace zr9 {
 
@@ -96,21 +97,22 @@ std::vector<TCandidate> ListCandidates(ScanReport& report, const std::filesystem
     return candidates;
 }
 
-TCandidateFile FolderHolding(std::string_view fileName) {
-    return [fileName](const TFolderEntry& entry) -> std::optional<std::filesystem::path> {
+TCandidateFile FolderHolding(const TState& state, std::string_view fileName) {
+    return [&state, fileName](const TFolderEntry& entry) -> std::optional<std::filesystem::path> {
         if (!entry.IsFolder) {
             return std::nullopt;
         }
-        return FileInFolder(entry.Path, fileName);
+        return FileInFolder(state, entry.Path, fileName);
     };
 }
 
-std::optional<std::filesystem::path> FileInFolder(const std::filesystem::path& folder,
+std::optional<std::filesystem::path> FileInFolder(const TState& state,
+                                                  const std::filesystem::path& folder,
                                                   std::string_view fileName) {
     // The name as the game writes it is there in nearly every add-on: one look-up, no listing.
     std::filesystem::path file = folder / PathFromUtf8(Cp1252ToUtf8(fileName));
     if (!FileExists(file)) {
-        file = ResolveGamePath(folder, fileName);
+        file = ResolveInGame(state, folder, fileName);
         if (!FileExists(file)) {
             return std::nullopt;
         }

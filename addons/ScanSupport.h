@@ -9,6 +9,7 @@
 
 #include "addons/ScanReport.h"
 #include "platform/FileSystem.h"
+#include "state/State.h"
 
 namespace zr9 {
 
@@ -43,12 +44,13 @@ std::vector<TCandidate> ListCandidates(ScanReport& report, const std::filesystem
                                        const TCandidateFile& candidateFile);
 
 // The candidates of a scan of add-on folders: the folders holding `fileName` (a literal), with
-// that file.
-TCandidateFile FolderHolding(std::string_view fileName);
+// that file, looked up as the state's lookups are (ResolveInGame).
+TCandidateFile FolderHolding(const TState& state, std::string_view fileName);
 
 // The file `fileName` of `folder` as the game finds it, whatever its letter case, when it is a
 // file or a link to one.
-std::optional<std::filesystem::path> FileInFolder(const std::filesystem::path& folder,
+std::optional<std::filesystem::path> FileInFolder(const TState& state,
+                                                  const std::filesystem::path& folder,
                                                   std::string_view fileName);
 
 }  // namespace zr9

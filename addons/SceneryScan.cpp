@@ -8,7 +8,7 @@
 #include "addons/SceneryFile.h"
 #include "common/GameFiles.h"
 #include "common/ReadAhead.h"
-#include "platform/GamePath.h"
+#include "state/FolderLookups.h"
 
 namespace zr9 {
 
@@ -31,10 +31,10 @@ bool FolderSortsBefore(const TCandidate& first, const TCandidate& second) {
 
 // The add-on folders in the order the list shows them: by name, names with the same key in
 // the order Windows lists them.
-std::vector<TCandidate> SceneryFolders(ScanReport& report, const std::filesystem::path& folder,
-                                       int readThreads) {
-    std::vector<TCandidate> folders =
-        ListCandidates(report, folder, kSceneriesFolder, readThreads, FolderHolding(kSceneryFile));
+std::vector<TCandidate> SceneryFolders(const TState& state, ScanReport& report,
+                                       const std::filesystem::path& folder, int readThreads) {
+    std::vector<TCandidate> folders = ListCandidates(report, folder, kSceneriesFolder, readThreads,
+                                                     FolderHolding(state, kSceneryFile));
     if (folders.size() > static_cast<std::size_t>(kMaxSceneries)) {
         throw RangeCheckError().WithDetail("\"" + std::string(kSceneriesFolder) + "\" holds " +
                                            std::to_string(folders.size()) + " sceneries; at most " +
@@ -46,7 +46,7 @@ std::vector<TCandidate> SceneryFolders(ScanReport& report, const std::filesystem
 
 void ReadSceneries(TState& state, ScanReport& report, const std::filesystem::path& folder,
                    int readThreads) {
-    const std::vector<TCandidate> folders = SceneryFolders(report, folder, readThreads);
+    const std::vector<TCandidate> folders = SceneryFolders(state, report, folder, readThreads);
     state.SceneryCount = static_cast<std::int32_t>(folders.size());
     for (int n = 1; n <= state.SceneryCount; ++n) {
         state.Sceneries[n].Folder = folders[static_cast<std::size_t>(n - 1)].Name;
@@ -66,7 +66,7 @@ void ReadSceneries(TState& state, ScanReport& report, const std::filesystem::pat
 }  // namespace
 
 void ScanSceneries(TState& state, ScanReport& report, int readThreads) {
-    const auto folder = ResolveGamePath(state.GameFolder, kSceneriesFolder);
+    const auto folder = ResolveInGame(state, kSceneriesFolder);
     if (FolderExists(folder)) {
         ReadSceneries(state, report, folder, readThreads);
     } else {

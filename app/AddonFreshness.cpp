@@ -14,6 +14,7 @@
 #include "platform/Cp1252.h"
 #include "platform/GamePath.h"
 #include "platform/PathText.h"
+#include "state/FolderLookups.h"
 
 namespace zr9 {
 
@@ -46,7 +47,7 @@ std::string MissionFile(const TMission& mission) {
 // The stamp of the file now; nothing when it is gone.
 std::optional<TFileStamp> StampNow(const TState& state, const std::string& gameName) {
     try {
-        return StampOfFile(ResolveGamePath(state.GameFolder, gameName));
+        return StampOfFile(ResolveInGame(state, gameName));
     } catch (const Error&) {
         return std::nullopt;
     }

@@ -50,8 +50,7 @@ TRestoredFile Restored(const TState& state, TBackupKind kind, std::string gameNa
     file.GameName = std::move(gameName);
     file.FromGameName = std::move(backupName);
     if (PathExists(file.Path)) {
-        file.KeptAs =
-            ChooseStampedBackup(gameFolder, file.Path.parent_path(), stem, file.Path, now);
+        file.KeptAs = ChooseStampedBackup(state, file.Path.parent_path(), stem, file.Path, now);
     }
     if (!file.KeptAs.empty()) {
         const std::string folder = file.GameName.substr(0, file.GameName.rfind('\\') + 1);
@@ -169,7 +168,7 @@ TRestorePlan PlanRestoreCareer(TState& state, const std::string& profile,
     const int n = ProfileNumber(state, profile);
     const fs::path gameFolder = PathFromUtf8(state.GameFolder);
     const TLocalDateTime now = clock.Now();
-    TCareerTarget target = FindCareerTarget(gameFolder, profile, now);
+    TCareerTarget target = FindCareerTarget(state, profile, now);
     const fs::path profileFolder = target.File.parent_path();
 
     fs::path from;

@@ -6,9 +6,9 @@
 #include "common/Error.h"
 #include "platform/FileSystem.h"
 #include "platform/GameFolderLock.h"
-#include "platform/GamePath.h"
 #include "platform/PathText.h"
 #include "profiles/CareerFile.h"
+#include "state/FolderLookups.h"
 
 namespace zr9 {
 
@@ -16,6 +16,14 @@ namespace {
 
 constexpr char kSaveAllChangesCaption[] = "Save all changes";
 constexpr char kSavingCaption[] = "Saving...";
+
+// The plan looks up many names in the same few folders: each is listed once. The writes that
+// follow create and replace entries there, and resolve their names afresh.
+TSavePlan PlanWithListings(TState& state, const Clock& clock) {
+    FolderListings listings;
+    const LentFolderListings planning(state, listings);
+    return PlanSave(state, clock);
+}
 
 void Write(const TPlannedFile& file, TSaveReport& report) {
     if (!file.Changes) {
@@ -33,9 +41,7 @@ void SaveAllChanges(TState& state, View& view, const Clock& clock, TSaveReport& 
         throw Error("Nothing saved").WithDetail("the start-up did not complete");
     }
     const GameFolderLock lock = GameFolderLock::Take(PathFromUtf8(state.GameFolder));
-    // The save looks up many names in the same few folders: each is listed once.
-    const FolderListings listings;
-    TSavePlan plan = PlanSave(state, clock);
+    TSavePlan plan = PlanWithListings(state, clock);
     report.Plan = SummaryOf(state, plan);
     for (const TCareerSkip& skipped : plan.Careers.Skipped) {
         view.ShowMessage(skipped.Message, "Warning");

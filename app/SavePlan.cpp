@@ -19,6 +19,7 @@
 #include "profiles/CareerFile.h"
 #include "profiles/ScriptBlocks.h"
 #include "profiles/ScriptPatcher.h"
+#include "state/FolderLookups.h"
 
 namespace zr9 {
 
@@ -27,9 +28,8 @@ namespace {
 // A file of the game folder that the save replaces, found and checked.
 TPlannedFile Planned(const TState& state, std::string gameName, std::string_view foundAs,
                      std::string bytes) {
-    const std::filesystem::path gameFolder = PathFromUtf8(state.GameFolder);
     std::filesystem::path path =
-        ReplaceableFileInside(gameFolder, ResolveGamePath(gameFolder, foundAs));
+        ReplaceableFileInside(PathFromUtf8(state.GameFolder), ResolveInGame(state, foundAs));
     const bool changes = !HoldsBytes(path, bytes);
     return {std::move(gameName), std::move(path), std::move(bytes), changes};
 }
@@ -86,14 +86,14 @@ TSavePlan PlanSave(const TState& state, const Clock& clock) {
     plan.Database.Changes = !HoldsBytes(plan.Database.Path, plan.Database.Bytes);
     CheckReadableBack(plan.Database);
 
-    if (FileExists(ResolveGamePath(state.GameFolder, kScriptFile))) {
+    if (FileExists(ResolveInGame(state, kScriptFile))) {
         TPatchedScript patched = PatchScript(state, ReadScript(state), BuildScriptPatch(state));
         plan.Script =
             Planned(state, std::string(kScriptFile), kScriptFile, std::move(patched.Bytes));
         plan.ScriptChanges = std::move(patched.Changes);
     }
 
-    plan.CareersFolder = FolderExists(ResolveGamePath(state.GameFolder, kSavesFolder));
+    plan.CareersFolder = FolderExists(ResolveInGame(state, kSavesFolder));
     if (plan.CareersFolder) {
         plan.Careers = PlanCareerUpdate(state, clock);
     }

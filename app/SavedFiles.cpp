@@ -12,6 +12,7 @@
 #include "platform/GamePath.h"
 #include "profiles/AddonRowCarry.h"
 #include "profiles/CareerFile.h"
+#include "state/FolderLookups.h"
 
 namespace zr9 {
 
@@ -71,7 +72,7 @@ std::optional<std::vector<std::pair<std::string, std::string>>> NotedFiles(std::
 }
 
 bool FileHolds(const TState& state, std::string_view gameName, const std::string& digest) {
-    const std::filesystem::path path = ResolveGamePath(state.GameFolder, gameName);
+    const std::filesystem::path path = ResolveInGame(state, gameName);
     return FileExists(path) && DigestOf(ReadWholeFile(path)) == digest;
 }
 
@@ -80,7 +81,7 @@ bool FileHolds(const TState& state, std::string_view gameName, const std::string
 bool CareerHoldsTheChoice(const TState& state, int n) {
     const std::string& name = state.Profiles[n].Name;
     const std::string recordName = ProfileFileGameName(name, kAddonRowsFileName);
-    const std::filesystem::path path = ResolveGamePath(state.GameFolder, recordName);
+    const std::filesystem::path path = ResolveInGame(state, recordName);
     if (!FileExists(path)) {
         return false;
     }
@@ -106,7 +107,7 @@ std::string SavedFilesText(const std::vector<TSavedFile>& files) {
 }
 
 std::optional<std::vector<std::string>> PartsNotHoldingTheChoice(const TState& state) {
-    const std::filesystem::path notePath = ResolveGamePath(state.GameFolder, kSavedFilesName);
+    const std::filesystem::path notePath = ResolveInGame(state, kSavedFilesName);
     if (!FileExists(notePath)) {
         return std::nullopt;
     }
@@ -140,10 +141,10 @@ std::optional<std::vector<std::string>> PartsNotHoldingTheChoice(const TState& s
     };
     check(kDatabaseSaveName,
           [&] { return FileHolds(state, kDatabaseFile, digestOf(kDatabaseSaveName)); });
-    if (FileExists(ResolveGamePath(state.GameFolder, kScriptFile))) {
+    if (FileExists(ResolveInGame(state, kScriptFile))) {
         check(kScriptFile, [&] { return FileHolds(state, kScriptFile, digestOf(kScriptFile)); });
     }
-    if (FolderExists(ResolveGamePath(state.GameFolder, kSavesFolder))) {
+    if (FolderExists(ResolveInGame(state, kSavesFolder))) {
         for (int n = 1; n <= state.ProfileCount; ++n) {
             if (state.Profiles[n].Selected != 0) {
                 check(CareerGameName(state.Profiles[n].Name),

@@ -5,16 +5,16 @@
 #include "app/SettingsText.h"
 #include "app/WriteRoles.h"
 #include "platform/FileSystem.h"
-#include "platform/GamePath.h"
 #include "platform/PathText.h"
 #include "platform/WriteTarget.h"
+#include "state/FolderLookups.h"
 
 namespace zr9 {
 
 namespace {
 
 std::filesystem::path SettingsPath(const TState& state) {
-    return ResolveGamePath(state.GameFolder, kSettingsFileName);
+    return ResolveInGame(state, kSettingsFileName);
 }
 
 }  // namespace

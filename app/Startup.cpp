@@ -24,6 +24,7 @@
 #include "platform/WriteTarget.h"
 #include "profiles/CareerFile.h"
 #include "profiles/ProfileScan.h"
+#include "state/FolderLookups.h"
 
 namespace zr9 {
 
@@ -33,13 +34,15 @@ constexpr char kDevMarker[] = "brask.dev";
 
 // Removes what an interrupted run left in `folder`, when it is a folder inside the game
 // folder: a link may lead anywhere.
-void RemoveLeftoversIn(const std::filesystem::path& gameFolder,
-                       const std::filesystem::path& folder) {
+void RemoveLeftoversIn(const std::filesystem::path& gameFolder, const std::filesystem::path& folder,
+                       FolderListings& listings) {
     if (!FolderExists(folder)) {
         return;
     }
     try {
-        RemoveStaleTemporaryFiles(WriteTargetInside(gameFolder, folder));
+        if (RemoveStaleTemporaryFiles(WriteTargetInside(gameFolder, folder))) {
+            listings.Changed(folder);
+        }
     } catch (const Error&) {
         // a folder elsewhere is not the tool's to clean
     }
@@ -47,13 +50,15 @@ void RemoveLeftoversIn(const std::filesystem::path& gameFolder,
 
 // What an interrupted run left in the folders the tool writes: the game folder (settings),
 // "FrontEnd" (database, script, backups) and the profile folders (careers).
-void RemoveLeftovers(const std::filesystem::path& gameFolder) {
-    RemoveStaleTemporaryFiles(gameFolder);
-    RemoveLeftoversIn(gameFolder, ResolveGamePath(gameFolder, kFrontEndFolder));
-    const std::filesystem::path saves = ResolveGamePath(gameFolder, kSavesFolder);
+void RemoveLeftovers(const std::filesystem::path& gameFolder, FolderListings& listings) {
+    if (RemoveStaleTemporaryFiles(gameFolder)) {
+        listings.Changed(gameFolder);
+    }
+    RemoveLeftoversIn(gameFolder, ResolveGamePath(gameFolder, kFrontEndFolder, listings), listings);
+    const std::filesystem::path saves = ResolveGamePath(gameFolder, kSavesFolder, listings);
     if (FolderExists(saves) && !IsLink(saves)) {
         for (const TFolderEntry& entry : ListFolder(saves)) {
-            RemoveLeftoversIn(gameFolder, entry.Path);
+            RemoveLeftoversIn(gameFolder, entry.Path, listings);
         }
     }
 }
@@ -63,18 +68,20 @@ void RemoveLeftovers(const std::filesystem::path& gameFolder) {
 // should be there and is not is reported; the start-up goes on. A file too large to be the
 // game's own stops the start-up before it is copied.
 void BackUpOnce(View& view, const std::filesystem::path& gameFolder, const std::string& file,
-                const std::string& backup) {
-    const auto original = ResolveGamePath(gameFolder, file);
+                const std::string& backup, FolderListings& listings) {
+    const auto original = ResolveGamePath(gameFolder, file, listings);
     if (!FileExists(original)) {
         return;
     }
     CheckFileSize(original);
-    const auto copy = ResolveGamePath(gameFolder, backup);
+    const auto copy = ResolveGamePath(gameFolder, backup, listings);
     std::optional<std::string> failure;
     if (PathExists(copy)) {
         failure = WhyNotReadable(copy);
     } else {
         try {
+            // Told before the copy, which may leave a part behind when it fails.
+            listings.Changed(copy.parent_path());
             CopyFileNoOverwrite(original, WriteTargetInside(gameFolder, copy));
         } catch (const Error& error) {
             failure = Utf8ToCp1252Lossy(error.what());
@@ -108,10 +115,12 @@ void LoadGameDatabase(TState& state, View& view, const std::filesystem::path& pa
 // has made the backups itself, and its temporary files are not stale. In a folder that takes
 // no lock file nothing is cleaned, and the backups are tried all the same: their messages say
 // what the folder refuses. A folder without the game's files to back up is no game folder (a
-// typo in the folder's name, say): it gets nothing, not even the lock file.
-void BackUpAndClean(View& view, const std::filesystem::path& gameFolder) {
-    if (!PathExists(ResolveGamePath(gameFolder, kDatabaseFile)) &&
-        !PathExists(ResolveGamePath(gameFolder, kScriptFile))) {
+// typo in the folder's name, say): it gets nothing, not even the lock file. Each write tells
+// the start-up's listings of the folder it changed; the lock file need not be told, as it is
+// found by its own name only, never looked up as one of the game's.
+void BackUpAndClean(View& view, const std::filesystem::path& gameFolder, FolderListings& listings) {
+    if (!PathExists(ResolveGamePath(gameFolder, kDatabaseFile, listings)) &&
+        !PathExists(ResolveGamePath(gameFolder, kScriptFile, listings))) {
         return;
     }
     std::optional<GameFolderLock> lock;
@@ -120,16 +129,16 @@ void BackUpAndClean(View& view, const std::filesystem::path& gameFolder) {
         if (!lock) {
             return;
         }
-        RemoveLeftovers(gameFolder);
+        RemoveLeftovers(gameFolder, listings);
         if (const auto recovered =
-                RecoverInterruptedInstall(MakeGameFolder(PathToUtf8(gameFolder)))) {
+                RecoverInterruptedInstall(MakeGameFolder(PathToUtf8(gameFolder)), listings)) {
             view.ShowScanMessage(*recovered, "Information");
         }
     } catch (const Error&) {
         // the backups below tell what the folder refuses
     }
-    BackUpOnce(view, gameFolder, kDatabaseFile, kDatabaseBackup);
-    BackUpOnce(view, gameFolder, kScriptFile, kScriptBackup);
+    BackUpOnce(view, gameFolder, kDatabaseFile, kDatabaseBackup, listings);
+    BackUpOnce(view, gameFolder, kScriptFile, kScriptBackup, listings);
 }
 
 // A start-up that an add-on's file stopped says how to take the add-on out.
@@ -152,7 +161,7 @@ void ReportOtherSpellings(View& view, const TState& state) {
         files.push_back(CareerGameName(state.Profiles[n].Name));
     }
     for (const std::string& file : files) {
-        const std::filesystem::path used = ResolveGamePath(state.GameFolder, file);
+        const std::filesystem::path used = ResolveInGame(state, file);
         for (const std::string& other : OtherSpellings(used)) {
             const std::string folder = file.substr(0, file.rfind('\\') + 1);
             view.ShowScanMessage("\"" + folder + Utf8ToCp1252Lossy(other) +
@@ -164,6 +173,18 @@ void ReportOtherSpellings(View& view, const TState& state) {
     }
 }
 
+// The game folder for `startFolder`, with the start folder looked into through `listings`.
+std::filesystem::path FindGameFolder(const std::filesystem::path& startFolder,
+                                     const TStartupSettings& settings, FolderListings& listings) {
+    const std::filesystem::path start = EnterableFolder(startFolder, "the start folder");
+    if (!FileExists(ResolveGamePath(start, kDevMarker, listings))) {
+        return start;
+    }
+    // A relative development game folder is taken from the start folder, wherever the
+    // process runs.
+    return EnterableFolder(start / settings.DevGameFolder, "the development game folder");
+}
+
 }  // namespace
 
 bool HoldsGameDatabase(const std::filesystem::path& gameFolder) {
@@ -172,13 +193,8 @@ bool HoldsGameDatabase(const std::filesystem::path& gameFolder) {
 
 std::filesystem::path FindGameFolder(const std::filesystem::path& startFolder,
                                      const TStartupSettings& settings) {
-    const std::filesystem::path start = EnterableFolder(startFolder, "the start folder");
-    if (!FileExists(ResolveGamePath(start, kDevMarker))) {
-        return start;
-    }
-    // A relative development game folder is taken from the start folder, wherever the
-    // process runs.
-    return EnterableFolder(start / settings.DevGameFolder, "the development game folder");
+    FolderListings listings;
+    return FindGameFolder(startFolder, settings, listings);
 }
 
 bool RunStartup(TState& state, View& view, const std::filesystem::path& startFolder,
@@ -186,15 +202,18 @@ bool RunStartup(TState& state, View& view, const std::filesystem::path& startFol
     view.HideMainWindow();
     view.SetMainCaption(kMainCaption);
     view.ShowSplash(kVersionText);
-    const FolderListings listings;
+    // The start-up looks up thousands of names in the same few folders: each is listed once.
+    FolderListings listings;
     try {
-        const std::filesystem::path found = FindGameFolder(startFolder, settings);
+        const std::filesystem::path found = FindGameFolder(startFolder, settings, listings);
         ActAsGameFolderOwner(found);
         state.GameFolder = MakeGameFolder(PathToUtf8(found));
         const std::filesystem::path gameFolder = PathFromUtf8(state.GameFolder);
         if (writes == TStartupWrites::BackupsAndCleanup) {
-            BackUpAndClean(view, gameFolder);
+            BackUpAndClean(view, gameFolder, listings);
         }
+        // From here on the start-up only reads, also where the scans look names up.
+        const LentFolderListings reading(state, listings);
         view.SetScriptOptionGroupVisible(FileExists(ResolveGamePath(gameFolder, kScriptFile)));
 
         // Anything standing under the database's name is loaded, so that a folder or a FIFO

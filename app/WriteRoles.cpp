@@ -9,6 +9,7 @@
 #include "platform/PathText.h"
 #include "platform/WriteTarget.h"
 #include "profiles/CareerFile.h"
+#include "state/FolderLookups.h"
 
 namespace zr9 {
 
@@ -71,9 +72,8 @@ std::vector<TKeptFile> KeptFiles(const TState& state, const fs::path& gameFolder
     std::vector<TKeptFile> kept;
     const auto add = [&](std::string what, std::string_view gameName, std::string own,
                          int selectedProfile = 0) {
-        kept.push_back({std::move(what),
-                        TargetOf(gameFolder, ResolveGamePath(gameFolder, gameName)), std::move(own),
-                        selectedProfile});
+        kept.push_back({std::move(what), TargetOf(gameFolder, ResolveInGame(state, gameName)),
+                        std::move(own), selectedProfile});
     };
     add("the game's database " + std::string(kDatabaseFile), kDatabaseFile, kDatabaseFile);
     add("the menu script " + std::string(kScriptFile), kScriptFile, kScriptFile);
@@ -115,7 +115,7 @@ void CheckWritesApart(const TState& state, const std::vector<TWrittenFile>& writ
     const fs::path gameFolder = PathFromUtf8(state.GameFolder);
     const std::vector<TKeptFile> kept = KeptFiles(state, gameFolder);
     // The folder of every kind of add-on.
-    const fs::path addOns = TargetOf(gameFolder, ResolveGamePath(gameFolder, "AddOns"));
+    const fs::path addOns = TargetOf(gameFolder, ResolveInGame(state, "AddOns"));
     for (auto write = written.begin(); write != written.end(); ++write) {
         for (const TKeptFile& file : kept) {
             const bool sharedCareer = write->Profile != 0 && file.SelectedProfile != 0;

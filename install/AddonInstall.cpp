@@ -36,7 +36,6 @@ void WriteNewFile(const fs::path& path, Fill&& fill) {
 void RemoveScratch(const fs::path& scratch) {
     std::error_code error;
     fs::remove_all(scratch, error);
-    FolderListings::Changed(scratch.parent_path());
 }
 
 // Carries out the record's renames that are still to do; run again on the same record, it
@@ -159,10 +158,18 @@ class Extraction {
 }  // namespace
 
 std::optional<std::string> RecoverInterruptedInstall(const std::string& gameFolder) {
-    const fs::path scratch = ResolveGamePath(gameFolder, kInstallScratchFolder);
+    FolderListings listings;
+    return RecoverInterruptedInstall(gameFolder, listings);
+}
+
+std::optional<std::string> RecoverInterruptedInstall(const std::string& gameFolder,
+                                                     FolderListings& listings) {
+    const fs::path scratch = ResolveGamePath(gameFolder, kInstallScratchFolder, listings);
     if (!PathExists(scratch)) {
         return std::nullopt;
     }
+    // The rollback or the rest of the install changes folders anywhere in the game folder.
+    listings.Changed(PathFromUtf8(gameFolder));
     if (IsLink(scratch) || !FolderExists(scratch)) {
         throw Error("Install scratch folder is not the tool's")
             .WithDetail("it is left as it is; take it away to install")
@@ -183,8 +190,6 @@ TInstallOutcome InstallAddons(const std::string& gameFolder,
                               const std::vector<std::string>& sources,
                               const TInstallOptions& options, const Clock& clock) {
     const GameFolderLock lock = GameFolderLock::Take(PathFromUtf8(gameFolder));
-    // Each folder is listed once for the thousands of names an install looks up in it.
-    const FolderListings listings;
     TInstallOutcome outcome;
     outcome.Recovered = RecoverInterruptedInstall(gameFolder);
     TOpenedSources opened = OpenInstallSources(sources);

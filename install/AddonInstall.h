@@ -6,6 +6,7 @@
 
 #include "install/InstallPlan.h"
 #include "platform/Clock.h"
+#include "platform/GamePath.h"
 
 namespace zr9 {
 
@@ -35,5 +36,8 @@ TInstallOutcome InstallAddons(const std::string& gameFolder,
 // without one (nothing had moved into place yet), the scratch folder is removed. Only while the
 // game folder's lock is held. Says what it did, or nothing when there was nothing to do.
 std::optional<std::string> RecoverInterruptedInstall(const std::string& gameFolder);
+// The same, looking the scratch folder up through `listings`, which it tells of what it changed.
+std::optional<std::string> RecoverInterruptedInstall(const std::string& gameFolder,
+                                                     FolderListings& listings);
 
 }  // namespace zr9

@@ -2,7 +2,6 @@
 
 #include "common/Error.h"
 #include "platform/FileWritePrimitives.h"
-#include "platform/GamePath.h"
 #include "platform/PathText.h"
 
 namespace zr9 {
@@ -17,8 +16,6 @@ void MoveWithoutReplacing(const fs::path& from, const fs::path& to) {
     if (moved.Kind != primitive::TNoOverwrite::TKind::Done) {
         throw primitive::SystemError(moved.Code, to);
     }
-    FolderListings::Changed(from.parent_path());
-    FolderListings::Changed(to.parent_path());
 }
 
 void MakeFolders(const fs::path& folder) {

@@ -95,7 +95,7 @@ class Planner {
     // Never overwrite: a target that stands already is installed when its bytes are the same,
     // replaced with --replace, refused otherwise.
     void CheckTarget(TInstallItem& item) {
-        const fs::path target = ResolveGamePath(gameFolder_, item.Target);
+        const fs::path target = ResolveGamePath(gameFolder_, item.Target, listings_);
         try {
             const fs::path game = PathFromUtf8(gameFolder_);
             fs::path folder = target.parent_path();
@@ -135,7 +135,7 @@ class Planner {
     }
 
     bool SameBytes(const TInstallItem& item, const TInstallFile& file) {
-        const fs::path path = ResolveGamePath(gameFolder_, file.Target);
+        const fs::path path = ResolveGamePath(gameFolder_, file.Target, listings_);
         const TSourceEntry& entry = sources_[item.Source]->Entries()[file.Entry];
         std::error_code error;
         if (!FileExists(path) || IsLink(path) || fs::file_size(path, error) != entry.Size) {
@@ -166,13 +166,13 @@ class Planner {
         };
         for (const auto& limit : limits) {
             std::int64_t count = 0;
-            const fs::path folder = ResolveGamePath(gameFolder_, limit.Folder);
+            const fs::path folder = ResolveGamePath(gameFolder_, limit.Folder, listings_);
             if (FolderExists(folder)) {
                 for (const TFolderEntry& entry : ListFolder(folder)) {
                     count +=
                         limit.KeyFile
                             ? entry.IsFolder &&
-                                  FileExists(ResolveGamePath(entry.Path, limit.KeyFile))
+                                  FileExists(ResolveGamePath(entry.Path, limit.KeyFile, listings_))
                             : !entry.IsFolder && entry.Name.size() > 4 &&
                                   CaseBlindKey(entry.Name.substr(entry.Name.size() - 4)) == ".MIS";
                 }
@@ -194,6 +194,8 @@ class Planner {
     TInstallSources& sources_;
     bool replace_;
     TInstallPlan& plan_;
+    // The plan looks up thousands of names in the same few folders and writes nothing.
+    FolderListings listings_;
 };
 
 }  // namespace

@@ -1,11 +1,10 @@
 // The file writes the tool makes, the same on every system: a file is written whole beside its
 // target and takes its place in one step; nothing is overwritten that must not be; every write
-// drops the listings of the folders it changed, and flushes them.
+// flushes the folders it changed.
 #include <string_view>
 
 #include "platform/FileSystem.h"
 #include "platform/FileWritePrimitives.h"
-#include "platform/GamePath.h"
 #include "platform/TemporaryFile.h"
 
 namespace zr9 {
@@ -15,10 +14,8 @@ using primitive::TNoOverwrite;
 
 namespace {
 
-// A new, renamed or removed entry in `folder`: its listing is out of date, and the change
-// is to last.
+// A new, renamed or removed entry in `folder`: the change is to last.
 void Changed(const fs::path& folder) {
-    FolderListings::Changed(folder);
     primitive::SyncFolder(folder);
 }
 
@@ -74,9 +71,7 @@ void LinkOrCopyNoOverwrite(const fs::path& from, const fs::path& to) {
 }
 
 void RemoveFile(const fs::path& path) {
-    if (primitive::RemoveEntry(path)) {
-        FolderListings::Changed(path.parent_path());
-    }
+    primitive::RemoveEntry(path);
 }
 
 }  // namespace zr9

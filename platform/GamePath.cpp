@@ -44,8 +44,6 @@ std::optional<std::string> Find(const TCaseBlindListing& listing, std::string_vi
     return found == listing.end() ? std::nullopt : std::optional(found->second);
 }
 
-FolderListings* innermost = nullptr;
-
 constexpr char kSeparator = static_cast<char>(fs::path::preferred_separator);
 
 // Windows takes "/" for its separator too.
@@ -70,17 +68,9 @@ struct FolderListings::Kept {
     std::map<std::string, TCaseBlindListing> byFolder;
 };
 
-FolderListings::FolderListings() : kept_(std::make_unique<Kept>()), outer_(innermost) {
-    innermost = this;
-}
+FolderListings::FolderListings() : kept_(std::make_unique<Kept>()) {}
 
-FolderListings::~FolderListings() {
-    innermost = outer_;
-}
-
-FolderListings* FolderListings::Innermost() {
-    return innermost;
-}
+FolderListings::~FolderListings() = default;
 
 std::optional<std::string> FolderListings::FindIgnoringCase(const fs::path& folder,
                                                             std::string_view component) {
@@ -93,10 +83,15 @@ std::optional<std::string> FolderListings::FindIgnoringCase(const fs::path& fold
 }
 
 void FolderListings::Changed(const fs::path& folder) {
-    for (FolderListings* listings = innermost; listings; listings = listings->outer_) {
-        const std::lock_guard lock(listings->kept_->guard);
-        listings->kept_->byFolder.erase(FolderKey(folder));
-    }
+    const std::string changed = FolderKey(folder);
+    const std::lock_guard lock(kept_->guard);
+    // The folder's own key, and those that go on below it after a separator ("/" ends in one).
+    std::erase_if(kept_->byFolder, [&changed](const auto& kept) {
+        const std::string& key = kept.first;
+        return key.starts_with(changed) &&
+               (key.size() == changed.size() || changed.empty() || IsSeparator(changed.back()) ||
+                IsSeparator(key[changed.size()]));
+    });
 }
 
 std::string MakeGameFolder(std::string_view folder) {
@@ -142,11 +137,10 @@ std::vector<std::string> OtherSpellings(const fs::path& path) {
     return others;
 }
 
-fs::path ResolveGamePath(const std::string& gameFolder, std::string_view name) {
-    return ResolveGamePath(PathFromUtf8(gameFolder), name);
-}
+namespace {
 
-fs::path ResolveGamePath(const fs::path& base, std::string_view name) {
+// Without listings, each folder is listed for the one lookup.
+fs::path Resolve(const fs::path& base, std::string_view name, FolderListings* listings) {
     fs::path result = base;
     bool folderExists = true;
     std::size_t start = 0;
@@ -162,7 +156,6 @@ fs::path ResolveGamePath(const fs::path& base, std::string_view name) {
             result /= spelled;
             continue;
         }
-        FolderListings* listings = FolderListings::Innermost();
         const auto match = listings ? listings->FindIgnoringCase(result, component)
                                     : Find(ListCaseBlind(result), component);
         if (match) {
@@ -173,6 +166,25 @@ fs::path ResolveGamePath(const fs::path& base, std::string_view name) {
         }
     }
     return result;
+}
+
+}  // namespace
+
+fs::path ResolveGamePath(const fs::path& base, std::string_view name) {
+    return Resolve(base, name, nullptr);
+}
+
+fs::path ResolveGamePath(const std::string& gameFolder, std::string_view name) {
+    return Resolve(PathFromUtf8(gameFolder), name, nullptr);
+}
+
+fs::path ResolveGamePath(const fs::path& base, std::string_view name, FolderListings& listings) {
+    return Resolve(base, name, &listings);
+}
+
+fs::path ResolveGamePath(const std::string& gameFolder, std::string_view name,
+                         FolderListings& listings) {
+    return Resolve(PathFromUtf8(gameFolder), name, &listings);
 }
 
 }  // namespace zr9

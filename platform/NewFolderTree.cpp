@@ -2,7 +2,6 @@
 
 #include "common/Error.h"
 #include "platform/FileWritePrimitives.h"
-#include "platform/GamePath.h"
 #include "platform/NewFilePrimitives.h"
 #include "platform/PathText.h"
 
@@ -25,7 +24,6 @@ void NewFolderTree::BeginFile(const fs::path& path) {
     MakeFolders(path.parent_path());
     open_ = primitive::CreateNewFile(path);
     files_.push_back(path);
-    FolderListings::Changed(path.parent_path());
 }
 
 void NewFolderTree::Write(std::string_view bytes) {
@@ -68,7 +66,6 @@ void NewFolderTree::MakeFolders(const fs::path& folder) {
         throw primitive::TargetExists(folder);
     }
     folders_.insert(folder);
-    FolderListings::Changed(folder.parent_path());
 }
 
 }  // namespace zr9

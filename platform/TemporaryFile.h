@@ -56,7 +56,8 @@ class TemporaryFile {
 
 // Removes the files of the tool's temporary pattern that an interrupted run left in `folder`:
 // regular files only, never through a link. Other entries, whatever their names, stay. Only
-// while the game folder's lock is held: another run's files are not stale.
-void RemoveStaleTemporaryFiles(const std::filesystem::path& folder);
+// while the game folder's lock is held: another run's files are not stale. Whether it removed
+// any.
+bool RemoveStaleTemporaryFiles(const std::filesystem::path& folder);
 
 }  // namespace zr9

@@ -3,7 +3,6 @@
 #include <cctype>
 #include <system_error>
 
-#include "platform/GamePath.h"
 #include "platform/PathText.h"
 #include "platform/TemporaryFile.h"
 
@@ -41,7 +40,7 @@ bool IsTemporaryName(std::string_view name) {
     return true;
 }
 
-void RemoveStaleTemporaryFiles(const fs::path& folder) {
+bool RemoveStaleTemporaryFiles(const fs::path& folder) {
     std::error_code error;
     bool removed = false;
     for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
@@ -51,9 +50,7 @@ void RemoveStaleTemporaryFiles(const fs::path& folder) {
             removed = fs::remove(it->path(), kindError) || removed;
         }
     }
-    if (removed) {
-        FolderListings::Changed(folder);
-    }
+    return removed;
 }
 
 }  // namespace zr9

@@ -9,6 +9,7 @@
 #include "platform/GamePath.h"
 #include "platform/PathText.h"
 #include "platform/WriteTarget.h"
+#include "state/FolderLookups.h"
 
 namespace zr9 {
 
@@ -89,15 +90,15 @@ std::optional<TBackupStamp> ParseStampedBackupName(std::string_view stem, std::s
     return stamp;
 }
 
-fs::path ChooseStampedBackup(const fs::path& gameFolder, const fs::path& folder,
-                             std::string_view stem, const fs::path& file,
-                             const TLocalDateTime& when) {
+fs::path ChooseStampedBackup(const TState& state, const fs::path& folder, std::string_view stem,
+                             const fs::path& file, const TLocalDateTime& when) {
     std::optional<std::string> fileBytes;
     for (int number = 1; number <= kMostBackupsASecond; ++number) {
-        const fs::path candidate = ResolveGamePath(folder, StampedBackupName(stem, when, number));
+        const fs::path candidate =
+            ResolveInGame(state, folder, StampedBackupName(stem, when, number));
         if (!PathExists(candidate)) {
             CheckNameFits(candidate, file, "its backup");
-            return WriteTargetInside(gameFolder, candidate);
+            return WriteTargetInside(PathFromUtf8(state.GameFolder), candidate);
         }
         if (IsLink(candidate) || !FileExists(candidate)) {
             continue;

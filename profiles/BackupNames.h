@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "platform/Clock.h"
+#include "state/State.h"
 
 namespace zr9 {
 
@@ -31,9 +32,9 @@ std::optional<TBackupStamp> ParseStampedBackupName(std::string_view stem, std::s
 // The name in `folder` under which `file` is kept at `when`: the first of this moment's names
 // that is free, inside the game folder; or none when one of them holds the file's bytes
 // already (a save run again in the same second, the file unchanged since). A backup is never
-// overwritten: a name that holds other bytes passes to the next number.
-std::filesystem::path ChooseStampedBackup(const std::filesystem::path& gameFolder,
-                                          const std::filesystem::path& folder,
+// overwritten: a name that holds other bytes passes to the next number. The names are looked
+// up as the state's lookups are (ResolveInGame).
+std::filesystem::path ChooseStampedBackup(const TState& state, const std::filesystem::path& folder,
                                           std::string_view stem, const std::filesystem::path& file,
                                           const TLocalDateTime& when);
 

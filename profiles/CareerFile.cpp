@@ -3,8 +3,8 @@
 #include <filesystem>
 
 #include "platform/FileSystem.h"
-#include "platform/GamePath.h"
 #include "platform/PathText.h"
+#include "state/FolderLookups.h"
 
 namespace zr9 {
 
@@ -27,14 +27,13 @@ TLoadedCareer ReadCareer(const std::filesystem::path& path) {
 }
 
 void LoadCareer(TState& state, const std::string& name, int n) {
-    TLoadedCareer loaded = ReadCareer(ResolveGamePath(state.GameFolder, CareerGameName(name)));
+    TLoadedCareer loaded = ReadCareer(ResolveInGame(state, CareerGameName(name)));
     state.Careers[n] = std::move(loaded.Career);
     state.CareerStamps[n] = loaded.Stamp;
 }
 
 std::optional<TLoadedCareer> CareerIfChanged(const TState& state, int n) {
-    const std::filesystem::path path =
-        ResolveGamePath(state.GameFolder, CareerGameName(state.Profiles[n].Name));
+    const std::filesystem::path path = ResolveInGame(state, CareerGameName(state.Profiles[n].Name));
     if (StampOfFile(path) == state.CareerStamps[n]) {
         return std::nullopt;
     }

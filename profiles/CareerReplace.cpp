@@ -11,6 +11,7 @@
 #include "platform/WriteTarget.h"
 #include "profiles/BackupNames.h"
 #include "profiles/CareerFile.h"
+#include "state/FolderLookups.h"
 
 namespace zr9 {
 
@@ -49,9 +50,10 @@ std::string CareerBackupName(const TLocalDateTime& when, int number) {
     return StampedBackupName(kCareerBackupStem, when, number);
 }
 
-TCareerTarget FindCareerTarget(const fs::path& gameFolder, const std::string& name,
+TCareerTarget FindCareerTarget(const TState& state, const std::string& name,
                                const TLocalDateTime& when) {
-    const fs::path named = ResolveGamePath(gameFolder, CareerGameName(name));
+    const fs::path gameFolder = PathFromUtf8(state.GameFolder);
+    const fs::path named = ResolveInGame(state, CareerGameName(name));
     TCareerTarget target;
     const fs::path folder = Step(name, "the career cannot be replaced", [&] {
         return WriteTargetInside(gameFolder, named.parent_path());
@@ -61,10 +63,10 @@ TCareerTarget FindCareerTarget(const fs::path& gameFolder, const std::string& na
         return ReplaceableFileInside(gameFolder, named);
     });
     target.Backup = Step(name, "the backup of the career cannot be made", [&] {
-        return ChooseStampedBackup(gameFolder, folder, kCareerBackupStem, target.File, when);
+        return ChooseStampedBackup(state, folder, kCareerBackupStem, target.File, when);
     });
     target.Rows = Step(name, "the record of its add-on rows cannot be written", [&] {
-        const fs::path rows = ResolveGamePath(folder, kAddonRowsFileName);
+        const fs::path rows = ResolveInGame(state, folder, kAddonRowsFileName);
         if (IsLink(rows) || (PathExists(rows) && !FileExists(rows))) {
             throw Error("Not a file")
                 .WithDetail(
@@ -74,7 +76,7 @@ TCareerTarget FindCareerTarget(const fs::path& gameFolder, const std::string& na
         }
         return ReplaceableFileInside(gameFolder, rows);
     });
-    if (const fs::path leftover = ResolveGamePath(folder, kLeftoverCareerName);
+    if (const fs::path leftover = ResolveInGame(state, folder, kLeftoverCareerName);
         PathExists(leftover)) {
         target.Leftover = leftover;
     }

@@ -8,6 +8,7 @@
 #include "ds/DsModel.h"
 #include "platform/Clock.h"
 #include "platform/FileSystem.h"
+#include "state/State.h"
 
 namespace zr9 {
 
@@ -35,8 +36,9 @@ struct TCareerTarget {
 // file must lie inside the game folder and be writable, its folders must take new files, and
 // a backup is never overwritten (a name that holds other bytes passes to the next number), and
 // the record of the add-on rows is a file of its own, not a link. An error names the profile
-// and leaves everything as it was.
-TCareerTarget FindCareerTarget(const std::filesystem::path& gameFolder, const std::string& name,
+// and leaves everything as it was. The names are looked up as the state's lookups are
+// (ResolveInGame).
+TCareerTarget FindCareerTarget(const TState& state, const std::string& name,
                                const TLocalDateTime& when);
 
 // Puts the career's `bytes` in the place of the career file: the new file is written whole

@@ -90,7 +90,6 @@ TCareerPlan PlanCareerUpdate(const TState& state, const Clock& clock) {
                             BackupStamp(*clamped) + " instead. Set the computer's date and time.";
         now = *clamped;
     }
-    const std::filesystem::path gameFolder = PathFromUtf8(state.GameFolder);
     for (int n = 1; n <= state.ProfileCount; ++n) {
         if (state.Profiles[n].Selected == 0) {
             continue;
@@ -102,7 +101,7 @@ TCareerPlan PlanCareerUpdate(const TState& state, const Clock& clock) {
             plan.Skipped.back().Reloaded = std::move(reloaded);
             continue;
         }
-        TCareerTarget target = FindCareerTarget(gameFolder, state.Profiles[n].Name, now);
+        TCareerTarget target = FindCareerTarget(state, state.Profiles[n].Name, now);
         const auto same =
             std::find_if(plan.Writes.begin(), plan.Writes.end(),
                          [&](const TCareerWrite& w) { return w.Target.File == target.File; });

@@ -7,18 +7,18 @@
 #include "common/Error.h"
 #include "common/ReadAhead.h"
 #include "platform/FileSystem.h"
-#include "platform/GamePath.h"
 #include "profiles/CareerFile.h"
+#include "state/FolderLookups.h"
 
 namespace zr9 {
 
 namespace {
 
 // The profile folders: folders holding a career file.
-std::vector<TCandidate> FindProfiles(ScanReport& report, const std::filesystem::path& saves,
-                                     int readThreads) {
-    std::vector<TCandidate> found =
-        ListCandidates(report, saves, kSavesFolder, readThreads, FolderHolding(kCareerFileName));
+std::vector<TCandidate> FindProfiles(const TState& state, ScanReport& report,
+                                     const std::filesystem::path& saves, int readThreads) {
+    std::vector<TCandidate> found = ListCandidates(report, saves, kSavesFolder, readThreads,
+                                                   FolderHolding(state, kCareerFileName));
     if (found.size() > static_cast<std::size_t>(kMaxProfiles)) {
         throw RangeCheckError().WithDetail("\"" + std::string(kSavesFolder) +
                                            "\" holds more than " + std::to_string(kMaxProfiles) +
@@ -41,12 +41,12 @@ void WarnOfPartCareer(ScanReport& report, const std::string& name, std::uint64_t
 }  // namespace
 
 void ScanProfiles(TState& state, ScanReport& report, int readThreads) {
-    const std::filesystem::path saves = ResolveGamePath(state.GameFolder, kSavesFolder);
+    const std::filesystem::path saves = ResolveInGame(state, kSavesFolder);
     if (!FolderExists(saves)) {
         report.Message(FolderNotFoundText(std::string(kSavesFolder) + "\\"), "Error");
         return;
     }
-    const std::vector<TCandidate> found = FindProfiles(report, saves, readThreads);
+    const std::vector<TCandidate> found = FindProfiles(state, report, saves, readThreads);
     const int count = static_cast<int>(found.size());
     for (int n = 1; n <= count; ++n) {
         state.Profiles[n] = TProfile{found[static_cast<std::size_t>(n - 1)].Name, 0};

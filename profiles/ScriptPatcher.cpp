@@ -5,12 +5,13 @@
 #include "platform/FileSystem.h"
 #include "platform/GamePath.h"
 #include "platform/PathText.h"
+#include "state/FolderLookups.h"
 
 namespace zr9 {
 
 namespace {
 std::filesystem::path ScriptPath(const TState& state) {
-    return ResolveGamePath(state.GameFolder, kScriptFile);
+    return ResolveInGame(state, kScriptFile);
 }
 }  // namespace
 

@@ -8,6 +8,7 @@
 #include "common/OneBased.h"
 #include "ds/DsModel.h"
 #include "platform/FileSystem.h"
+#include "platform/GamePath.h"
 #include "state/CarRecords.h"
 #include "state/MissionRecords.h"
 #include "state/ProfileRecords.h"
@@ -49,6 +50,9 @@ struct TStockMission {
 // Procedures take it by reference, so every test starts from a fresh state.
 struct TState {
     std::string GameFolder;  // native, ending in one separator
+    // The folder listings that the operation reading the game folder now lends to the lookups
+    // under it (LentFolderListings); none outside such a reading.
+    FolderListings* Listings = nullptr;
     // Set when the start-up ran to its end and nothing asked the tool to close: only then may
     // the settings and the game's files be written.
     bool StartupCompleted = false;

@@ -213,5 +213,17 @@ TEST_F(AddonInstallTest, AnInterruptedInstallIsRolledBackOrFinishedByTheNextRun)
     EXPECT_EQ(RecoverInterruptedInstall(gameFolder), std::nullopt);
 }
 
+// The start-up goes on looking names up through the listings it gave the recovery: none may
+// still show what the recovery took away.
+TEST_F(AddonInstallTest, ARecoveryTellsTheListingsItLooksUpThroughOfWhatItChanged) {
+    test::WriteBytes(game / kInstallScratchFolder / "1/EditScenery.sc2", "half");
+    const std::string otherCase = CaseBlindKey(kInstallScratchFolder);
+    FolderListings listings;
+    ASSERT_EQ(ResolveGamePath(gameFolder, otherCase, listings), game / kInstallScratchFolder);
+
+    ASSERT_TRUE(RecoverInterruptedInstall(gameFolder, listings));
+    EXPECT_EQ(ResolveGamePath(gameFolder, otherCase, listings), game / otherCase);
+}
+
 }  // namespace
 }  // namespace zr9

@@ -51,18 +51,37 @@ TEST(GamePath, MissingComponentsKeepTheGivenSpelling) {
 }
 
 // One operation lists each folder once and keeps what it found, however many names it looks
-// up there; the tool's own writes into a folder make it list that folder again.
-TEST(FolderListings, KeepWhatTheyListedUntilTheToolWritesThere) {
+// up there, until it says that it changed the folder or one above it; a lookup without them
+// lists afresh.
+TEST(FolderListings, KeepWhatTheyListedUntilTheOwnerSaysTheFolderChanged) {
     TempFolder game;
-    fs::create_directories(game / "frontend");
-    const FolderListings listings;
-    EXPECT_EQ(ResolveGamePath(game.Path(), "FrontEnd\\zr9.ds"), game / "frontend" / "zr9.ds");
-
     fs::create_directories(game / "ADDONS");
-    EXPECT_EQ(ResolveGamePath(game.Path(), "AddOns\\autos"), game / "AddOns" / "autos");
+    FolderListings listings;
+    const auto resolve = [&](const char* name) {
+        return ResolveGamePath(game.Path(), name, listings);
+    };
+    ASSERT_EQ(resolve("AddOns\\Autos"), game / "ADDONS" / "Autos");
+    ASSERT_EQ(resolve("Saves"), game / "Saves");
 
-    ReplaceFile(game / "ZR9Man.ini", "settings");
-    EXPECT_EQ(ResolveGamePath(game.Path(), "AddOns\\autos"), game / "ADDONS" / "autos");
+    fs::create_directories(game / "ADDONS" / "AUTOS");
+    fs::create_directories(game / "saves");
+    EXPECT_EQ(ResolveGamePath(game.Path(), "AddOns\\Autos"), game / "ADDONS" / "AUTOS");
+    EXPECT_EQ(ResolveGamePath(game.Path(), "Saves"), game / "saves");
+    EXPECT_EQ(resolve("AddOns\\Autos"), game / "ADDONS" / "Autos");
+
+    // A folder whose name only begins like it is another folder.
+    listings.Changed(game / "ADD");
+    EXPECT_EQ(resolve("AddOns\\Autos"), game / "ADDONS" / "Autos");
+
+    listings.Changed(game / "ADDONS");
+    EXPECT_EQ(resolve("AddOns\\Autos"), game / "ADDONS" / "AUTOS");
+    EXPECT_EQ(resolve("Saves"), game / "Saves");
+
+    // A folder and what is under it; "/" at the end or not, one folder.
+    fs::remove(game / "ADDONS" / "AUTOS");
+    listings.Changed(game / "");
+    EXPECT_EQ(resolve("Saves"), game / "saves");
+    EXPECT_EQ(resolve("AddOns\\Autos"), game / "ADDONS" / "Autos");
 }
 
 }  // namespace

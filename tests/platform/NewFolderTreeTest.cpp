@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/GamePath.h"
 #include "tests/support/ErrorOf.h"
 #include "tests/support/FolderSnapshot.h"
 
@@ -77,18 +76,6 @@ TEST(NewFolderTree, RefusesWhatStandsAtANameAndLeavesItAsItWas) {
         EXPECT_NE(test::ErrorOf([&] { tree.BeginFile(t.Root / "EditScenery.sc2"); }).File(), "");
         EXPECT_EQ(test::ReadBytes(t.Game / "zr9.ds"), "the game's");
     }
-}
-
-// A name is looked up through the folder listings an operation keeps: what the tree made is
-// found there in any letter case.
-TEST(NewFolderTree, TellsTheFolderListings) {
-    TTree t;
-    const FolderListings listings;
-    ASSERT_EQ(ResolveGamePath(t.Root, "ALPS\\EDITSCENERY.SC2"), t.Root / "ALPS/EDITSCENERY.SC2");
-    NewFolderTree tree(t.Root);
-    tree.BeginFile(t.Root / "Alps/EditScenery.sc2");
-    tree.Flush();
-    EXPECT_EQ(ResolveGamePath(t.Root, "ALPS\\EDITSCENERY.SC2"), t.Root / "Alps/EditScenery.sc2");
 }
 
 }  // namespace

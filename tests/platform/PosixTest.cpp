@@ -227,11 +227,14 @@ TEST(FolderListings, PickTheSmallestOfNamesThatDifferOnlyInCase) {
     for (const char* name : {"sten", "Sten", "STEN"}) {
         fs::create_directories(game / name);
     }
-    for (const bool kept : {false, true}) {
-        const std::optional<FolderListings> listings =
-            kept ? std::optional<FolderListings>(std::in_place) : std::nullopt;
-        EXPECT_EQ(ResolveGamePath(game.Path(), "sTEN"), game / "STEN") << kept;
-        EXPECT_EQ(ResolveGamePath(game.Path(), "Sten"), game / "Sten") << kept;
+    struct TCase {
+        const char* Name;
+        const char* Pick;
+    };
+    FolderListings listings;
+    for (const TCase& c : {TCase{"sTEN", "STEN"}, TCase{"Sten", "Sten"}}) {
+        EXPECT_EQ(ResolveGamePath(game.Path(), c.Name), game / c.Pick) << c.Name;
+        EXPECT_EQ(ResolveGamePath(game.Path(), c.Name, listings), game / c.Pick) << c.Name;
     }
 }
 

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/GamePath.h"
 #include "tools/testkit/TempFolder.h"
 
 namespace zr9 {
@@ -55,26 +54,13 @@ TEST(RemoveStaleTemporaryFiles, RemovesOnlyTheToolsOwnPattern) {
     fs::remove(folder / ".x.zr9tmp.folder");
     fs::create_directory(folder / ".x.zr9tmp.folder");
 
-    RemoveStaleTemporaryFiles(folder.Path());
+    EXPECT_TRUE(RemoveStaleTemporaryFiles(folder.Path()));
 
     std::vector<std::string> expected = kept;
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(Names(folder.Path()), expected);
-}
-
-// The start-up looks names up through the folder listings it keeps: a file the cleanup
-// removed is no longer found there.
-TEST(RemoveStaleTemporaryFiles, TellsTheFolderListings) {
-    TempFolder folder;
-    WriteBytes(folder / ".zr9.ds.zr9tmp.a1b2c3", "left behind");
-    const FolderListings listings;
-    ASSERT_EQ(ResolveGamePath(folder.Path(), ".ZR9.DS.ZR9TMP.A1B2C3"),
-              folder / ".zr9.ds.zr9tmp.a1b2c3");
-
-    RemoveStaleTemporaryFiles(folder.Path());
-
-    EXPECT_EQ(ResolveGamePath(folder.Path(), ".ZR9.DS.ZR9TMP.A1B2C3"),
-              folder / ".ZR9.DS.ZR9TMP.A1B2C3");
+    // Nothing left to remove: the folder is as it was, and says so.
+    EXPECT_FALSE(RemoveStaleTemporaryFiles(folder.Path()));
 }
 
 }  // namespace
