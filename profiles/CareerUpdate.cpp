@@ -1,6 +1,7 @@
 #include "profiles/CareerUpdate.h"
 
 #include <algorithm>
+#include <exception>
 
 #include "common/Error.h"
 #include "common/GameFiles.h"
@@ -81,7 +82,7 @@ TCareerWrite PlannedWrite(const TState& state, int n, TCareerTarget target, TCar
 
 }  // namespace
 
-TCareerPlan PlanCareerUpdate(const TState& state, const Clock& clock) {
+TCareerPlan PlanCareerUpdate(const TState& state, const Clock& clock, int threads) {
     TCareerPlan plan;
     TLocalDateTime now = clock.Now();
     if (const auto clamped = ClampedToBackupYears(now)) {
@@ -90,31 +91,57 @@ TCareerPlan PlanCareerUpdate(const TState& state, const Clock& clock) {
                             BackupStamp(*clamped) + " instead. Set the computer's date and time.";
         now = *clamped;
     }
-    const std::filesystem::path gameFolder = PathFromUtf8(state.GameFolder);
-    for (int n = 1; n <= state.ProfileCount; ++n) {
-        if (state.Profiles[n].Selected == 0) {
-            continue;
+    // Where each career goes is found one profile after another; the careers are then updated
+    // and encoded on several threads, each on its own, and taken in profile order.
+    struct TPlannedCareer {
+        int Profile = 0;
+        TCareerTarget Target;
+        std::optional<TLoadedCareer> Reloaded;
+    };
+    std::vector<TPlannedCareer> planned;
+    // An error of a later profile is told only once every earlier career was planned: one
+    // after another, the first error would have stopped the plan there.
+    std::exception_ptr laterError;
+    try {
+        const std::filesystem::path gameFolder = PathFromUtf8(state.GameFolder);
+        for (int n = 1; n <= state.ProfileCount; ++n) {
+            if (state.Profiles[n].Selected == 0) {
+                continue;
+            }
+            std::optional<TLoadedCareer> reloaded = CareerIfChanged(state, n);
+            const TCareer& read = reloaded ? reloaded->Career : state.Careers[n];
+            if (const auto shortfall = CareerShortfall(read)) {
+                plan.Skipped.push_back(Skip(state, n, *shortfall));
+                plan.Skipped.back().Reloaded = std::move(reloaded);
+                continue;
+            }
+            TCareerTarget target = FindCareerTarget(gameFolder, state.Profiles[n].Name, now);
+            const auto same =
+                std::find_if(planned.begin(), planned.end(),
+                             [&](const TPlannedCareer& p) { return p.Target.File == target.File; });
+            if (same != planned.end()) {
+                plan.Skipped.push_back(Skip(state, n,
+                                            "it is the career file of profile \"" +
+                                                state.Profiles[same->Profile].Name +
+                                                "\" too, which was updated once"));
+                continue;
+            }
+            planned.push_back({n, std::move(target), std::move(reloaded)});
         }
-        std::optional<TLoadedCareer> reloaded = CareerIfChanged(state, n);
-        const TCareer& read = reloaded ? reloaded->Career : state.Careers[n];
-        if (const auto shortfall = CareerShortfall(read)) {
-            plan.Skipped.push_back(Skip(state, n, *shortfall));
-            plan.Skipped.back().Reloaded = std::move(reloaded);
-            continue;
-        }
-        TCareerTarget target = FindCareerTarget(gameFolder, state.Profiles[n].Name, now);
-        const auto same =
-            std::find_if(plan.Writes.begin(), plan.Writes.end(),
-                         [&](const TCareerWrite& w) { return w.Target.File == target.File; });
-        if (same != plan.Writes.end()) {
-            plan.Skipped.push_back(Skip(state, n,
-                                        "it is the career file of profile \"" +
-                                            state.Profiles[same->Profile].Name +
-                                            "\" too, which was updated once"));
-            continue;
-        }
-        TCareer career = reloaded ? std::move(reloaded->Career) : read;
-        plan.Writes.push_back(PlannedWrite(state, n, std::move(target), std::move(career)));
+    } catch (...) {
+        laterError = std::current_exception();
+    }
+    ReadAhead<TCareerWrite> writes(planned.size(), threads, [&](std::size_t i) {
+        TPlannedCareer& career = planned[i];
+        TCareer read =
+            career.Reloaded ? std::move(career.Reloaded->Career) : state.Careers[career.Profile];
+        return PlannedWrite(state, career.Profile, std::move(career.Target), std::move(read));
+    });
+    for (std::size_t i = 0; i < planned.size(); ++i) {
+        plan.Writes.push_back(writes.Take(i));
+    }
+    if (laterError) {
+        std::rethrow_exception(laterError);
     }
     return plan;
 }
