@@ -29,19 +29,6 @@ TCareerSkip Skip(const TState& state, int n, const std::string& why) {
             std::nullopt};
 }
 
-// The rows the record `text` keeps in the store; none when there is no record or it cannot
-// be read (the update then says why).
-std::map<TAddonKey, TAddonRows> StoredRows(const std::optional<std::string>& text) {
-    if (!text) {
-        return {};
-    }
-    try {
-        return ReadAddonRowRecord(*text, kAddonRowsFileName).Kept;
-    } catch (const Error&) {
-        return {};
-    }
-}
-
 // The career `read` as the update leaves it, with the rows of the add-ons carried over from it
 // and from its record, and the records that go with it.
 TCareerWrite PlannedWrite(const TState& state, int n, TCareerTarget target, TCareer career) {
@@ -50,7 +37,7 @@ TCareerWrite PlannedWrite(const TState& state, int n, TCareerTarget target, TCar
         write.RecordBefore = ReadWholeFile(write.Target.Rows, kLargestAddonRowRecord);
     }
     const std::string& name = state.Profiles[n].Name;
-    const TKnownAddonRows known =
+    TKnownAddonRows known =
         KnownAddonRows(career, write.RecordBefore, ProfileFileGameName(name, kAddonRowsFileName));
     if (known.NotCarried) {
         write.RowsRebuilt =
@@ -63,18 +50,18 @@ TCareerWrite PlannedWrite(const TState& state, int n, TCareerTarget target, TCar
     write.Bytes = WriteBlockFile(career, PathToUtf8(write.Target.File));
     write.Career = std::move(career);
     const std::vector<THeldAddon> held = SelectedAddons(state);
-    write.RecordPending = AddonRowRecordText(RecordOfWrite(known, held, false));
-    const TAddonRowRecord settled = RecordOfWrite(known, held, true);
+    const TAddonRowRecord settled = SettledRecordOfWrite(known, held);
     write.RecordSettled = AddonRowRecordText(settled);
     for (const THeldAddon& addon : held) {
         (known.Rows.contains(addon.Key) ? write.RowsKept : write.RowsAdded).push_back(addon.Key);
     }
-    const std::map<TAddonKey, TAddonRows> storedBefore = StoredRows(write.RecordBefore);
     for (const auto& [key, rows] : settled.Kept) {
-        if (!storedBefore.contains(key)) {
+        if (!known.Stored.contains(key)) {
             write.RowsDropped.push_back(key);
         }
     }
+    // The pending record takes the known rows: nothing needs them after it.
+    write.RecordPending = AddonRowRecordText(PendingRecordOfWrite(std::move(known), held));
     write.CareerChanges = !HoldsBytes(write.Target.File, write.Bytes);
     write.RecordChanges = write.RecordBefore != write.RecordSettled;
     return write;
