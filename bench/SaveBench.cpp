@@ -1,8 +1,11 @@
 // "Save all changes" at the catalogue's limits (every scenery and mission that fits the
-// database's room, every profile selected; the first scenery in and out by turns), beside a plain write of the very bytes it writes
-// through the same safe replacement: what merging, patching and updating add to the writing.
-// And beside the same plain writes with a backup of each career made as the save makes it (a
-// second name, whose folder is flushed): the save flushes as often as that baseline does.
+// database's room, every profile selected; the first scenery in and out by turns), beside a plain
+// write of the very bytes it writes through the same safe replacement: what merging, patching and
+// updating add to the writing. And beside the same plain writes with a backup of each career made
+// as the save makes it (a second name, whose folder is flushed): the save flushes as often as that
+// baseline does. And beside every write the save makes, of the very bytes it plans, in its order:
+// the note of what the game's files hold (pending, then final) and each career's record of add-on
+// rows (pending before the career, settled after it) too; what is left is what the save computes.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -11,6 +14,8 @@
 #include <vector>
 
 #include "app/SaveAllChanges.h"
+#include "app/SavePlan.h"
+#include "app/SavedFiles.h"
 #include "app/Startup.h"
 #include "bench/RatioReporter.h"
 #include "platform/FileSystem.h"
@@ -145,11 +150,56 @@ void PlainWriteOfTheSameFilesWithBackups(benchmark::State& state) {
 }
 BENCHMARK(PlainWriteOfTheSameFilesWithBackups)->Unit(benchmark::kMillisecond);
 
+// One file written as the save writes it; a career with its backup first.
+struct TSaveWrite {
+    fs::path Path;
+    std::string Bytes;
+    bool Career = false;
+};
+
+std::vector<TSaveWrite> WritesOfASave() {
+    TStartedLimits& limits = Limits();
+    NextSecond(SaveClock());
+    const zr9::TSavePlan plan = zr9::PlanSave(limits.state, SaveClock());
+    std::vector<TSaveWrite> writes = {{plan.SavedFiles.Path, zr9::PendingSavedFilesText()},
+                                      {plan.Database.Path, plan.Database.Bytes}};
+    if (plan.Script) {
+        writes.push_back({plan.Script->Path, plan.Script->Bytes});
+    }
+    for (const zr9::TCareerWrite& career : plan.Careers.Writes) {
+        writes.push_back({career.Target.Rows, career.RecordPending});
+        writes.push_back({career.Target.File, career.Bytes, true});
+        writes.push_back({career.Target.Rows, career.RecordSettled});
+    }
+    writes.push_back({plan.Settings.Path, plan.Settings.Bytes});
+    writes.push_back({plan.SavedFiles.Path, plan.SavedFiles.Bytes});
+    return writes;
+}
+
+void PlainWritesAsTheSaveMakesThem(benchmark::State& state) {
+    const std::vector<TSaveWrite> writes = WritesOfASave();
+    static int backups = 0;
+    for (auto _ : state) {
+        ++backups;
+        for (const TSaveWrite& write : writes) {
+            if (write.Career) {
+                zr9::LinkOrCopyNoOverwrite(
+                    write.Path,
+                    write.Path.parent_path() / ("as saved " + std::to_string(backups) + ".bak"));
+            }
+            zr9::ReplaceFile(write.Path, write.Bytes);
+        }
+    }
+}
+BENCHMARK(PlainWritesAsTheSaveMakesThem)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 int main(int argc, char** argv) {
     return zr9::bench::RunWithRatios(
         argc, argv,
         {{"SaveAllChanges", "PlainWriteOfTheSameFiles"},
-         {"SaveAllChanges", "PlainWriteOfTheSameFilesWithBackups", 1.25}});
+         {"SaveAllChanges", "PlainWriteOfTheSameFilesWithBackups", 1.25},
+         {"SaveAllChanges", "PlainWritesAsTheSaveMakesThem"},
+         {"PlainWritesAsTheSaveMakesThem", "PlainWriteOfTheSameFilesWithBackups"}});
 }

@@ -133,6 +133,9 @@ TKnownAddonRows KnownAddonRows(const TCareer& career, const std::optional<std::s
             "its record " + file + " is not as ZR9 Manager writes it (" + error.Detail() + ")";
         return known;
     }
+    for (const auto& [key, rows] : read.Kept) {
+        known.Stored.insert(key);
+    }
     known.Rows = std::move(read.Kept);
     if (auto shortfall = CareerShortfall(career)) {
         known.NotCarried = *shortfall;
@@ -148,13 +151,20 @@ TKnownAddonRows KnownAddonRows(const TCareer& career, const std::optional<std::s
     return known;
 }
 
-TAddonRowRecord RecordOfWrite(const TKnownAddonRows& known, const std::vector<THeldAddon>& held,
-                              bool settled) {
-    using TState = TAddonRowRecord::TState;
-    TAddonRowRecord record{settled ? TState::Settled : TState::Pending, held, known.Rows};
-    if (settled) {
-        for (const THeldAddon& addon : held) {
-            record.Kept.erase(addon.Key);
+TAddonRowRecord PendingRecordOfWrite(TKnownAddonRows known, const std::vector<THeldAddon>& held) {
+    return {TAddonRowRecord::TState::Pending, held, std::move(known.Rows)};
+}
+
+TAddonRowRecord SettledRecordOfWrite(const TKnownAddonRows& known,
+                                     const std::vector<THeldAddon>& held) {
+    std::set<TAddonKey> heldKeys;
+    for (const THeldAddon& addon : held) {
+        heldKeys.insert(addon.Key);
+    }
+    TAddonRowRecord record{TAddonRowRecord::TState::Settled, held, {}};
+    for (const auto& [key, rows] : known.Rows) {
+        if (!heldKeys.contains(key)) {
+            record.Kept.emplace_hint(record.Kept.end(), key, rows);
         }
     }
     return record;

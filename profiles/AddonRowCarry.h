@@ -2,6 +2,7 @@
 
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,8 @@ std::vector<THeldAddon> SelectedAddons(const TState& state);
 // The rows of add-ons that the next write of a career can give them again.
 struct TKnownAddonRows {
     std::map<TAddonKey, TAddonRows> Rows;
+    // The add-ons whose rows the record kept in its store, apart from the career.
+    std::set<TAddonKey> Stored;
     // Why the career's own add-on rows are not carried over, when a record of them was found
     // but cannot be trusted: the rows are then rebuilt as new.
     std::optional<std::string> NotCarried;
@@ -32,11 +35,12 @@ struct TKnownAddonRows {
 TKnownAddonRows KnownAddonRows(const TCareer& career, const std::optional<std::string>& record,
                                const std::string& file);
 
-// The record that goes with a career written with the rows of `held`. Pending, before the
+// The records that go with a career written with the rows of `held`. Pending, before the
 // career is written: it keeps every known row, as a write that does not end cannot be
-// told from one that does. Settled, once the career is in place: it keeps the known rows of
-// the add-ons not held.
-TAddonRowRecord RecordOfWrite(const TKnownAddonRows& known, const std::vector<THeldAddon>& held,
-                              bool settled);
+// told from one that does; it takes them from `known`. Settled, once the career is in place:
+// it keeps the known rows of the add-ons not held.
+TAddonRowRecord PendingRecordOfWrite(TKnownAddonRows known, const std::vector<THeldAddon>& held);
+TAddonRowRecord SettledRecordOfWrite(const TKnownAddonRows& known,
+                                     const std::vector<THeldAddon>& held);
 
 }  // namespace zr9

@@ -1,6 +1,7 @@
 #include "profiles/CareerUpdate.h"
 
 #include <algorithm>
+#include <exception>
 
 #include "common/Error.h"
 #include "common/GameFiles.h"
@@ -28,19 +29,6 @@ TCareerSkip Skip(const TState& state, int n, const std::string& why) {
             std::nullopt};
 }
 
-// The rows the record `text` keeps in the store; none when there is no record or it cannot
-// be read (the update then says why).
-std::map<TAddonKey, TAddonRows> StoredRows(const std::optional<std::string>& text) {
-    if (!text) {
-        return {};
-    }
-    try {
-        return ReadAddonRowRecord(*text, kAddonRowsFileName).Kept;
-    } catch (const Error&) {
-        return {};
-    }
-}
-
 // The career `read` as the update leaves it, with the rows of the add-ons carried over from it
 // and from its record, and the records that go with it.
 TCareerWrite PlannedWrite(const TState& state, int n, TCareerTarget target, TCareer career) {
@@ -49,7 +37,7 @@ TCareerWrite PlannedWrite(const TState& state, int n, TCareerTarget target, TCar
         write.RecordBefore = ReadWholeFile(write.Target.Rows, kLargestAddonRowRecord);
     }
     const std::string& name = state.Profiles[n].Name;
-    const TKnownAddonRows known =
+    TKnownAddonRows known =
         KnownAddonRows(career, write.RecordBefore, ProfileFileGameName(name, kAddonRowsFileName));
     if (known.NotCarried) {
         write.RowsRebuilt =
@@ -62,18 +50,18 @@ TCareerWrite PlannedWrite(const TState& state, int n, TCareerTarget target, TCar
     write.Bytes = WriteBlockFile(career, PathToUtf8(write.Target.File));
     write.Career = std::move(career);
     const std::vector<THeldAddon> held = SelectedAddons(state);
-    write.RecordPending = AddonRowRecordText(RecordOfWrite(known, held, false));
-    const TAddonRowRecord settled = RecordOfWrite(known, held, true);
+    const TAddonRowRecord settled = SettledRecordOfWrite(known, held);
     write.RecordSettled = AddonRowRecordText(settled);
     for (const THeldAddon& addon : held) {
         (known.Rows.contains(addon.Key) ? write.RowsKept : write.RowsAdded).push_back(addon.Key);
     }
-    const std::map<TAddonKey, TAddonRows> storedBefore = StoredRows(write.RecordBefore);
     for (const auto& [key, rows] : settled.Kept) {
-        if (!storedBefore.contains(key)) {
+        if (!known.Stored.contains(key)) {
             write.RowsDropped.push_back(key);
         }
     }
+    // The pending record takes the known rows: nothing needs them after it.
+    write.RecordPending = AddonRowRecordText(PendingRecordOfWrite(std::move(known), held));
     write.CareerChanges = !HoldsBytes(write.Target.File, write.Bytes);
     write.RecordChanges = write.RecordBefore != write.RecordSettled;
     return write;
@@ -81,7 +69,7 @@ TCareerWrite PlannedWrite(const TState& state, int n, TCareerTarget target, TCar
 
 }  // namespace
 
-TCareerPlan PlanCareerUpdate(const TState& state, const Clock& clock) {
+TCareerPlan PlanCareerUpdate(const TState& state, const Clock& clock, int threads) {
     TCareerPlan plan;
     TLocalDateTime now = clock.Now();
     if (const auto clamped = ClampedToBackupYears(now)) {
@@ -90,30 +78,56 @@ TCareerPlan PlanCareerUpdate(const TState& state, const Clock& clock) {
                             BackupStamp(*clamped) + " instead. Set the computer's date and time.";
         now = *clamped;
     }
-    for (int n = 1; n <= state.ProfileCount; ++n) {
-        if (state.Profiles[n].Selected == 0) {
-            continue;
+    // Where each career goes is found one profile after another; the careers are then updated
+    // and encoded on several threads, each on its own, and taken in profile order.
+    struct TPlannedCareer {
+        int Profile = 0;
+        TCareerTarget Target;
+        std::optional<TLoadedCareer> Reloaded;
+    };
+    std::vector<TPlannedCareer> planned;
+    // An error of a later profile is told only once every earlier career was planned: one
+    // after another, the first error would have stopped the plan there.
+    std::exception_ptr laterError;
+    try {
+        for (int n = 1; n <= state.ProfileCount; ++n) {
+            if (state.Profiles[n].Selected == 0) {
+                continue;
+            }
+            std::optional<TLoadedCareer> reloaded = CareerIfChanged(state, n);
+            const TCareer& read = reloaded ? reloaded->Career : state.Careers[n];
+            if (const auto shortfall = CareerShortfall(read)) {
+                plan.Skipped.push_back(Skip(state, n, *shortfall));
+                plan.Skipped.back().Reloaded = std::move(reloaded);
+                continue;
+            }
+            TCareerTarget target = FindCareerTarget(state, state.Profiles[n].Name, now);
+            const auto same =
+                std::find_if(planned.begin(), planned.end(),
+                             [&](const TPlannedCareer& p) { return p.Target.File == target.File; });
+            if (same != planned.end()) {
+                plan.Skipped.push_back(Skip(state, n,
+                                            "it is the career file of profile \"" +
+                                                state.Profiles[same->Profile].Name +
+                                                "\" too, which was updated once"));
+                continue;
+            }
+            planned.push_back({n, std::move(target), std::move(reloaded)});
         }
-        std::optional<TLoadedCareer> reloaded = CareerIfChanged(state, n);
-        const TCareer& read = reloaded ? reloaded->Career : state.Careers[n];
-        if (const auto shortfall = CareerShortfall(read)) {
-            plan.Skipped.push_back(Skip(state, n, *shortfall));
-            plan.Skipped.back().Reloaded = std::move(reloaded);
-            continue;
-        }
-        TCareerTarget target = FindCareerTarget(state, state.Profiles[n].Name, now);
-        const auto same =
-            std::find_if(plan.Writes.begin(), plan.Writes.end(),
-                         [&](const TCareerWrite& w) { return w.Target.File == target.File; });
-        if (same != plan.Writes.end()) {
-            plan.Skipped.push_back(Skip(state, n,
-                                        "it is the career file of profile \"" +
-                                            state.Profiles[same->Profile].Name +
-                                            "\" too, which was updated once"));
-            continue;
-        }
-        TCareer career = reloaded ? std::move(reloaded->Career) : read;
-        plan.Writes.push_back(PlannedWrite(state, n, std::move(target), std::move(career)));
+    } catch (...) {
+        laterError = std::current_exception();
+    }
+    ReadAhead<TCareerWrite> writes(planned.size(), threads, [&](std::size_t i) {
+        TPlannedCareer& career = planned[i];
+        TCareer read =
+            career.Reloaded ? std::move(career.Reloaded->Career) : state.Careers[career.Profile];
+        return PlannedWrite(state, career.Profile, std::move(career.Target), std::move(read));
+    });
+    for (std::size_t i = 0; i < planned.size(); ++i) {
+        plan.Writes.push_back(writes.Take(i));
+    }
+    if (laterError) {
+        std::rethrow_exception(laterError);
     }
     return plan;
 }

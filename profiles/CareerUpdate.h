@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "common/ReadAhead.h"
 #include "platform/Clock.h"
 #include "profiles/AddonRowCarry.h"
 #include "profiles/CareerFile.h"
@@ -64,8 +65,10 @@ struct TCareerPlan {
 // sceneries, tracks, missions and races (those known of an add-on carried over from the career
 // and its record, new ones for the rest), and with "Buy all cars and tracks" every car and track
 // bought. Where each career goes and its backup name are found and checked (FindCareerTarget); an
-// error names the profile.
-TCareerPlan PlanCareerUpdate(const TState& state, const Clock& clock);
+// error names the profile. The careers are updated and encoded on `threads` threads; the plan
+// and the first error, in profile order, are the same for any number.
+TCareerPlan PlanCareerUpdate(const TState& state, const Clock& clock,
+                             int threads = DefaultReadThreads());
 
 // Puts each planned career that changes in the place of its career file, keeping the old file
 // under its backup name, and in the state; a skipped career the game wrote since it was read is

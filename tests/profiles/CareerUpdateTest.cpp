@@ -759,5 +759,77 @@ TEST(CarriedRows, ARecordThatIsALinkStopsTheUpdateBeforeAnythingIsWritten) {
     EXPECT_TRUE(fs::is_symlink(record));
 }
 
+// The careers are updated and encoded on several threads: the plan must not depend on how
+// many, and the first error in profile order is the one told, whichever step it is.
+void ExpectSamePlans(const TCareerPlan& one, const TCareerPlan& many, const std::string& what) {
+    ASSERT_EQ(one.Writes.size(), many.Writes.size()) << what;
+    for (std::size_t i = 0; i < one.Writes.size(); ++i) {
+        const TCareerWrite& a = one.Writes[i];
+        const TCareerWrite& b = many.Writes[i];
+        EXPECT_EQ(a.Profile, b.Profile) << what;
+        EXPECT_EQ(a.Target.File, b.Target.File) << what;
+        EXPECT_EQ(a.Target.Backup, b.Target.Backup) << what;
+        EXPECT_TRUE(a.Bytes == b.Bytes) << what << ", profile " << a.Profile;
+        EXPECT_EQ(a.RecordBefore, b.RecordBefore) << what;
+        EXPECT_TRUE(a.RecordPending == b.RecordPending) << what;
+        EXPECT_TRUE(a.RecordSettled == b.RecordSettled) << what;
+        EXPECT_EQ(a.CareerChanges, b.CareerChanges) << what;
+        EXPECT_EQ(a.RecordChanges, b.RecordChanges) << what;
+        EXPECT_EQ(a.RowsKept, b.RowsKept) << what;
+        EXPECT_EQ(a.RowsAdded, b.RowsAdded) << what;
+        EXPECT_EQ(a.RowsDropped, b.RowsDropped) << what;
+        EXPECT_EQ(a.RowsRebuilt, b.RowsRebuilt) << what;
+    }
+    ASSERT_EQ(one.Skipped.size(), many.Skipped.size()) << what;
+    for (std::size_t i = 0; i < one.Skipped.size(); ++i) {
+        EXPECT_EQ(one.Skipped[i].Profile, many.Skipped[i].Profile) << what;
+        EXPECT_EQ(one.Skipped[i].Message, many.Skipped[i].Message) << what;
+    }
+}
+
+TEST(CareerPlanThreads, OneThreadAndEightPlanTheSameCareers) {
+    const TDamaged damaged = Damaged(GameCareer());
+    TGame game({{"Anna"}, {"Ben", "career.zrc", damaged.Bytes}, {"Cleo"}, {"Dora"}, {"Emil"}});
+    for (const char* name : {"Anna", "Ben", "Cleo", "Dora", "Emil"}) {
+        game.Select(name);
+    }
+    game.Update();
+    // Cleo's rows are tracked, Dora's record is one a hand edited, Emil's is pending; the
+    // scenery leaves the careers for the store.
+    test::WriteBytes(game.Folder("Dora") / "ZR9Man.rows", "not a record\r\n");
+    std::string pending = ReadBytes(game.Folder("Emil") / "ZR9Man.rows");
+    pending.replace(pending.find("State settled"), 13, "State pending");
+    test::WriteBytes(game.Folder("Emil") / "ZR9Man.rows", pending);
+    game.state.Sceneries[1].Selected = 0;
+
+    const TCareerPlan one = PlanCareerUpdate(game.state, game.clock, 1);
+    const TCareerPlan many = PlanCareerUpdate(game.state, game.clock, 8);
+
+    ExpectSamePlans(one, many, "after a first update");
+    EXPECT_EQ(many.Writes.size(), 4U);
+    EXPECT_EQ(many.Skipped.size(), 1U);
+}
+
+TEST(CareerPlanThreads, TheFirstErrorInProfileOrderIsTheOneTold) {
+    // Anna's record is too large to be the tool's, which is found while her career is
+    // planned; Ben's is a folder, which is found when his career's place is looked for.
+    TGame game({{"Anna"}, {"Ben"}});
+    game.Select("Anna");
+    game.Select("Ben");
+    const fs::path annasRecord = game.Folder("Anna") / "ZR9Man.rows";
+    test::WriteBytes(annasRecord, "");
+    fs::resize_file(annasRecord, (std::uint64_t{64} << 20) + 1);
+    fs::create_directory(game.Folder("Ben") / "ZR9Man.rows");
+
+    for (const int threads : {1, 8}) {
+        try {
+            PlanCareerUpdate(game.state, game.clock, threads);
+            ADD_FAILURE() << threads << " threads: planned";
+        } catch (const Error& error) {
+            EXPECT_EQ(error.File(), PathToUtf8(annasRecord)) << threads << " threads";
+        }
+    }
+}
+
 }  // namespace
 }  // namespace zr9
