@@ -29,7 +29,8 @@ cmake --preset sanitize
 cmake --build --preset sanitize
 ctest --preset sanitize
 
-# The start-up's tests under ThreadSanitizer: the scans read their files on several threads.
+# The start-up's and the career update's tests under ThreadSanitizer: the scans read their files
+# and a save plans its careers on several threads.
 cmake --preset tsan
 cmake --build --preset tsan
 ctest --preset tsan
