@@ -1,22 +1,19 @@
 #include "desktop/DroppedSource.h"
 
 #include <algorithm>
-#include <cctype>
 #include <filesystem>
 #include <system_error>
 
+#include "platform/GamePath.h"
 #include "platform/PathText.h"
 
 namespace zr9 {
 
 namespace {
 
+// The extension in UTF-8, as the tool spells every name on every system.
 bool IsZipName(const std::filesystem::path& path) {
-    const std::string extension = path.extension().string();
-    return extension.size() == 4 &&
-           std::equal(extension.begin(), extension.end(), ".zip", [](char got, char zip) {
-               return std::tolower(static_cast<unsigned char>(got)) == zip;
-           });
+    return SameNameIgnoringCase(PathToUtf8(path.extension()), ".zip");
 }
 
 bool IsAddonSource(const std::string& dropped) {
