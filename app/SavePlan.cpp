@@ -13,7 +13,6 @@
 #include "ds/DatabaseLayout.h"
 #include "merge/MissionMerge.h"
 #include "merge/SceneryMerge.h"
-#include "platform/GamePath.h"
 #include "platform/PathText.h"
 #include "platform/WriteTarget.h"
 #include "profiles/CareerFile.h"
@@ -73,8 +72,7 @@ void CheckReadableBack(const TPlannedFile& file, std::uint64_t largest) {
 
 TSavePlan PlanSave(const TState& state, const Clock& clock) {
     // Before the merges, which could stumble on the values not read.
-    RefuseWritingBackReadInPart(state.Database,
-                                PathToUtf8(ResolveGamePath(state.GameFolder, kDatabaseFile)));
+    RefuseWritingBackReadInPart(state.Database, PathToUtf8(ResolveInGame(state, kDatabaseFile)));
     TSavePlan plan;
     plan.Merged = state.Database;
     MergeSceneries(state, plan.Merged);

@@ -9,7 +9,6 @@
 #include "common/Error.h"
 #include "common/GameFiles.h"
 #include "platform/FileSystem.h"
-#include "platform/GamePath.h"
 #include "profiles/AddonRowCarry.h"
 #include "profiles/CareerFile.h"
 #include "state/FolderLookups.h"

@@ -6,7 +6,6 @@
 #include "common/GameFiles.h"
 #include "ds/BlockFile.h"
 #include "platform/Cp1252.h"
-#include "platform/GamePath.h"
 #include "platform/PathText.h"
 #include "platform/WriteTarget.h"
 #include "profiles/BackupNames.h"

@@ -3,7 +3,6 @@
 #include <filesystem>
 
 #include "platform/FileSystem.h"
-#include "platform/GamePath.h"
 #include "platform/PathText.h"
 #include "state/FolderLookups.h"
 
