@@ -163,6 +163,14 @@ std::unique_ptr<InstallSource> OpenInstallSource(const fs::path& path, const TZi
     if (FolderExists(path) && !IsLink(path)) {
         return std::make_unique<FolderInstallSource>(path, bounds);
     }
+    // Read as an archive it would be refused as a folder, which the player cannot make out.
+    if (FolderExists(path)) {
+        throw Error("Folder refused")
+            .WithDetail(
+                "it is a link to a folder, and an install follows no links: name the "
+                "folder it leads to")
+            .InFile(PathToUtf8(path));
+    }
     return std::make_unique<ZipInstallSource>(path, bounds);
 }
 

@@ -186,6 +186,16 @@ TEST_F(AddonInstallTest, AFolderSourcesLinksAreRefusedNotFollowed) {
     const TInstallOutcome outcome = Install({PathToUtf8(unpacked)});
     EXPECT_EQ(AllText(outcome.Plan), "Glacier/BG.tga: is a link; links are not installed\n");
     EXPECT_FALSE(fs::exists(game / "AddOns/Sceneries/Glacier"));
+
+    // A source that is itself a link to a folder.
+    fs::remove(unpacked / "Glacier/BG.tga");
+    fs::create_directory_symlink(unpacked, downloads / "Linked");
+    const TInstallOutcome linked = Install({PathToUtf8(downloads / "Linked")});
+    EXPECT_FALSE(linked.Installed);
+    EXPECT_NE(AllText(linked.Plan).find("Folder refused: it is a link to a folder"),
+              std::string::npos)
+        << AllText(linked.Plan);
+    EXPECT_FALSE(fs::exists(game / "AddOns/Sceneries/Glacier"));
 }
 #endif
 
